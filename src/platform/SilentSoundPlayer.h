@@ -1,0 +1,43 @@
+// A sound player that plays nothing but knows each sound's length: for tests
+// and headless runs. A play with waiting sleeps the clock for the length (on a
+// virtual clock: moves it on), so timing is as with real sound.
+#pragma once
+
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/SoundPlayer.h"
+
+namespace platform {
+
+class SilentSoundPlayer final : public SoundPlayer {
+public:
+    struct PlayRecord {
+        std::string label;
+        size_t size = 0;
+        SoundWait wait = SoundWait::NoWait;
+        int64_t durationMs = 0;  // 0 when the image was not a WAVE
+        int64_t startTickMs = 0;
+        bool valid = false;
+    };
+
+    explicit SilentSoundPlayer(Clock& clock) : clock_(clock) {}
+
+    bool Play(const uint8_t* data, size_t size, SoundWait wait, std::string_view label = {}) override;
+    void Stop() override;
+
+    const std::vector<PlayRecord>& Plays() const { return plays_; }
+    void ClearPlays() { plays_.clear(); }
+    /// Number of Stop calls (including those implied by a new Play).
+    int StopCount() const { return stops_; }
+    /// True while a sound played without waiting would still be sounding.
+    bool IsPlaying() const;
+
+private:
+    Clock& clock_;
+    std::vector<PlayRecord> plays_;
+    int stops_ = 0;
+    int64_t playingUntilMs_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+// The application object: the one place where the clock, the timer queue, the
+// sound player, the font engine, the message presenter, the random generator,
+// the screen and the program folder hang. Whoever holds the application
+// decides them (a virtual clock, silent sound, a screen size), and everything
+// created in it uses them. It also routes input to forms and runs the loops.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RandomGenerator.h"
+#include "platform/RegionalFormats.h"
+#include "toolkit/Backend.h"
+#include "toolkit/Component.h"
+#include "toolkit/Events.h"
+#include "toolkit/FontEngine.h"
+#include "toolkit/Screen.h"
+#include "toolkit/TimerQueue.h"
+
+namespace tk {
+
+class Control;
+class Form;
+
+class Application : public Component {
+public:
+    explicit Application(std::unique_ptr<Backend> backend);
+    ~Application() override;
+
+    // --- services ----------------------------------------------------------
+    Backend& GetBackend() { return *backend_; }
+    platform::Clock& Clock() { return backend_->GetClock(); }
+    platform::SoundPlayer& Sound() { return backend_->Sound(); }
+    MessagePresenter& Messages() { return backend_->Messages(); }
+    FontEngine& Fonts() { return *fonts_; }
+    TimerQueue& Timers() { return timers_; }
+    platform::RandomGenerator& Random() { return random_; }
+    Screen& GetScreen() { return screen_; }
+    const platform::RegionalFormats& Formats() const { return formats_; }
+    void SetFormats(const platform::RegionalFormats& f) { formats_ = f; }
+
+    /// Full path of the program (the host's executable); the folder of it is
+    /// where the module looks for its archive.
+    const std::string& ExeName() const { return exeName_; }
+    void SetExeName(const std::string& path) { exeName_ = path; }
+    /// The folder of ExeName, without the final separator.
+    std::string ExeFolder() const;
+
+    /// Shows a message box through the presenter.
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+    /// The application's error display.
+    void ShowError(const std::string& text);
+
+    // --- forms and loops -----------------------------------------------------
+    /// Forms currently visible, in showing order.
+    const std::vector<Form*>& VisibleForms() const { return visibleForms_; }
+    /// The form that receives keys: the innermost modal form, else the last
+    /// shown form; null when none is visible.
+    Form* ActiveForm() const;
+    /// Runs the nested loop of a modal form until it has a result (used by
+    /// Form::ShowModal).
+    void RunModal(Form& form);
+    /// Delivers waiting input, runs due timers and deferred frees, redraws;
+    /// never waits.
+    void ProcessMessages();
+    /// Destroys a component after the current handler returns.
+    void DeferFree(Component* component);
+    void RunDeferredFrees();
+
+    // --- input routing (the one path both backends use) ---------------------
+    void KeyDown(uint16_t key, ShiftState shift, bool repeat = false);
+    void KeyUp(uint16_t key, ShiftState shift);
+    void TypeText(const std::string& cp1250Text);
+    /// Mouse at a point in the client coordinates of a form: finds the
+    /// topmost enabled control there and delivers the event to it. A click is
+    /// a down and an up on the same control.
+    void MouseDown(Form& form, int x, int y, MouseButton button, ShiftState shift = 0);
+    void MouseUp(Form& form, int x, int y, MouseButton button, ShiftState shift = 0);
+    /// Presses and releases the left button in the middle of a control.
+    void ClickControl(Control& control, MouseButton button = MouseButton::Left);
+
+    // --- used by forms ---------------------------------------------------------
+    void FormBecameVisible(Form& form);
+    void FormBecameHidden(Form& form);
+    void FormDestroyed(Form& form);
+
+private:
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<FontEngine> fonts_;
+    TimerQueue timers_;
+    platform::RandomGenerator random_;
+    Screen screen_;
+    platform::RegionalFormats formats_;
+    std::string exeName_;
+    std::vector<Form*> visibleForms_;
+    std::vector<Form*> modalStack_;
+    std::vector<Component*> deferred_;
+    Control* mouseCapture_ = nullptr;
+};
+
+}  // namespace tk

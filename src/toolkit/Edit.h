@@ -1,0 +1,45 @@
+// A one-line edit: text with a caret and a selection; focus enter and exit run
+// the handlers that checks hang on.
+#pragma once
+
+#include "toolkit/Control.h"
+
+namespace tk {
+
+class Edit : public Control {
+public:
+    explicit Edit(Component& owner);
+
+    /// Sets the text (caret to the end); a change runs OnChange.
+    void SetCaption(const std::string& text) override;
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n) { maxLength_ = n; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v) { readOnly_ = v; }
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    void SetSelection(int start, int length);
+    void SelectAll();
+    /// Replaces the selection with the text, as typing does.
+    void InsertText(const std::string& cp1250Text);
+
+    bool CanFocus() const override { return true; }
+    void Paint(Canvas& canvas) override;
+
+protected:
+    void KeyDown(KeyEvent& e) override;  // caret keys, Backspace, Delete
+    void TextInput(const TextEvent& e) override;
+    void MouseDown(const MouseEvent& e) override;
+    void FocusEnter() override;
+
+private:
+    void SetTextKeepCaret(const std::string& text);
+
+    int maxLength_ = 0;  // 0 = no limit
+    bool readOnly_ = false;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    int selAnchor_ = 0;
+};
+
+}  // namespace tk

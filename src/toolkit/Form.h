@@ -1,0 +1,97 @@
+// A top-level form: borderless or with a frame, normal or maximised, shown
+// modelessly or modally (a nested loop that ends when the form closes or gets
+// a modal result). The form sees keys before its focused control.
+#pragma once
+
+#include <functional>
+
+#include "toolkit/Control.h"
+
+namespace tk {
+
+enum class BorderStyle { None, Single, Sizeable, Dialog };
+enum class WindowState { Normal, Maximized, Minimized };
+enum class FormPosition { Designed, Default, ScreenCenter };
+
+class Form : public Control {
+public:
+    using CloseHandler = std::function<void(Form& sender, CloseAction& action)>;
+
+    /// A form owned by the application or another component.
+    explicit Form(Component& owner);
+    ~Form() override;
+
+    BorderStyle GetBorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(BorderStyle s);
+    /// Width of the frame on each side (0 without border).
+    int BorderThickness() const;
+    /// Height of the caption bar (0 without border).
+    int CaptionHeight() const;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int v) override;
+    void SetClientHeight(int v) override;
+
+    WindowState GetWindowState() const { return windowState_; }
+    /// Maximised: the form takes the whole screen (running the resize
+    /// handling when its size changes).
+    void SetWindowState(WindowState s);
+    FormPosition Position() const { return position_; }
+    void SetPosition(FormPosition p) { position_ = p; }
+    /// Sizes the form to hold its children (with the frame).
+    void SizeToContents();
+
+    /// Showing runs OnShow each time the form goes from hidden to visible; a
+    /// maximised form takes the screen size first.
+    void SetVisible(bool v) override;
+    /// Shows the form and runs a nested loop until it closes; returns the
+    /// modal result (mrCancel when closed without one).
+    int ShowModal();
+    bool IsModal() const { return modal_; }
+    int GetModalResult() const { return modalResult_; }
+    /// A non-zero result ends the modal loop (closing the form).
+    void SetModalResult(int r);
+    /// Closes. A modal form gets the result mrCancel (when it has none) and
+    /// its loop then runs OnClose and hides it, after the calling handler has
+    /// returned; a modeless form runs OnClose and hides (or is freed, with
+    /// CloseAction::Free) at once.
+    void Close();
+
+    /// The control that has the focus, or null.
+    Control* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(Control* c);
+    /// Moves the focus to the next (or previous) control that can take it.
+    void SelectNext(bool forward);
+
+    /// Set when something on the form changed since it was last drawn.
+    bool NeedsRedraw() const { return needsRedraw_; }
+    void MarkRedrawn() { needsRedraw_ = false; }
+    void MarkForRedraw() { needsRedraw_ = true; }
+
+    std::function<void(Form& sender)> OnShow;
+    CloseHandler OnClose;
+
+    /// Routes a key event: the form's own handler first, then the focused
+    /// control, then dialog keys (Tab, Enter for the default button, Escape
+    /// for the cancel button).
+    void RouteKeyDown(KeyEvent& e);
+    void RouteKeyUp(KeyEvent& e);
+    void RouteText(const TextEvent& e);
+
+    void Paint(Canvas& canvas) override;
+
+private:
+    friend class Control;
+    void ForgetControl(Control* c);
+
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    WindowState windowState_ = WindowState::Normal;
+    FormPosition position_ = FormPosition::Designed;
+    bool modal_ = false;
+    int modalResult_ = mrNone;
+    bool shownOnce_ = false;
+    bool needsRedraw_ = true;
+    Control* activeControl_ = nullptr;
+};
+
+}  // namespace tk

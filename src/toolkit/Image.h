@@ -1,0 +1,42 @@
+// An image control: shows a bitmap, stretched, proportional and/or centred.
+#pragma once
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/Control.h"
+
+namespace tk {
+
+class Image : public Control {
+public:
+    explicit Image(Component& owner);
+
+    const Bitmap& Picture() const { return picture_; }
+    void SetPicture(Bitmap picture);
+    void ClearPicture() { SetPicture(Bitmap()); }
+
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool v);
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool v);
+    bool Center() const { return center_; }
+    void SetCenter(bool v);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
+
+    /// Where the picture lands inside the control, by the placement rules:
+    /// stretch fills (keeping the aspect with proportional, which also never
+    /// enlarges unless stretch is set), centre centres.
+    Rect DestRect() const;
+
+    void Paint(Canvas& canvas) override;
+    bool HasChildrenArea() const override { return false; }
+
+private:
+    Bitmap picture_;
+    bool stretch_ = false;
+    bool proportional_ = false;
+    bool center_ = false;
+    bool transparent_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,31 @@
+// A headless application with a virtual clock for tests: no window, no sound
+// card, message boxes recorded.
+#pragma once
+
+#include <memory>
+
+#include "platform/DateTime.h"
+#include "toolkit/Application.h"
+#include "toolkit/HeadlessBackend.h"
+
+namespace testsupport {
+
+/// Monday 2 March 2026, 09:00:00.
+platform::TDateTime DefaultStart();
+
+struct HeadlessApp {
+    explicit HeadlessApp(platform::TDateTime start = DefaultStart());
+
+    tk::HeadlessBackend& backend;
+    std::unique_ptr<tk::Application> app;
+
+    platform::VirtualClock& clock() { return backend.Virtual(); }
+    platform::SilentSoundPlayer& sound() { return backend.Player(); }
+    tk::RecordingMessagePresenter& boxes() { return backend.Recorder(); }
+
+private:
+    static tk::HeadlessBackend& MakeBackend(platform::TDateTime start, std::unique_ptr<tk::HeadlessBackend>& keep);
+    std::unique_ptr<tk::HeadlessBackend> pending_;
+};
+
+}  // namespace testsupport
