@@ -1,0 +1,84 @@
+// The exercise scenario of this module: it owns the archive, the material,
+// the settings record, the current task and the draw state. Construction
+// opens the archive beside the host program and prepares the training log;
+// LoadMaterial reads the definition file into the sections, and
+// ReportMissingResources logs the pictures and recordings the archive lacks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/CAktualneCw.h"
+#include "material/BrevantoClasses.h"
+#include "material/CBaseScenario.h"
+#include "material/DefinitionParser.h"
+#include "material/ResDatFile.h"
+#include "settings/CThisProperties.h"
+
+namespace tk {
+class Application;
+}
+
+class CThisScenario : public CBaseScenario {
+public:
+    /// Name of the archive in the host program folder.
+    static constexpr const char* ArchiveName = "kel_Brevanto.dat";
+    /// Name of the definition file inside the archive.
+    static constexpr const char* DefinitionName = "kel_Brevanto.txt";
+    /// The highest level and the number of categories of the settings panel;
+    /// the section kinds of the definition file follow from them.
+    static constexpr int HighestLevel = DefinitionParser::HighestLevel;
+    static constexpr int CategoryCount = DefinitionParser::CategoryCount;
+    /// Draw flags kept for a section (the most nouns a section is meant to hold).
+    static constexpr size_t UsedFlagCount = 200;
+
+    /// Opens the archive (never fails: see ArchiveStatus), resets the
+    /// scenario and prepares the log folders, deleting old log files.
+    explicit CThisScenario(tk::Application& app);
+
+    /// Reads the definition file into `sections`; false when it is absent or
+    /// reading failed. Logs the start and the outcome.
+    bool LoadMaterial();
+    /// Writes one log line listing every picture and recording that the
+    /// material names and the archive lacks.
+    void ReportMissingResources();
+    /// The text of that log line (CP1250), without writing it.
+    std::string MissingResourcesText();
+
+    /// The base reset, the results record reset, no noun drawn yet.
+    void ScenarioReset();
+    /// Each showing of the exercise form: work time from now, no pause, no
+    /// progression yet, results record reset, draw state cleared; the task
+    /// results and closed blocks stay.
+    void TrainingReset();
+
+    /// 0 when the archive opened, -1 when it did not.
+    int ArchiveStatus() const;
+    /// Whether LoadMaterial has run and succeeded.
+    bool MaterialLoaded() const { return materialLoaded; }
+    tk::Application& App() const { return app; }
+
+    /// Host program folder + "kel_Brevanto.dat", as a native path.
+    static std::string ArchivePath(const tk::Application& app);
+
+    RESDATFILE archive;
+    CAktualneCw currentTask;
+    CThisProperties settings;
+    /// The material, in the order of the definition file; index = section index.
+    std::vector<CPoziom> sections;
+    /// Index, within its section, of the noun drawn last.
+    int32_t currentNounIndex = 0;
+    /// Which nouns of the current section were drawn since it was last used
+    /// up; at least UsedFlagCount entries.
+    std::vector<uint8_t> usedFlags;
+
+    // --- task selection (engine) ---
+    // --- end of task selection (engine) ---
+
+private:
+    void ResetResultsRecord();
+
+    tk::Application& app;
+    bool materialLoaded = false;
+};
