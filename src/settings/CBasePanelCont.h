@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Form.h"
 #include "toolkit/Types.h"
@@ -162,6 +163,11 @@ protected:
 
     /// Ticks `box` again when none of the four device boxes is ticked.
     void KeepOneDeviceTicked(tk::CheckBox& box);
+
+    /// A text of the digits 0 to 9 only, at least one.
+    static bool IsDigitString(const std::string& text);
+    /// The value of such a text (INT_MAX when too long for an int).
+    static int DigitValue(const std::string& digits);
 
     /// Threshold rules: keep a gap of 15 and rewrite the band.
     void UpperThresholdMoved();

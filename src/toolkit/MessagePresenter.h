@@ -12,6 +12,8 @@ enum MessageBoxFlags : unsigned {
     MB_OKCANCEL = 0x1,
     MB_YESNOCANCEL = 0x3,
     MB_YESNO = 0x4,
+    /// One Cancel button alone (the toolkit's own; the system has no such style).
+    MB_CANCELONLY = 0x7,
     MB_ICONERROR = 0x10,
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
