@@ -59,6 +59,11 @@ public:
 
     /// 0 when the file was opened and its directory read, -1 otherwise.
     int32_t Status() const { return status; }
+    /// Why Status() is -1, in English for the material tool; empty when 0.
+    const std::string& FailureReason() const { return failureReason; }
+    /// Records left out of the directory because their data does not lie
+    /// inside the file.
+    int SkippedEntries() const { return skippedEntries; }
     const std::string& Path() const { return path; }
     /// The directory, sorted ascending by name (bytes as unsigned values).
     const std::vector<FILEENTRY>& Entries() const { return entries; }
@@ -78,8 +83,9 @@ public:
     int LoadBitmap(std::string_view name, tk::Image& image);
 
     /// Stops any playing sound, copies the entry into the sound buffer and
-    /// plays it from there with `flags` (plus SndMemory). Returns non-zero
-    /// when the sound started.
+    /// plays it from there with `flags` (plus SndMemory); the player gets
+    /// the entry's name (CP1250) as the sound's label. Returns non-zero when
+    /// the sound started.
     int PlayEntry(int index, unsigned flags);
     /// -1 when the name is absent, else PlayEntry's result.
     int PlayWav(std::string_view name, unsigned flags);
@@ -98,12 +104,15 @@ public:
 
 private:
     void ReadDirectory();
+    void Reject(std::string reason);
 
     std::string path;
     std::vector<FILEENTRY> entries;
     std::FILE* file = nullptr;
     int64_t fileSize = 0;
     int32_t status = -1;
+    std::string failureReason;
+    int skippedEntries = 0;
     std::vector<uint8_t> soundBuffer;
     platform::SoundPlayer* player = nullptr;
 };
