@@ -1,6 +1,7 @@
 // A picture in memory: 32-bit pixels 0xAARRGGBB, row by row from the top.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -16,6 +16,8 @@ public:
     void SetDefault(bool v) { default_ = v; }
     bool Cancel() const { return cancel_; }
     void SetCancel(bool v) { cancel_ = v; }
+    /// True between a mouse press on the button and its release.
+    bool Pressed() const { return pressed_; }
 
     void Click() override;
     bool CanFocus() const override { return true; }

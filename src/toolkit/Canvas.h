@@ -42,6 +42,11 @@ public:
     /// Fills with the brush and outlines with the pen, the pen centred on the
     /// rectangle's edge as the system draws it (right and bottom exclusive).
     virtual void Rectangle(const Rect& r) = 0;
+    /// An ellipse inside the rectangle, filled and outlined as Rectangle does.
+    virtual void Ellipse(const Rect& r) = 0;
+    /// A rectangle with rounded corners (corner ellipses of the given size),
+    /// filled and outlined as Rectangle does.
+    virtual void RoundRect(const Rect& r, int cornerWidth, int cornerHeight) = 0;
     /// A line of the pen from a to b, b excluded.
     virtual void Line(Point a, Point b) = 0;
     /// Draws the CP1250 text with its top-left corner at (x, y) in the font

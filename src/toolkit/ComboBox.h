@@ -38,7 +38,8 @@ public:
 
     bool CanFocus() const override { return true; }
     void Paint(Canvas& canvas) override;
-    /// Draws the open list (painted after the whole form, on top).
+    /// Draws the open list (painted after the whole form, on top), with the
+    /// canvas origin at the top-left corner of the form's client area.
     void PaintDropDown(Canvas& canvas);
 
 protected:

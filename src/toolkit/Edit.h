@@ -18,6 +18,8 @@ public:
     void SetReadOnly(bool v) { readOnly_ = v; }
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
+    /// The fixed end of a selection made with Shift and the caret keys.
+    int SelAnchor() const { return selAnchor_; }
     void SetSelection(int start, int length);
     void SelectAll();
     /// Replaces the selection with the text, as typing does.

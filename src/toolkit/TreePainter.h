@@ -7,7 +7,10 @@ namespace tk {
 class Canvas;
 class Control;
 
-/// Paints `root` with its top-left corner at the canvas's device origin.
+/// Paints `root` (whether or not it is visible itself) with its top-left
+/// corner at the canvas's device origin, within the canvas's clip. A framed
+/// form's children lie inside its frame and caption bar; a window that shows
+/// only the client area sets the origin to minus that offset.
 void PaintTree(Control& root, Canvas& canvas);
 
 }  // namespace tk

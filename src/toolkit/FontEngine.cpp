@@ -1,0 +1,150 @@
+// Fonts by family name through fontconfig, opened with SDL2_ttf at 96 dpi and
+// cached by file, size and style; text measured after conversion from CP1250.
+#include "toolkit/FontEngine.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "platform/Cp1250.h"
+
+namespace tk {
+
+namespace {
+
+// Sizes outside this range are brought into it: fitting loops start at 1 and
+// step upwards, and a size of 0 or less cannot be opened.
+constexpr int kMinPoints = 1;
+constexpr int kMaxPoints = 1000;
+
+struct Resolved {
+    std::string file;
+    bool boldFace = false;    // the file itself is a bold face
+    bool italicFace = false;  // the file itself is an italic or oblique face
+};
+
+}  // namespace
+
+struct FontEngine::Impl {
+    bool ttfReady = false;
+    std::map<std::tuple<std::string, bool, bool>, Resolved> families;
+    std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> opened;
+
+    Resolved Resolve(const std::string& family, bool bold, bool italic);
+};
+
+Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool italic)
+{
+    const auto key = std::make_tuple(family, bold, italic);
+    if (auto it = families.find(key); it != families.end())
+        return it->second;
+
+    Resolved result;
+    FcPattern* pattern = FcPatternBuild(nullptr,
+                                        FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family.c_str()),
+                                        FC_WEIGHT, FcTypeInteger, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR,
+                                        FC_SLANT, FcTypeInteger, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN,
+                                        FC_SCALABLE, FcTypeBool, FcTrue,
+                                        static_cast<char*>(nullptr));
+    if (pattern) {
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult res = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &res);
+        if (match) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                result.file = reinterpret_cast<const char*>(file);
+            int weight = FC_WEIGHT_REGULAR;
+            if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
+                result.boldFace = weight >= FC_WEIGHT_DEMIBOLD;
+            int slant = FC_SLANT_ROMAN;
+            if (FcPatternGetInteger(match, FC_SLANT, 0, &slant) == FcResultMatch)
+                result.italicFace = slant != FC_SLANT_ROMAN;
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    families.emplace(key, result);
+    return result;
+}
+
+FontEngine::FontEngine() : impl_(std::make_unique<Impl>())
+{
+    // SDL_ttf counts its initialisations, so every engine takes one of its
+    // own and gives it back in its destructor.
+    impl_->ttfReady = TTF_Init() == 0;
+}
+
+FontEngine::~FontEngine()
+{
+    for (auto& [key, font] : impl_->opened)
+        if (font)
+            TTF_CloseFont(font);
+    impl_->opened.clear();
+    if (impl_->ttfReady)
+        TTF_Quit();
+}
+
+std::string FontEngine::ResolveFamily(const std::string& family, bool bold, bool italic)
+{
+    return impl_->Resolve(family, bold, italic).file;
+}
+
+_TTF_Font* FontEngine::Open(const Font& font)
+{
+    if (!impl_->ttfReady)
+        return nullptr;
+    const int points = std::clamp(font.size, kMinPoints, kMaxPoints);
+    const auto key = std::make_tuple(font.name, points, font.bold, font.italic);
+    if (auto it = impl_->opened.find(key); it != impl_->opened.end())
+        return it->second;
+
+    TTF_Font* opened = nullptr;
+    Resolved resolved = impl_->Resolve(font.name, font.bold, font.italic);
+    if (!resolved.file.empty())
+        opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+    if (!opened) {
+        // A family that resolves to nothing usable falls back to fontconfig's
+        // default sans face, so that text is still measured and drawn.
+        resolved = impl_->Resolve("sans-serif", font.bold, font.italic);
+        if (!resolved.file.empty())
+            opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+    }
+    if (opened) {
+        // Bold or italic asked of a family without such a face is synthesised.
+        int style = TTF_STYLE_NORMAL;
+        if (font.bold && !resolved.boldFace)
+            style |= TTF_STYLE_BOLD;
+        if (font.italic && !resolved.italicFace)
+            style |= TTF_STYLE_ITALIC;
+        TTF_SetFontStyle(opened, style);
+    }
+    impl_->opened.emplace(key, opened);
+    return opened;
+}
+
+Size FontEngine::TextExtent(const Font& font, std::string_view cp1250Text)
+{
+    TTF_Font* f = Open(font);
+    if (!f)
+        return {};
+    Size size;
+    size.cy = TTF_FontHeight(f);
+    if (!cp1250Text.empty()) {
+        const std::string utf8 = platform::Cp1250ToUtf8(cp1250Text);
+        int w = 0;
+        int h = 0;
+        if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0) {
+            size.cx = w;
+            size.cy = std::max(size.cy, h);
+        }
+    }
+    return size;
+}
+
+}  // namespace tk

@@ -1,0 +1,54 @@
+// The canvas over an SDL 2-D renderer: an off-screen surface (through
+// SDL_CreateSoftwareRenderer) or a window. Fills and outlines are clipped
+// here, pictures and text by the renderer's clip rectangle.
+#pragma once
+
+#include "toolkit/Canvas.h"
+
+struct SDL_Renderer;
+
+namespace tk {
+
+class FontEngine;
+
+class SdlCanvas final : public Canvas {
+public:
+    /// Draws on `renderer`, whose target is `deviceSize` pixels; text comes
+    /// from `fonts`. The origin starts at (0, 0) and the clip is the target.
+    SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize);
+
+    void FillRect(const Rect& r) override;
+    void Rectangle(const Rect& r) override;
+    void Ellipse(const Rect& r) override;
+    void RoundRect(const Rect& r, int cornerWidth, int cornerHeight) override;
+    void Line(Point a, Point b) override;
+    void TextOut(int x, int y, std::string_view cp1250Text) override;
+    Size TextExtent(std::string_view cp1250Text) override;
+    void StretchDraw(const Rect& r, const Bitmap& picture) override;
+    void Draw(int x, int y, const Bitmap& picture) override;
+
+    void SetOrigin(Point deviceOrigin) override { origin_ = deviceOrigin; }
+    Point Origin() const override { return origin_; }
+    void SetClip(const Rect& deviceClip) override;
+    Rect Clip() const override { return clip_; }
+
+private:
+    /// Fills a rectangle in device pixels, clipped.
+    void FillDevice(Rect r, TColor color);
+    /// A rectangle in canvas coordinates moved to device pixels.
+    Rect ToDevice(const Rect& r) const;
+    /// Fill and outline of a shape with rounded corners of the given radii
+    /// (half the size for an ellipse).
+    void RoundShape(const Rect& r, double radiusX, double radiusY, bool ellipse);
+    /// Copies a picture into a device rectangle through the renderer.
+    void Blit(const Rect& device, const Bitmap& picture);
+    bool ApplyClip();
+
+    SDL_Renderer* renderer_;
+    FontEngine& fonts_;
+    Size deviceSize_;
+    Point origin_{};
+    Rect clip_{};
+};
+
+}  // namespace tk

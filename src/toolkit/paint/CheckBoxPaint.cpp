@@ -1,0 +1,39 @@
+// The painting of a check box: a 13-pixel box at the left, vertically centred,
+// ticked when checked, and the caption beside it (a dotted frame around the
+// caption while focused).
+#include <algorithm>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/paint/PaintHelpers.h"
+
+namespace tk {
+
+void CheckBox::Paint(Canvas& canvas)
+{
+    constexpr int kBox = 13;
+    constexpr int kGap = 4;
+    paint::FillSolid(canvas, {0, 0, Width(), Height()}, EffectiveColor());
+    const bool enabled = EnabledInTree();
+    const int top = (Height() - kBox) / 2;
+    const Rect box{0, top, kBox, top + kBox};
+    canvas.pen = {enabled ? RGB(51, 51, 51) : clBtnShadow, 1, PenStyle::Solid};
+    canvas.brush = {enabled ? clWindow : clBtnFace, BrushStyle::Solid};
+    canvas.Rectangle(box);
+    if (Checked())
+        paint::CheckMark(canvas, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1},
+                         enabled ? clWindowText : clGrayText);
+
+    if (Caption().empty())
+        return;
+    canvas.font = paint::TextFont(*this);
+    const Size extent = canvas.TextExtent(Caption());
+    const int x = kBox + kGap;
+    const int y = (Height() - extent.cy) / 2;
+    paint::Text(canvas, x, y, Caption());
+    if (Focused())
+        paint::FocusRect(canvas, {x - 1, std::max(0, y), std::min(Width(), x + extent.cx + 1),
+                                  std::min(Height(), y + extent.cy)});
+}
+
+}  // namespace tk

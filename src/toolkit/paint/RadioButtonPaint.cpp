@@ -1,0 +1,40 @@
+// The painting of a radio button: a 13-pixel circle at the left, vertically
+// centred, with a dot when checked, and the caption beside it (a dotted frame
+// around the caption while focused).
+#include <algorithm>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/RadioButton.h"
+#include "toolkit/paint/PaintHelpers.h"
+
+namespace tk {
+
+void RadioButton::Paint(Canvas& canvas)
+{
+    constexpr int kBox = 13;
+    constexpr int kGap = 4;
+    paint::FillSolid(canvas, {0, 0, Width(), Height()}, EffectiveColor());
+    const bool enabled = EnabledInTree();
+    const int top = (Height() - kBox) / 2;
+    canvas.pen = {enabled ? RGB(51, 51, 51) : clBtnShadow, 1, PenStyle::Solid};
+    canvas.brush = {enabled ? clWindow : clBtnFace, BrushStyle::Solid};
+    canvas.Ellipse({0, top, kBox, top + kBox});
+    if (Checked()) {
+        canvas.pen.style = PenStyle::Clear;
+        canvas.brush = {enabled ? clWindowText : clGrayText, BrushStyle::Solid};
+        canvas.Ellipse({3, top + 3, kBox - 3, top + kBox - 3});
+    }
+
+    if (Caption().empty())
+        return;
+    canvas.font = paint::TextFont(*this);
+    const Size extent = canvas.TextExtent(Caption());
+    const int x = kBox + kGap;
+    const int y = (Height() - extent.cy) / 2;
+    paint::Text(canvas, x, y, Caption());
+    if (Focused())
+        paint::FocusRect(canvas, {x - 1, std::max(0, y), std::min(Width(), x + extent.cx + 1),
+                                  std::min(Height(), y + extent.cy)});
+}
+
+}  // namespace tk
