@@ -331,3 +331,17 @@ void CThisPanelCont::UpdateAssociationOptions()
 
     CkMysz->SetChecked(true);
 }
+
+void CThisPanelCont::ShowCategory(int32_t kategoria) { CBKategoria->SetItemIndex(kategoria); }
+
+void CThisPanelCont::ShowLevel(int32_t levelNumber)
+{
+    EPoziom->SetText(std::to_string(levelNumber));
+    UDPoziom->SetPosition(levelNumber);
+}
+
+void CThisPanelCont::ShowPace(int32_t paceIndex) { CBSzybkosc->SetItemIndex(paceIndex); }
+
+bool CThisPanelCont::AssociationChecked() const { return CkSkojarzenie->Checked(); }
+
+bool CThisPanelCont::SpokenAssociationChecked() const { return CkPrezentacjaSluchowaSkojarzenia->Checked(); }

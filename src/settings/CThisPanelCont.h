@@ -5,16 +5,27 @@
 
 #include <string>
 
+#include "engine/IPanelWriteBack.h"
 #include "settings/CBasePanelCont.h"
 
-class CThisPanelCont : public CBasePanelCont {
+/// The engine writes the level, category and pace a training has reached back
+/// through IPanelWriteBack, so the panel always shows where the patient stands.
+class CThisPanelCont : public CBasePanelCont, public IPanelWriteBack {
 public:
     explicit CThisPanelCont(tk::Component& owner);
     ~CThisPanelCont() override;
 
     /// Ticks, locks or frees the association options for the current level
     /// (level mode) or category (sets mode); ticks CkMysz in every case.
-    void UpdateAssociationOptions();
+    void UpdateAssociationOptions() override;
+
+    // The engine's write-back. None of these runs a rule by itself: the
+    // engine runs UpdateAssociationOptions after them.
+    void ShowCategory(int32_t kategoria) override;
+    void ShowLevel(int32_t levelNumber) override;
+    void ShowPace(int32_t paceIndex) override;
+    bool AssociationChecked() const override;
+    bool SpokenAssociationChecked() const override;
 
     /// Builds the whole panel into `container` in the fixed order (common
     /// groups, module groups, rules, names, dialog buttons on `form`).
