@@ -48,6 +48,38 @@ public:
     tk::Panel* settingsPanel = nullptr;
 
     // --- results (engine) ---
+    /// Answers of the open block: records judged correct and the others.
+    struct AnswerCounts {
+        int32_t correct = 0;
+        int32_t incorrect = 0;
+    };
+    /// Which index a progression check moves.
+    enum class ProgressTarget { Poziom, Zestaw };
+
+    /// Appends a copy of the task's result to the open block.
+    void AddTaskResult(const CWyniki& result);
+    AnswerCounts CountAnswers() const;
+    /// The summary of the open block, without score; the block stays open.
+    TRN_RESULTS SummariseBlock() const;
+    /// Appends the summary of the open block with its score to the closed
+    /// blocks and empties the open block; nothing when it is empty.
+    void CloseBlock();
+    /// Merges the closed blocks into `results`, sets its working and pause
+    /// times and its `Props` text (the control states of the settings
+    /// panel, kept here while the record is delivered), and empties the
+    /// closed blocks.
+    void FinaliseResults(std::string controlStateText = {});
+    /// Adds a pause (days) to the pause total and to the current task.
+    void AddPause(double duration);
+    /// The current task, when the scenario has one.
+    virtual class CBaseAktualneCw* CurrentBaseTask() { return nullptr; }
+    /// The progression check: closes the block and moves the chosen index
+    /// of the settings up or down by the share of correct answers; false
+    /// when it would leave 0 to count - 1.
+    bool Progress(int32_t count, class CBaseProperties& settings, ProgressTarget target);
+
+    /// The text `results.Props` points at.
+    std::string propsText;
     // --- end of results (engine) ---
 
 protected:

@@ -74,6 +74,18 @@ public:
     std::vector<uint8_t> usedFlags;
 
     // --- task selection (engine) ---
+    /// The section of the material for the settings as they are now: by
+    /// category in sets mode, else by level.
+    int SectionForLevel() const;
+    /// Draws the next noun of the section of `settings.Poziom` (or of the
+    /// category) into the current task, running the progression check first
+    /// when the section is used up; false when the training has to end.
+    bool NextTask();
+    CBaseAktualneCw* CurrentBaseTask() override { return &currentTask; }
+
+    /// Where the reached level, category and pace are shown; not owned, may
+    /// be null (then nothing is shown and the association switches stay).
+    class IPanelWriteBack* panelWriteBack = nullptr;
     // --- end of task selection (engine) ---
 
 private:

@@ -1,0 +1,48 @@
+// The current task: reset, filling from a noun, and the hint positions.
+#include "engine/CAktualneCw.h"
+
+#include <algorithm>
+
+#include "material/BrevantoClasses.h"
+#include "platform/RandomGenerator.h"
+
+void CAktualneCw::Reset(platform::TDateTime timeOfDay)
+{
+    BaseReset(timeOfDay);
+    currentCell = 0;
+    timeExpired = 0;
+    countdown = 0;
+    answerCorrect = false;
+    letterPanelActive = false;
+    targetWord = CLiterowanyWyraz();
+    descriptionText.clear();
+    descriptionSound.clear();
+    pictureName.clear();
+    givenPositions.clear();
+    remainingLetters.clear();
+    correctionsUsed = 0;
+    soundPlays = 0;
+    clockTicks = 0;
+}
+
+bool CAktualneCw::SetTask(const CRzeczownik& noun, int descriptionIndex, const std::string& picture,
+                          platform::RandomGenerator& random, platform::TDateTime now)
+{
+    if (descriptionIndex < 0 || noun.DescriptionCount() <= descriptionIndex) return false;
+    random.SeedFromTime(now);
+    targetWord = CLiterowanyWyraz(noun.word);
+    descriptionText = noun.DescriptionText(descriptionIndex);
+    descriptionSound = noun.DescriptionSound(descriptionIndex);
+    pictureName = picture;
+    return true;
+}
+
+void CAktualneCw::AddGiven(int32_t position)
+{
+    if (!IsGiven(position)) givenPositions.push_back(position);
+}
+
+bool CAktualneCw::IsGiven(int32_t position) const
+{
+    return std::find(givenPositions.begin(), givenPositions.end(), position) != givenPositions.end();
+}
