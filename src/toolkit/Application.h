@@ -58,15 +58,35 @@ public:
     /// The form that receives keys: the innermost modal form, else the last
     /// shown form; null when none is visible.
     Form* ActiveForm() const;
-    /// Runs the nested loop of a modal form until it has a result (used by
-    /// Form::ShowModal).
-    void RunModal(Form& form);
+    /// Runs the nested loop of a modal form until it has a result, then runs
+    /// its OnClose and hides it; returns the result (used by Form::ShowModal).
+    /// When the backend reports that no input can ever come, the form is
+    /// closed as Close() would close it.
+    int RunModal(Form& form);
     /// Delivers waiting input, runs due timers and deferred frees, redraws;
     /// never waits.
     void ProcessMessages();
-    /// Destroys a component after the current handler returns.
+    /// Destroys a component after the current handler returns (the component
+    /// must have an owner; one destroyed meanwhile is simply dropped).
     void DeferFree(Component* component);
+    /// Runs the deferred frees that are safe at this point: all of them
+    /// outside handlers; inside a nested loop, those asked for within it.
     void RunDeferredFrees();
+    /// Called by every component as it is destroyed.
+    void ForgetComponent(Component* component);
+
+    /// Marks the running of a handler: deferred frees wait until the
+    /// outermost one ends (and then run).
+    class HandlerScope {
+    public:
+        explicit HandlerScope(Application& app) : app_(app) { ++app_.handlerDepth_; }
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        Application& app_;
+    };
 
     // --- input routing (the one path both backends use) ---------------------
     void KeyDown(uint16_t key, ShiftState shift, bool repeat = false);
@@ -95,7 +115,12 @@ private:
     std::string exeName_;
     std::vector<Form*> visibleForms_;
     std::vector<Form*> modalStack_;
-    std::vector<Component*> deferred_;
+    struct DeferredFree {
+        Component* component;
+        int depth;  // handler depth at which it was asked for
+    };
+    std::vector<DeferredFree> deferred_;
+    int handlerDepth_ = 0;
     Control* mouseCapture_ = nullptr;
 };
 

@@ -40,6 +40,8 @@ public:
     void SendToBack();
     /// The form this control is on (itself for a form), or null.
     Form* ParentForm() const;
+    /// This control is `ancestor` or lies somewhere inside it.
+    bool IsInside(const Control& ancestor) const;
 
     // --- bounds ----------------------------------------------------------
     int Left() const { return bounds_.left; }
@@ -165,8 +167,14 @@ protected:
     virtual void FontUpdated() {}
     /// After the caption changed.
     virtual void CaptionUpdated() {}
+    /// Takes the control out of its parent and its form's focus, then destroys
+    /// what it owns and its remaining child controls (through their owners).
+    /// Runs again harmlessly; a class whose members the children's teardown
+    /// needs (the form) calls it first in its own destructor.
+    void DestroyChildren();
 
 private:
+    void ApplyFont();
     void PropagateParentFont();
     void PropagateParentColor();
 

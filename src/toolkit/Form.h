@@ -3,6 +3,7 @@
 // a modal result). The form sees keys before its focused control.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "toolkit/Control.h"
@@ -82,7 +83,12 @@ public:
 
 private:
     friend class Control;
+    friend class Application;
+    /// Drops the focus when it is on `c` or inside it (no handlers run).
     void ForgetControl(Control* c);
+    /// Clicks the first showing, enabled default (or cancel) button on the
+    /// form; true when there was one.
+    bool ClickDialogButton(bool cancel);
 
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     WindowState windowState_ = WindowState::Normal;
@@ -92,6 +98,7 @@ private:
     bool shownOnce_ = false;
     bool needsRedraw_ = true;
     Control* activeControl_ = nullptr;
+    uint64_t focusChanges_ = 0;  // tells a focus change that a handler moved the focus itself
 };
 
 }  // namespace tk

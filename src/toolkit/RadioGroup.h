@@ -21,7 +21,7 @@ public:
     void SetItemIndex(int index);
     int Columns() const { return columns_; }
     void SetColumns(int c);
-    /// The radio button of an item.
+    /// The radio button of an item, or null outside the items.
     RadioButton* Button(int index) const;
 
 protected:
@@ -30,11 +30,14 @@ protected:
 private:
     void Rebuild();
     void ArrangeButtons();
+    /// A button of the group became checked (by the user or by SetItemIndex).
+    void ButtonChecked(int index);
 
     std::vector<std::string> items_;
     std::vector<RadioButton*> buttons_;
     int itemIndex_ = -1;
     int columns_ = 1;
+    bool rebuilding_ = false;
 };
 
 }  // namespace tk

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "toolkit/Component.h"
 
@@ -16,10 +17,12 @@ public:
     ~Timer() override;
 
     int Interval() const { return interval_; }
-    /// Restarts the countdown when enabled.
+    /// Restarts the countdown when enabled and the interval changed. A timer
+    /// with an interval of 0 (or less) never runs.
     void SetInterval(int ms);
     bool Enabled() const { return enabled_; }
-    /// Enabling starts a fresh countdown of Interval.
+    /// Enabling a disabled timer starts a fresh countdown of Interval;
+    /// enabling an enabled one changes nothing.
     void SetEnabled(bool v);
 
     std::function<void(Timer& sender)> OnTimer;
@@ -30,10 +33,15 @@ public:
     void Fire();
 
 private:
+    /// Puts the timer in the queue with a fresh countdown, or takes it out.
+    void Schedule();
+
     int interval_ = 1000;
     bool enabled_ = true;
     int64_t deadline_ = 0;
     uint64_t serial_ = 0;  // order among timers with the same deadline
+    bool firing_ = false;  // its handler runs (a nested loop must not fire it again)
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
     friend class TimerQueue;
 };
 

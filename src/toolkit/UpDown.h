@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "toolkit/Control.h"
 #include "toolkit/Edit.h"
@@ -16,6 +17,7 @@ public:
     using ClickHandler = std::function<void(UpDown& sender, UpDownButton button)>;
 
     explicit UpDown(Component& owner);
+    ~UpDown() override;
 
     Edit* Associate() const { return associate_; }
     /// Links the edit: the up-down sits at its right edge and writes its
@@ -28,14 +30,17 @@ public:
     /// The position; when an edit is associated it is read from the edit's
     /// text first (as the toolkit does), falling back to the last position.
     int Position() const;
-    /// Clamps to min..max and writes it into the edit.
+    /// Clamps to min..max and writes it into the edit (running the edit's
+    /// OnChange when its text changes).
     void SetPosition(int v);
     int Increment() const { return increment_; }
     void SetIncrement(int v) { increment_ = v; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool v) { wrap_ = v; }
 
-    /// Steps as a click on one arrow does, then runs OnArrowClick.
+    /// Steps from Position() as a click on one arrow does (clamped, or
+    /// wrapped with Wrap), writes the edit, then runs OnArrowClick and
+    /// OnClick, also when the position stayed at its limit.
     void ClickButton(UpDownButton button);
     /// Runs after an arrow click stepped the position.
     ClickHandler OnArrowClick;
@@ -44,10 +49,16 @@ public:
     void SetEnabled(bool v) override;  // follows onto nothing; the edit is separate
 
 protected:
+    /// A press on the upper half steps up, on the lower half down.
     void MouseDown(const MouseEvent& e) override;
+    /// The press already stepped; the release makes no second click.
+    void MouseUp(const MouseEvent& e) override;
 
 private:
+    friend class Edit;
     void AttachToEdit();
+    /// The edit's text as a position: a whole number within min..max.
+    std::optional<int> PositionInEdit() const;
 
     Edit* associate_ = nullptr;
     int min_ = 0;

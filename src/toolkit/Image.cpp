@@ -1,0 +1,84 @@
+// Image controls: the picture and where it lands inside the control.
+#include "toolkit/Image.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace tk {
+
+Image::Image(Component& owner) : Control(owner, ComponentKind::Image)
+{
+    SetParentColor(true);
+}
+
+void Image::SetPicture(Bitmap picture)
+{
+    picture_ = std::move(picture);
+    Invalidate();
+}
+
+void Image::SetStretch(bool v)
+{
+    if (v != stretch_) {
+        stretch_ = v;
+        Invalidate();
+    }
+}
+
+void Image::SetProportional(bool v)
+{
+    if (v != proportional_) {
+        proportional_ = v;
+        Invalidate();
+    }
+}
+
+void Image::SetCenter(bool v)
+{
+    if (v != center_) {
+        center_ = v;
+        Invalidate();
+    }
+}
+
+void Image::SetTransparent(bool v)
+{
+    if (v != transparent_) {
+        transparent_ = v;
+        Invalidate();
+    }
+}
+
+Rect Image::DestRect() const
+{
+    const int64_t pw = picture_.Width();
+    const int64_t ph = picture_.Height();
+    const int64_t cw = ClientWidth();
+    const int64_t ch = ClientHeight();
+    int64_t w = pw;
+    int64_t h = ph;
+    // Stretch fills the control; proportional alone only shrinks a picture
+    // that does not fit, never enlarges it.
+    if (stretch_ || (proportional_ && (pw > cw || ph > ch))) {
+        if (proportional_ && pw > 0 && ph > 0) {
+            w = cw;
+            h = ph * cw / pw;
+            if (h > ch) {
+                h = ch;
+                w = pw * ch / ph;
+            }
+        } else {
+            w = cw;
+            h = ch;
+        }
+    }
+    Rect r{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    if (center_) {
+        const int dx = static_cast<int>((cw - w) / 2);
+        const int dy = static_cast<int>((ch - h) / 2);
+        r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    }
+    return r;
+}
+
+}  // namespace tk
