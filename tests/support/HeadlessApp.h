@@ -16,6 +16,12 @@ platform::TDateTime DefaultStart();
 struct HeadlessApp {
     explicit HeadlessApp(platform::TDateTime start = DefaultStart());
 
+private:
+    // Declared first: the backend is made into it before the members below.
+    std::unique_ptr<tk::HeadlessBackend> pending_;
+
+public:
+
     tk::HeadlessBackend& backend;
     std::unique_ptr<tk::Application> app;
 
@@ -25,7 +31,6 @@ struct HeadlessApp {
 
 private:
     static tk::HeadlessBackend& MakeBackend(platform::TDateTime start, std::unique_ptr<tk::HeadlessBackend>& keep);
-    std::unique_ptr<tk::HeadlessBackend> pending_;
 };
 
 }  // namespace testsupport
