@@ -1,0 +1,53 @@
+// brevanto extract ARCHIVE NAME [-o FILE]: one entry's bytes, looked up as
+// the module looks names up.
+#include <cstdio>
+#include <iostream>
+
+#include "Command.h"
+#include "ToolOutput.h"
+#include "material/ResDatFile.h"
+#include "platform/Cp1250.h"
+#include "platform/Files.h"
+
+namespace brevanto {
+
+int RunExtract(const Args& args)
+{
+    Args positional;
+    std::string output;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" || args[i] == "--output") {
+            if (i + 1 == args.size())
+                return UsageError("extract", "-o needs a FILE");
+            output = args[++i];
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 2)
+        return UsageError("extract", "expects ARCHIVE and NAME");
+    const std::string& path = positional[0];
+    const std::string& name = positional[1];
+
+    RESDATFILE archive(path);
+    if (archive.Status() != 0)
+        return Fail(path + ": " + archive.FailureReason());
+    const std::string cpName = platform::Utf8ToCp1250(name);
+    const int index = platform::Cp1250ToUtf8(cpName) == name ? archive.FindEntry(cpName) : -1;
+    if (index < 0)
+        return Fail(path + ": no entry \"" + name + "\"");
+    std::vector<uint8_t> bytes;
+    if (!archive.ReadEntry(index, bytes))
+        return Fail(path + ": the entry \"" + name + "\" cannot be read in full");
+
+    if (!output.empty()) {
+        if (!platform::WriteWholeFile(output, bytes))
+            return Fail(output + ": cannot be written");
+        return ExitOk;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        return Fail("cannot write to stdout");
+    return ExitOk;
+}
+
+}  // namespace brevanto
