@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "material/ResDatFile.h"
 #include "settings/CThisProperties.h"
 
+class Log;
 namespace tk {
 class Application;
 }
@@ -43,8 +45,21 @@ public:
     /// Writes one log line listing every picture and recording that the
     /// material names and the archive lacks.
     void ReportMissingResources();
-    /// The text of that log line (CP1250), without writing it.
-    std::string MissingResourcesText();
+
+    /// Reads the definition file of an archive into `sections` as
+    /// LoadMaterial does, logging through `log` when it is given; the
+    /// observer sees every line's outcome.
+    static bool ReadMaterial(RESDATFILE& archive, std::vector<CPoziom>& sections, const Log* log,
+                             const DefinitionParser::Observer& observer = {});
+    /// Calls `missing` for every picture and recording of the material that
+    /// the archive holds under neither of its names, in material order, with
+    /// the section and noun positions (from 0) and the fallback name.
+    using MissingHandler = std::function<void(size_t section, int noun, const std::string& name)>;
+    static void FindMissingResources(const RESDATFILE& archive, const std::vector<CPoziom>& sections,
+                                     const MissingHandler& missing);
+    /// The text of the missing-resource log line (CP1250) for a material and
+    /// the archive it comes from.
+    static std::string MissingResourcesText(const RESDATFILE& archive, const std::vector<CPoziom>& sections);
 
     /// The base reset, the results record reset, no noun drawn yet.
     void ScenarioReset();
@@ -89,8 +104,6 @@ public:
     // --- end of task selection (engine) ---
 
 private:
-    void ResetResultsRecord();
-
     tk::Application& app;
     bool materialLoaded = false;
 };
