@@ -16,6 +16,10 @@ char UpperCp1250(char c);
 std::string LowerCaseCp1250(std::string_view text);
 std::string UpperCaseCp1250(std::string_view text);
 
+/// The Unicode character of a CP1250 byte (U+FFFD for the five undefined
+/// bytes 0x81 0x83 0x88 0x90 0x98).
+char32_t Cp1250ToUnicode(char c);
+
 /// CP1250 bytes to UTF-8 (the five undefined bytes become U+FFFD).
 std::string Cp1250ToUtf8(std::string_view text);
 /// UTF-8 to CP1250; characters without a CP1250 byte become '?', invalid

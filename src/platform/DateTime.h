@@ -12,9 +12,17 @@ using TDateTime = double;
 constexpr double MsPerDay = 86400000.0;
 constexpr double SecondsPerDay = 86400.0;
 
-/// The value of midnight at the start of the given day (year 1..9999).
+/// True for a real calendar day of years 1..9999.
+bool IsValidDate(int year, int month, int day);
+bool IsLeapYear(int year);
+/// Days of the month (0 for a month outside 1..12).
+int DaysInMonth(int year, int month);
+
+/// The value of midnight at the start of the given day (year 1..9999);
+/// 0 (30 December 1899) when the day is not a valid date.
 TDateTime EncodeDate(int year, int month, int day);
-/// The fraction of a day for the given time of day.
+/// The fraction of a day for the given time of day. The parts are not
+/// checked: they simply add up (25 hours are one day and one hour).
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
 
 struct DateParts {
@@ -24,6 +32,9 @@ struct TimeParts {
     int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
+/// Year, month and day of the value (rounded to the nearest millisecond
+/// first, so that it agrees with DecodeTime). Negative values count days
+/// backwards: -1.25 is 29 December 1899, 06:00.
 DateParts DecodeDate(TDateTime value);
 /// Hours, minutes, seconds and milliseconds of the time-of-day fraction
 /// (rounded to the nearest millisecond, as the toolkit does).

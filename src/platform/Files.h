@@ -25,13 +25,21 @@ struct FoundFile {
     TDateTime lastWrite;  // local time of the last write
 };
 
+/// True when the name matches the pattern: "*" stands for any run of
+/// characters (also none), "?" for exactly one; case-sensitive.
+bool MatchesPattern(std::string_view pattern, std::string_view name);
+
 /// Regular files of a folder whose names match a pattern with "*" and "?"
-/// (case-sensitive), in no particular order.
+/// (case-sensitive), in no particular order; empty when the folder cannot
+/// be read. Links are followed; folders are left out.
 std::vector<FoundFile> FindFiles(const std::string& folder, std::string_view pattern);
 
+/// Deletes a file (never a folder); false when it could not be deleted.
 bool DeleteFile(const std::string& path);
 
-/// Appends the bytes and CR LF to the file, creating it when missing.
+/// Appends the bytes and CR LF to the file, creating it when missing; false
+/// when the file cannot be opened for appending (a folder in its place, no
+/// rights, no folder) or the write fails.
 bool AppendLine(const std::string& path, std::string_view bytes);
 
 /// The whole content of a file, or nothing when it cannot be read.

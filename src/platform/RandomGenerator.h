@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/DateTime.h"
+
 namespace platform {
 
 class RandomGenerator {
@@ -11,6 +13,9 @@ public:
     static constexpr int RandMax = 0x7FFF;
 
     void Srand(uint32_t seed) { state_ = seed; }
+    /// Seeds with the given local date-time in whole seconds since 1970, so
+    /// that a virtual clock gives a reproducible sequence.
+    void SeedFromTime(TDateTime now);
     int Rand()
     {
         state_ = state_ * 22695477u + 1u;

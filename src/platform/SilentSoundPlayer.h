@@ -3,6 +3,8 @@
 // virtual clock: moves it on), so timing is as with real sound.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -23,12 +25,15 @@ public:
 
     explicit SilentSoundPlayer(Clock& clock) : clock_(clock) {}
 
+    /// Records the play. A null or invalid image stops the sound and returns
+    /// false; a play with waiting sleeps the clock for the sound's length.
     bool Play(const uint8_t* data, size_t size, SoundWait wait, std::string_view label = {}) override;
     void Stop() override;
 
     const std::vector<PlayRecord>& Plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
-    /// Number of Stop calls (including those implied by a new Play).
+    /// Number of stops: every Stop call, every play of a null or invalid
+    /// image, and every play that cuts off a sound still sounding.
     int StopCount() const { return stops_; }
     /// True while a sound played without waiting would still be sounding.
     bool IsPlaying() const;
