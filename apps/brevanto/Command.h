@@ -30,5 +30,8 @@ const std::vector<Command>& AllCommands();
 int RunPack(const Args& args);
 int RunList(const Args& args);
 int RunExtract(const Args& args);
+int RunMaterial(const Args& args);
+int RunMissing(const Args& args);
+int RunCheck(const Args& args);
 
 }  // namespace brevanto

@@ -33,10 +33,34 @@ const std::vector<Command>& AllCommands()
          "ignored as the module ignores it) to stdout, or to FILE with -o.\n"
          "An absent entry gives a message on stderr and exit status 1.\n",
          RunExtract},
-        {"material", "check the definition file (not built yet)", "usage: brevanto material ARCHIVE\n", nullptr},
-        {"missing", "report missing pictures and sounds (not built yet)", "usage: brevanto missing ARCHIVE\n",
-         nullptr},
-        {"check", "check a whole archive (not built yet)", "usage: brevanto check ARCHIVE\n", nullptr},
+        {"material", "print the material as the module loads it",
+         "usage: brevanto material ARCHIVE\n"
+         "\n"
+         "Loads the definition file kel_Brevanto.txt of the archive exactly as the\n"
+         "module does and prints one JSON object:\n"
+         "  {\"loaded\": true|false, \"sections\": [{\"nouns\": [{\"word\": W, \"picture\": P,\n"
+         "   \"descriptions\": [{\"text\": T, \"sound\": S}]}]}]}\n"
+         "sections in file order, strings in UTF-8. Exit status 0 when the material\n"
+         "loaded, 1 when not.\n",
+         RunMaterial},
+        {"missing", "print the report of missing pictures and recordings",
+         "usage: brevanto missing ARCHIVE\n"
+         "\n"
+         "Prints the log line that the module writes after loading the material:\n"
+         "\"Lista brakujących zasobów:\" and one line per picture or recording that\n"
+         "the archive lacks, in UTF-8. Exit status 1 when the material does not load.\n",
+         RunMissing},
+        {"check", "check a whole archive for authors",
+         "usage: brevanto check ARCHIVE\n"
+         "\n"
+         "Reports, one line each (with the line of kel_Brevanto.txt where there is\n"
+         "one): skipped and ignored lines and why, words with a letter that cannot be\n"
+         "written, nouns without a description, the number of sections against the 54\n"
+         "the module draws from, missing or empty sections, missing pictures and\n"
+         "recordings, and missing bitmaps and prompt sounds of the screen. Lines begin\n"
+         "with \"error:\" (would stop or spoil a training) or \"warning:\". Exit status 0\n"
+         "when there is no error, 1 otherwise.\n",
+         RunCheck},
     };
     return commands;
 }
