@@ -1,0 +1,128 @@
+// The eight functions the host calls. None of them lets an error reach the
+// host: failures are shown through the host application's error display or
+// a message box and reported as -1.
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "engine/ResetResults.h"
+#include "module/ModuleState.h"
+#include "module/ScriptInfo.h"
+#include "screen/MainForm.h"
+#include "settings/PanelCont.h"
+#include "tarnilo/module.h"
+#include "toolkit/Application.h"
+#include "toolkit/MessagePresenter.h"
+#include "toolkit/Panel.h"
+
+namespace {
+
+/// The text of the error being handled; empty for one that carries none.
+std::string CurrentErrorText()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t InitializeScriptForms(tk::Application* hostApplication, tk::Screen* hostScreen)
+{
+    if (hostApplication == nullptr)
+        return -1;
+    ModuleState& module = ModuleState::Get();
+    module.UseHost(*hostApplication, hostScreen);
+    module.panelForm = nullptr;
+    module.mainForm = nullptr;
+    try {
+        module.panelForm = hostApplication->Make<TBrevantoPanelForm>();
+        module.mainForm = hostApplication->Make<TBrevantoMainForm>();
+    } catch (...) {
+        const std::string text = CurrentErrorText();
+        try {
+            hostApplication->ShowError(text);
+        } catch (...) {
+        }
+        return -1;
+    }
+    if (module.mainForm->ArchiveFailed() || module.mainForm->LoadFailed())
+        return -1;
+    return 0;
+}
+
+int32_t ShowExerForm(int32_t hostValue1, int32_t hostValue2)
+{
+    ModuleState& module = ModuleState::Get();
+    if (module.mainForm == nullptr)
+        return -1;
+    TBrevantoMainForm& form = *module.mainForm;
+    try {
+        CThisScenario& scenario = form.scenario;
+        ResetResults(scenario.results, form.App().Clock().Now());
+        scenario.settingsPanel = module.panelForm != nullptr ? module.panelForm->Panel_Brevanto : nullptr;
+        scenario.results.HostValue1 = hostValue1;
+        scenario.results.HostValue2 = hostValue2;
+        form.ShowModal();
+        return 0;
+    } catch (...) {
+        const std::string text = CurrentErrorText();
+        try {
+            form.App().MessageBox(text, "kel_Brevanto", tk::MB_OK);
+        } catch (...) {
+        }
+        try {
+            form.Close();
+            if (form.Visible())
+                form.Hide();
+        } catch (...) {
+        }
+        return -1;
+    }
+}
+
+tk::Form* GetExerFormAddress() { return ModuleState::Get().mainForm; }
+
+tk::Form* GetPropFormAddress() { return ModuleState::Get().panelForm; }
+
+tk::Panel* GetPanelAddress()
+{
+    const TBrevantoPanelForm* form = ModuleState::Get().panelForm;
+    return form != nullptr ? form->Panel_Brevanto : nullptr;
+}
+
+void FinalizeScriptForms()
+{
+    ModuleState& module = ModuleState::Get();
+    if (TBrevantoPanelForm* form = module.panelForm) {
+        module.panelForm = nullptr;
+        form->Free();
+    }
+    if (TBrevantoMainForm* form = module.mainForm) {
+        module.mainForm = nullptr;
+        form->Free();
+    }
+}
+
+void GetScriptInfo(SCRIPT_INIT* info)
+{
+    if (info != nullptr)
+        std::memcpy(info, &ModuleScriptInfo(), sizeof(SCRIPT_INIT));
+}
+
+int32_t SetCallbackFunction(ResultsCallback callback)
+{
+    // Without an exercise form there is nowhere to keep it; the host must
+    // not call this before InitializeScriptForms.
+    if (TBrevantoMainForm* form = ModuleState::Get().mainForm)
+        form->resultsCallback = callback;
+    return 0;
+}
+
+}  // extern "C"
