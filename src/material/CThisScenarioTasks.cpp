@@ -66,7 +66,7 @@ bool CThisScenario::NextTask()
     // follow each other in the definition file).
     const auto noMaterial = [this](int s) {
         Log(app).Write(platform::Utf8ToCp1250("Brak rzeczowników w sekcji " + std::to_string(s + 1) +
-                                              " materiału; koniec treningu."));
+                                              " materiału, koniec treningu."));
         return false;
     };
 

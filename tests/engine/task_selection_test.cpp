@@ -288,7 +288,7 @@ TEST_F(TaskSelectionTest, EmptyOrMissingSectionEndsTheTrainingWithALogLine)
     SetSection(5, 0);
     scenario->settings.Poziom = 5;
     EXPECT_FALSE(scenario->NextTask());
-    EXPECT_NE(LogText().find("Brak rzeczownik\xF3w w sekcji 6 materia\xB3u"), std::string::npos) << LogText();
+    EXPECT_NE(LogText().find("Brak rzeczownik\xF3w w sekcji 6 materia\xB3u, koniec treningu"), std::string::npos) << LogText();
 
     // Moving up into an empty section ends the training where it stood.
     SetSection(5, 2);
