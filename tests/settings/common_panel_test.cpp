@@ -1,10 +1,13 @@
 // The common settings groups driven as a user would: the numeric-entry check
 // with its two error boxes, the threshold gap rules, the rows that their check
-// box governs, and the rule that keeps one input device ticked.
+// box governs, the optional rows of the basic group, and the rule that keeps
+// one input device ticked.
 #include <gtest/gtest.h>
 
+#include "settings/CBasePanelCont.h"
 #include "settings/PanelDriver.h"
 #include "toolkit/MessagePresenter.h"
+#include "toolkit/Panel.h"
 
 using settingstest::Cp;
 using settingstest::PanelDriver;
@@ -182,4 +185,32 @@ TEST(Devices, UntickingOneOfSeveralSticks)
     panel.Click("CkKlawiatura");
     EXPECT_FALSE(panel.Box("CkKlawiatura").Checked());
     EXPECT_TRUE(panel.Box("CkMysz").Checked());
+}
+
+TEST(BasicGroup, OptionalRowsComeBetweenCorrectionsAndTheListsAndResizeTheGroup)
+{
+    testsupport::HeadlessApp h;
+    CommonPanelFlags flags;
+    flags.hasMinTasksRow = true;
+    flags.hasPresentationRow = true;
+    flags.hasInfoRow = false;  // always set by the panel itself
+    flags.presentationSwitchable = false;
+    auto* base = h.app->Make<CBasePanelCont>(flags);
+    auto* container = base->Make<tk::Panel>();
+    container->SetParent(base);
+    container->SetBounds(0, 0, 607, 365);
+    base->BuildBasicSettings(*container, *base, tk::RGB(166, 202, 240));
+
+    EXPECT_TRUE(base->Flags().hasInfoRow);
+    EXPECT_EQ(base->basicGroup.panel->Height(), 227);  // (8 + 1.1) x 25, rows of 24
+    EXPECT_EQ(base->LMinLiczbaZadan->Top(), 5 * 24 + 5);
+    EXPECT_EQ(base->UDMinLiczbaZadan->Max(), 100);
+    EXPECT_EQ(base->EMinLiczbaZadan->Text(), "1");
+    EXPECT_EQ(base->CkLiczbaPowtPrez->Top(), 6 * 24 + 5);
+    EXPECT_FALSE(base->CkLiczbaPowtPrez->Visible());
+    EXPECT_TRUE(base->LLiczbaPowtPrez->Visible());
+    EXPECT_TRUE(base->ELiczbaPowtPrez->ReadOnly());
+    EXPECT_EQ(base->UDLiczbaPowtPrez->Position(), 2);
+    EXPECT_EQ(base->LInfoPanel->Top(), 7 * 24 + 5 + 1);
+    EXPECT_EQ(base->CBSzybkosc->Top(), 8 * 24 + 5 - 1);
 }
