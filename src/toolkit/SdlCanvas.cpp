@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Cp1250.h"
+#include "toolkit/BitmapScaling.h"
 #include "toolkit/FontEngine.h"
 
 namespace tk {
@@ -91,7 +92,7 @@ Rect SdlCanvas::ToDevice(const Rect& r) const
 void SdlCanvas::FillDevice(Rect r, TColor color)
 {
     r = Intersect(r, clip_);
-    if (IsEmpty(r))
+    if (IsEmpty(r) || !ApplyClip())
         return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(RedOf(color)), static_cast<Uint8>(GreenOf(color)),
@@ -105,8 +106,11 @@ bool SdlCanvas::ApplyClip()
     // SDL takes an empty clip rectangle as "no clipping": draw nothing then.
     if (IsEmpty(clip_))
         return false;
-    const SDL_Rect s{clip_.left, clip_.top, clip_.Width(), clip_.Height()};
-    SDL_RenderSetClipRect(renderer_, &s);
+    if (!(applied_ == clip_)) {
+        const SDL_Rect s{clip_.left, clip_.top, clip_.Width(), clip_.Height()};
+        SDL_RenderSetClipRect(renderer_, &s);
+        applied_ = clip_;
+    }
     return true;
 }
 
@@ -278,12 +282,30 @@ void SdlCanvas::TextOut(int x, int y, std::string_view cp1250Text)
 
 void SdlCanvas::Blit(const Rect& device, const Bitmap& picture)
 {
-    if (picture.Empty() || IsEmpty(device) || IsEmpty(Intersect(device, clip_)) || !ApplyClip())
+    if (picture.Empty() || IsEmpty(device))
         return;
+    const Rect visible = Intersect(device, clip_);
+    if (IsEmpty(visible) || !ApplyClip())
+        return;
+    // A scaled picture is scaled here, only its visible part, and copied one
+    // to one: the renderer's own clipping of a scaled copy rounds the source
+    // rectangle and shifts or loses pixels.
+    Bitmap scaled;
+    const Bitmap* source = &picture;
+    Rect at = device;
+    if (device.Width() != picture.Width() || device.Height() != picture.Height()) {
+        const Rect part{visible.left - device.left, visible.top - device.top, visible.right - device.left,
+                        visible.bottom - device.top};
+        scaled = ScalePart(picture, device.Width(), device.Height(), part);
+        if (scaled.Empty())
+            return;
+        source = &scaled;
+        at = visible;
+    }
     // SDL wants a writable pointer but only reads the pixels here.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(picture.Pixels().data()), picture.Width(), picture.Height(), 32,
-        picture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        const_cast<uint32_t*>(source->Pixels().data()), source->Width(), source->Height(), 32,
+        source->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
         return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -291,8 +313,7 @@ void SdlCanvas::Blit(const Rect& device, const Bitmap& picture)
     if (!texture)
         return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const SDL_Rect dst{device.left, device.top, device.Width(), device.Height()};
+    const SDL_Rect dst{at.left, at.top, at.Width(), at.Height()};
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     SDL_DestroyTexture(texture);
 }

@@ -42,6 +42,8 @@ private:
     void RoundShape(const Rect& r, double radiusX, double radiusY, bool ellipse);
     /// Copies a picture into a device rectangle through the renderer.
     void Blit(const Rect& device, const Bitmap& picture);
+    /// Hands the clip to the renderer (when it changed); false when the clip
+    /// is empty and nothing may be drawn.
     bool ApplyClip();
 
     SDL_Renderer* renderer_;
@@ -49,6 +51,7 @@ private:
     Size deviceSize_;
     Point origin_{};
     Rect clip_{};
+    Rect applied_{};  // the clip the renderer has; empty before the first
 };
 
 }  // namespace tk

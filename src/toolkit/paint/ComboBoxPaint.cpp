@@ -52,22 +52,26 @@ void ComboBox::PaintDropDown(Canvas& canvas)
     canvas.brush = {clWindow, BrushStyle::Solid};
     canvas.Rectangle(list);
 
-    // The rows share the inside of the frame evenly.
+    // Rows from the first item shown; the highlighted item (or, before the
+    // user moved over the list, the chosen one) on the selection colour.
     const int count = static_cast<int>(Items().size());
-    const int rows = std::clamp(count, 1, std::max(1, DropDownCount()));
-    const Rect inside{list.left + 1, list.top + 1, list.right - 1, list.bottom - 1};
-    const int rowHeight = std::max(1, inside.Height() / rows);
+    const int rows = std::max(1, std::min(count, DropDownCount()));
+    const int rowHeight = ListItemHeight();
+    const int marked = HotItem() >= 0 ? HotItem() : ItemIndex();
     canvas.font = GetFont();
     const int textHeight = canvas.TextHeight("");
-    for (int i = 0; i < std::min(count, rows); ++i) {
-        const Rect row{inside.left, inside.top + i * rowHeight, inside.right, inside.top + (i + 1) * rowHeight};
+    for (int i = 0; i < rows; ++i) {
+        const int item = TopItem() + i;
+        if (item < 0 || item >= count)
+            break;
+        const Rect row{list.left + 1, list.top + 1 + i * rowHeight, list.right - 1, list.top + 1 + (i + 1) * rowHeight};
         Font f = GetFont();
-        if (i == ItemIndex()) {
+        if (item == marked) {
             paint::FillSolid(canvas, row, clHighlight);
             f.color = clWhite;
         }
         canvas.font = f;
-        paint::Text(canvas, row.left + 2, row.top + (rowHeight - textHeight) / 2, Items()[static_cast<size_t>(i)]);
+        paint::Text(canvas, row.left + 2, row.top + (rowHeight - textHeight) / 2, Items()[static_cast<size_t>(item)]);
     }
 }
 

@@ -20,8 +20,7 @@ void Edit::Paint(Canvas& canvas)
     const int length = static_cast<int>(text.size());
     const int selStart = std::clamp(SelStart(), 0, length);
     const int selEnd = std::clamp(SelStart() + SelLength(), selStart, length);
-    // The caret sits at the moving end of the selection.
-    const int caret = (SelLength() > 0 && SelAnchor() != selStart) ? selStart : selEnd;
+    const int caret = std::clamp(CaretPos(), 0, length);
     const bool focused = Focused() && EnabledInTree();
 
     const int lineHeight = canvas.TextHeight("");

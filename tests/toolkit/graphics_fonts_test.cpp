@@ -1,0 +1,109 @@
+// Fonts: family names resolve through fontconfig to the expected files, text
+// is measured for real (wider with a larger size, bold wider than regular),
+// point sizes map to pixel heights at 96 dpi, and engines may overlap in time.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "toolkit/Font.h"
+#include "toolkit/FontEngine.h"
+
+namespace {
+
+std::string FileName(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+tk::Font Make(const std::string& name, int size, bool bold = false)
+{
+    tk::Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+TEST(GraphicsFonts, FamiliesResolveToTheirMetricCompatibleFiles)
+{
+    tk::FontEngine fonts;
+    EXPECT_EQ(FileName(fonts.ResolveFamily("Arial", false, false)).rfind("LiberationSans-Regular", 0), 0u);
+    EXPECT_EQ(FileName(fonts.ResolveFamily("Arial", true, false)).rfind("LiberationSans-Bold", 0), 0u);
+    EXPECT_EQ(FileName(fonts.ResolveFamily("Verdana", false, false)).rfind("DejaVuSans", 0), 0u);
+    // Whatever fontconfig answers for a family it does not know, it is a file.
+    EXPECT_FALSE(fonts.ResolveFamily("MS Sans Serif", false, false).empty());
+}
+
+TEST(GraphicsFonts, PointSizesAreCharacterHeightsAt96Dpi)
+{
+    struct Case {
+        int points;
+        int pixels;
+    };
+    for (const Case c : {Case{8, 11}, Case{9, 12}, Case{12, 16}, Case{24, 32}, Case{1, 1}}) {
+        tk::Font f;
+        f.size = c.points;
+        EXPECT_EQ(f.PixelHeight(), c.pixels) << c.points;
+        tk::Font g;
+        g.SetPixelHeight(c.pixels);
+        EXPECT_EQ(g.size, c.points) << c.pixels;
+    }
+}
+
+TEST(GraphicsFonts, TextExtentGrowsWithTheSizeAndIsZeroWideForEmptyText)
+{
+    tk::FontEngine fonts;
+    int lastWidth = 0;
+    int lastHeight = 0;
+    for (int size = 1; size <= 60; ++size) {
+        const tk::Size e = fonts.TextExtent(Make("Arial", size), "PROSZE POPRAWIC");
+        EXPECT_GE(e.cx, lastWidth) << size;
+        EXPECT_GE(e.cy, lastHeight) << size;
+        lastWidth = e.cx;
+        lastHeight = e.cy;
+    }
+    const tk::Size small = fonts.TextExtent(Make("Arial", 8), "Trening");
+    const tk::Size large = fonts.TextExtent(Make("Arial", 16), "Trening");
+    EXPECT_GT(large.cx, small.cx + small.cx / 2);
+    EXPECT_GT(large.cy, small.cy);
+    // 8 points: character height 11 pixels, a line a little taller.
+    EXPECT_GE(small.cy, 11);
+    EXPECT_LE(small.cy, 15);
+
+    const tk::Size empty = fonts.TextExtent(Make("Arial", 8), "");
+    EXPECT_EQ(empty.cx, 0);
+    EXPECT_EQ(empty.cy, small.cy);
+}
+
+TEST(GraphicsFonts, BoldIsWiderAndOutOfRangeSizesStillMeasure)
+{
+    tk::FontEngine fonts;
+    EXPECT_GT(fonts.TextWidth(Make("Arial", 20, true), "gotowe"), fonts.TextWidth(Make("Arial", 20), "gotowe"));
+    EXPECT_GT(fonts.TextWidth(Make("Arial", 0), "a"), 0);
+    EXPECT_GT(fonts.TextWidth(Make("Arial", -5), "a"), 0);
+    EXPECT_GT(fonts.TextWidth(Make("No Such Family Anywhere", 10), "abc"), 0);
+}
+
+TEST(GraphicsFonts, PolishLettersAreMeasuredAsThemselves)
+{
+    // "ąłż" in CP1250; without conversion they would be invalid UTF-8.
+    tk::FontEngine fonts;
+    const tk::Font f = Make("Arial", 20);
+    EXPECT_GT(fonts.TextWidth(f, "\xB9\xB3\xBF"), 0);
+    EXPECT_LT(fonts.TextWidth(f, "\xB3"), fonts.TextWidth(f, "W"));
+}
+
+TEST(GraphicsFonts, AnEngineKeepsWorkingAfterAnotherIsDestroyed)
+{
+    auto first = std::make_unique<tk::FontEngine>();
+    const int before = first->TextWidth(Make("Arial", 12), "Poziom");
+    {
+        tk::FontEngine second;
+        EXPECT_EQ(second.TextWidth(Make("Arial", 12), "Poziom"), before);
+    }
+    EXPECT_EQ(first->TextWidth(Make("Arial", 12), "Poziom"), before);
+    EXPECT_GE(first->TextWidth(Make("Arial", 13), "Poziom"), before);
+}
+
+}  // namespace

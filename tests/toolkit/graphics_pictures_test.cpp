@@ -1,0 +1,237 @@
+// Pictures: JPEG (colour, grey, CMYK) and Windows bitmaps decoded from memory
+// into the right pixels; truncated, garbage and absurdly large pictures raise
+// PictureError for the caller to catch; PNG files written and read back.
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "support/TempDir.h"
+#include "toolkit/BmpDecoder.h"
+#include "toolkit/JpegDecoder.h"
+#include "toolkit/PngWriter.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+/// Encodes a picture of `components` channels in `space`; `pixel` gives the
+/// channels of (x, y).
+Bytes EncodeJpeg(int width, int height, int components, J_COLOR_SPACE space,
+                 const std::function<std::vector<uint8_t>(int, int)>& pixel)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * components);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < width; ++x) {
+            const std::vector<uint8_t> p = pixel(x, static_cast<int>(cinfo.next_scanline));
+            for (int c = 0; c < components; ++c)
+                row[static_cast<size_t>(x) * components + c] = p[static_cast<size_t>(c)];
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes bytes(out, out + outSize);
+    std::free(out);
+    return bytes;
+}
+
+/// Red on the left half, blue on the right.
+Bytes RedBlueJpeg(int width = 32, int height = 16)
+{
+    return EncodeJpeg(width, height, 3, JCS_RGB, [width](int x, int) {
+        return x < width / 2 ? std::vector<uint8_t>{255, 0, 0} : std::vector<uint8_t>{0, 0, 255};
+    });
+}
+
+void ExpectNear(uint32_t argb, int r, int g, int b, const char* where)
+{
+    const int tolerance = 24;
+    EXPECT_NEAR(static_cast<int>((argb >> 16) & 0xFF), r, tolerance) << where;
+    EXPECT_NEAR(static_cast<int>((argb >> 8) & 0xFF), g, tolerance) << where;
+    EXPECT_NEAR(static_cast<int>(argb & 0xFF), b, tolerance) << where;
+    EXPECT_EQ(argb >> 24, 0xFFu) << where;
+}
+
+TEST(GraphicsPictures, JpegDecodesColourGreyAndCmyk)
+{
+    const tk::Bitmap rgb = tk::DecodeJpeg(RedBlueJpeg().data(), RedBlueJpeg().size());
+    ASSERT_EQ(rgb.Width(), 32);
+    ASSERT_EQ(rgb.Height(), 16);
+    ExpectNear(rgb.Pixel(3, 8), 255, 0, 0, "rgb left");
+    ExpectNear(rgb.Pixel(28, 8), 0, 0, 255, "rgb right");
+
+    const Bytes grey = EncodeJpeg(8, 8, 1, JCS_GRAYSCALE, [](int, int) { return std::vector<uint8_t>{100}; });
+    const tk::Bitmap g = tk::DecodeJpeg(grey.data(), grey.size());
+    ExpectNear(g.Pixel(4, 4), 100, 100, 100, "grey");
+
+    // Adobe stores CMYK inverted: pure red (C 0, M 1, Y 1, K 0) is stored
+    // as 255, 0, 0, 255, and libjpeg marks such files as Adobe's.
+    const Bytes cmyk = EncodeJpeg(8, 8, 4, JCS_CMYK, [](int, int) { return std::vector<uint8_t>{255, 0, 0, 255}; });
+    const tk::Bitmap c = tk::DecodeJpeg(cmyk.data(), cmyk.size());
+    ExpectNear(c.Pixel(4, 4), 255, 0, 0, "cmyk");
+}
+
+TEST(GraphicsPictures, BrokenJpegRaisesPictureError)
+{
+    const Bytes good = RedBlueJpeg(64, 64);
+    // Dimensions of 65000 x 65000 in the frame header: over the pixel limit.
+    Bytes huge = good;
+    for (size_t i = 0; i + 8 < huge.size(); ++i)
+        if (huge[i] == 0xFF && (huge[i + 1] == 0xC0 || huge[i + 1] == 0xC2)) {
+            huge[i + 5] = 0xFD;
+            huge[i + 6] = 0xE8;
+            huge[i + 7] = 0xFD;
+            huge[i + 8] = 0xE8;
+            break;
+        }
+    Bytes garbage(500);
+    for (size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<uint8_t>(i * 37 + 11);
+    Bytes badScan = good;
+    for (size_t i = badScan.size() / 2; i < badScan.size() - 2; ++i)
+        badScan[i] = 0xFF;
+
+    struct Case {
+        const char* name;
+        Bytes data;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"two bytes", {0xFF, 0xD8}},
+        {"garbage", garbage},
+        {"header only", Bytes(good.begin(), good.begin() + 200)},
+        {"half", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+        {"last byte missing", Bytes(good.begin(), good.end() - 2)},
+        {"huge dimensions", huge},
+        {"scan data destroyed", badScan},
+    };
+    for (const Case& c : cases) {
+        // Copied into a buffer of exactly its size, so that the sanitizer
+        // sees any read past the end.
+        std::vector<uint8_t> exact(c.data);
+        EXPECT_THROW(tk::DecodeJpeg(exact.data(), exact.size()), tk::PictureError) << c.name;
+    }
+    EXPECT_THROW(tk::DecodeJpeg(nullptr, 0), tk::PictureError);
+}
+
+/// A 24-bit bottom-up Windows bitmap; `pixel` gives (r, g, b) of (x, y).
+Bytes MakeBmp(int width, int height, const std::function<std::vector<uint8_t>(int, int)>& pixel)
+{
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const uint32_t dataSize = static_cast<uint32_t>(stride * height);
+    Bytes b(54 + dataSize, 0);
+    auto put32 = [&b](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<uint32_t>(b.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
+    b[26] = 1;   // planes
+    b[28] = 24;  // bits per pixel
+    put32(34, dataSize);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::vector<uint8_t> p = pixel(x, y);
+            const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
+            b[at] = p[2];
+            b[at + 1] = p[1];
+            b[at + 2] = p[0];
+        }
+    return b;
+}
+
+TEST(GraphicsPictures, BmpDecodesToOpaqueArgbTopRowFirst)
+{
+    const Bytes bmp = MakeBmp(3, 2, [](int x, int y) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(x * 100), static_cast<uint8_t>(y * 200), 7};
+    });
+    const tk::Bitmap b = tk::DecodeBmp(bmp.data(), bmp.size());
+    ASSERT_EQ(b.Width(), 3);
+    ASSERT_EQ(b.Height(), 2);
+    EXPECT_EQ(b.Pixel(0, 0), 0xFF000007u);
+    EXPECT_EQ(b.Pixel(2, 0), 0xFFC80007u);
+    EXPECT_EQ(b.Pixel(1, 1), 0xFF64C807u);
+    EXPECT_EQ(b.ColorAt(2, 1), tk::RGB(200, 200, 7));
+}
+
+TEST(GraphicsPictures, BrokenBmpRaisesPictureError)
+{
+    const Bytes good = MakeBmp(16, 16, [](int, int) { return std::vector<uint8_t>{1, 2, 3}; });
+    Bytes huge = good;
+    huge[18] = 0xFF;
+    huge[19] = 0xFF;
+    huge[20] = 0x00;
+    huge[22] = 0xFF;
+    huge[23] = 0xFF;
+    huge[24] = 0x00;
+    Bytes notBmp = good;
+    notBmp[0] = 'X';
+    struct Case {
+        const char* name;
+        Bytes data;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"signature only", {'B', 'M'}},
+        {"not a bitmap", notBmp},
+        {"pixels cut off", Bytes(good.begin(), good.begin() + 100)},
+        {"huge dimensions", huge},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> exact(c.data);
+        EXPECT_THROW(tk::DecodeBmp(exact.data(), exact.size()), tk::PictureError) << c.name;
+    }
+}
+
+TEST(GraphicsPictures, PngIsWrittenAndReadsBackUnchanged)
+{
+    testsupport::TempDir dir;
+    tk::Bitmap bitmap(5, 3, 0xFF102030u);
+    bitmap.SetPixel(4, 2, 0xFFFF0000u);
+    bitmap.SetPixel(0, 1, 0x80FFFFFFu);
+    const std::string path = dir / "shot.png";
+    ASSERT_TRUE(tk::WritePng(bitmap, path));
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_BGRA;  // as 32-bit words on this machine: 0xAARRGGBB
+    ASSERT_EQ(image.width, 5u);
+    ASSERT_EQ(image.height, 3u);
+    std::vector<uint32_t> pixels(15);
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    EXPECT_EQ(pixels, bitmap.Pixels());
+
+    EXPECT_FALSE(tk::WritePng(bitmap, dir / "no-such-folder/shot.png"));
+    EXPECT_FALSE(tk::WritePng(tk::Bitmap(), dir / "empty.png"));
+}
+
+}  // namespace
