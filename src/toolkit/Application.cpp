@@ -18,19 +18,7 @@ namespace {
 // was never shown (a settings form driven without its dialog).
 Control* HitTest(Form& form, Point p)
 {
-    if (!form.Enabled() || p.x < 0 || p.y < 0 || p.x >= form.ClientWidth() || p.y >= form.ClientHeight()) {
-        return nullptr;
-    }
-    const auto& children = form.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        Control* child = *it;
-        if (child->Visible() && child->Enabled() && child->BoundsRect().Contains(p)) {
-            if (Control* hit = child->ControlAt({p.x - child->Left(), p.y - child->Top()}); hit != nullptr) {
-                return hit;
-            }
-        }
-    }
-    return &form;
+    return form.Enabled() ? form.ControlAt(p) : nullptr;
 }
 
 }  // namespace

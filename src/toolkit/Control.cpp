@@ -420,9 +420,8 @@ void Control::DispatchExit()
 
 Control* Control::ControlAt(Point p)
 {
-    if (!visible_ || !enabled_) {
-        return nullptr;
-    }
+    // The control asked is not itself filtered (a form may be hit-tested
+    // before it is shown); its children are.
     if (p.x < 0 || p.y < 0 || p.x >= ClientWidth() || p.y >= ClientHeight()) {
         return nullptr;
     }

@@ -144,7 +144,7 @@ public:
 
     /// The topmost visible, enabled control at a point of this control's
     /// client area (walking children backwards), or this control, or null
-    /// when the point is outside.
+    /// when the point is outside. This control's own state is not asked.
     Control* ControlAt(Point clientPoint);
 
     /// Draws the control (not its children) with the canvas origin at its
