@@ -52,6 +52,9 @@ tk::RadioButton& PanelDriver::Radio(const std::string& n)
 void PanelDriver::TypeInto(const std::string& editName, const std::string& text)
 {
     tk::Edit& edit = Field(editName);
+    if (!edit.EnabledInTree()) {
+        throw std::runtime_error(edit.Name() + " is disabled: no one can type into it");
+    }
     edit.SetFocus();
     edit.SelectAll();
     h_.app->KeyDown(tk::VK_BACK, 0);
@@ -85,7 +88,14 @@ void PanelDriver::SetTick(const std::string& boxName, bool ticked)
     }
 }
 
-void PanelDriver::Choose(const std::string& listName, int index) { List(listName).Choose(index); }
+void PanelDriver::Choose(const std::string& listName, int index)
+{
+    tk::ComboBox& list = List(listName);
+    if (!list.EnabledInTree()) {
+        throw std::runtime_error(list.Name() + " is disabled: no one can choose in it");
+    }
+    list.Choose(index);
+}
 
 std::vector<std::string> PanelDriver::BoxTexts() const
 {
