@@ -101,6 +101,7 @@ void ControlPanel::BuildLayout(bool showSpeaker, bool showClock, int areaPercent
     const int W = Width();
     const int H = Height();
     const float m = MarginFactor;
+    // The icon area is a pixel count: W·p/100 in integers, truncated.
     const int A = W * areaPercent_ / 100;
     float X = static_cast<float>(static_cast<int>(static_cast<float>(W) - m * static_cast<float>(A)));
     const int T = static_cast<int>(m * static_cast<float>(H));
@@ -383,6 +384,7 @@ void ControlPanel::ShowNotice(int kind)
         {"PROSZĘ POPRAWIĆ", tk::clBlack},
         {"PRAWIDŁOWE WYKONANIE", tk::clBlack},
     }};
+    // Kind 5 clears the bar; an unknown kind keeps the fitted text, shown.
     if (kind >= 0 && kind < static_cast<int>(Notices.size())) {
         const NoticeDef& def = Notices[static_cast<size_t>(kind)];
         font.color = def.color;
