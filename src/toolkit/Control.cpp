@@ -21,9 +21,12 @@ Control::~Control()
 
 void Control::DestroyChildren()
 {
-    // Focus first, while the way up to the form is still there.
-    if (Form* form = ParentForm(); form != nullptr && form != this) {
-        form->ForgetControl(this);
+    // Focus first, while the way up to the form is still there. A form asks
+    // nothing of itself: in its own teardown it is no longer a whole form.
+    if (Kind() != ComponentKind::Form) {
+        if (Form* form = ParentForm(); form != nullptr) {
+            form->ForgetControl(this);
+        }
     }
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;

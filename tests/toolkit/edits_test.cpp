@@ -210,6 +210,7 @@ TEST_F(UpDownTest, MouseOnTheArrowsAndUpDownKeysInTheEditStep)
 
 TEST_F(UpDownTest, EitherSideMayGoFirst)
 {
+    ud->OnArrowClick = nullptr;  // the fixture's handler reads the edit
     edit->Free();
     EXPECT_EQ(ud->Associate(), nullptr);
     ud->ClickButton(tk::UpDownButton::Up);  // no edit: the stored position steps
