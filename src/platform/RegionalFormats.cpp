@@ -5,6 +5,7 @@
 #include <langinfo.h>
 
 #include <clocale>
+#include <locale.h>
 #include <cstring>
 
 #include "platform/Cp1250.h"
@@ -34,18 +35,20 @@ void AppendLiteral(std::string& out, char c)
     }
 }
 
-// The locale's texts in CP1250. UTF-8 and ASCII locales are converted; the
-// bytes of other code sets are kept as they are.
+// Reads one locale: a given one, or the process's current one when none is
+// given. Its texts come back in CP1250: UTF-8 and ASCII locales are
+// converted; the bytes of other code sets are kept as they are.
 class LocaleText {
 public:
-    LocaleText()
+    explicit LocaleText(locale_t locale) : locale_(locale)
     {
-        const char* codeset = nl_langinfo(CODESET);
+        const char* codeset = Raw(CODESET);
         utf8_ = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
     }
 
-    std::string operator()(const char* text) const
+    std::string operator()(nl_item item) const
     {
+        const char* text = Raw(item);
         if (text == nullptr) {
             return {};
         }
@@ -54,8 +57,9 @@ public:
 
     /// A separator as one CP1250 byte; `fallback` when the locale gives none
     /// or one without a CP1250 byte.
-    char Separator(const char* text, char fallback) const
+    char Separator(nl_item item, char fallback) const
     {
+        const char* text = Raw(item);
         if (text == nullptr || *text == '\0') {
             return fallback;
         }
@@ -64,7 +68,7 @@ public:
         if (utf8_ && std::strcmp(text, "\xE2\x80\xAF") == 0) {
             return '\xA0';
         }
-        const std::string converted = (*this)(text);
+        const std::string converted = utf8_ ? Utf8ToCp1250(text) : std::string(text);
         if (converted.size() != 1 || (converted[0] == '?' && std::strcmp(text, "?") != 0)) {
             return fallback;
         }
@@ -72,6 +76,9 @@ public:
     }
 
 private:
+    const char* Raw(nl_item item) const { return locale_ != nullptr ? nl_langinfo_l(item, locale_) : nl_langinfo(item); }
+
+    locale_t locale_;
     bool utf8_ = false;
 };
 
@@ -176,20 +183,21 @@ std::string RegionalFormats::FromStrftime(std::string_view format)
     return out;
 }
 
-RegionalFormats RegionalFormats::FromLocale()
+namespace {
+
+RegionalFormats Read(const LocaleText& text)
 {
     RegionalFormats f;
-    const LocaleText text;
 
-    const std::string dateFormat = text(nl_langinfo(D_FMT));
+    const std::string dateFormat = text(D_FMT);
     if (!dateFormat.empty()) {
-        f.shortDateFormat = FromStrftime(dateFormat);
+        f.shortDateFormat = RegionalFormats::FromStrftime(dateFormat);
         f.dateSeparator = FirstSeparator(f.shortDateFormat, '/');
     }
-    const std::string timeFormat = text(nl_langinfo(T_FMT));
+    const std::string timeFormat = text(T_FMT);
     if (!timeFormat.empty()) {
-        f.longTimeFormat = FromStrftime(timeFormat);
-        f.shortTimeFormat = FromStrftime(WithoutSeconds(timeFormat));
+        f.longTimeFormat = RegionalFormats::FromStrftime(timeFormat);
+        f.shortTimeFormat = RegionalFormats::FromStrftime(WithoutSeconds(timeFormat));
         f.timeSeparator = FirstSeparator(f.longTimeFormat, ':');
     }
 
@@ -200,26 +208,48 @@ RegionalFormats RegionalFormats::FromLocale()
     static constexpr nl_item shortDays[7] = {ABDAY_1, ABDAY_2, ABDAY_3, ABDAY_4, ABDAY_5, ABDAY_6, ABDAY_7};
     static constexpr nl_item longDays[7] = {DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6, DAY_7};
     for (size_t i = 0; i < 12; ++i) {
-        f.shortMonthNames[i] = text(nl_langinfo(shortMonths[i]));
-        f.longMonthNames[i] = text(nl_langinfo(longMonths[i]));
+        f.shortMonthNames[i] = text(shortMonths[i]);
+        f.longMonthNames[i] = text(longMonths[i]);
     }
     for (size_t i = 0; i < 7; ++i) {
-        f.shortDayNames[i] = text(nl_langinfo(shortDays[i]));
-        f.longDayNames[i] = text(nl_langinfo(longDays[i]));
+        f.shortDayNames[i] = text(shortDays[i]);
+        f.longDayNames[i] = text(longDays[i]);
     }
     // Many locales have no AM/PM texts; keep the usual ones then.
-    if (const std::string am = text(nl_langinfo(AM_STR)); !am.empty()) {
+    if (const std::string am = text(AM_STR); !am.empty()) {
         f.timeAmString = am;
     }
-    if (const std::string pm = text(nl_langinfo(PM_STR)); !pm.empty()) {
+    if (const std::string pm = text(PM_STR); !pm.empty()) {
         f.timePmString = pm;
     }
 
-    const lconv* numbers = std::localeconv();
-    f.decimalSeparator = text.Separator(numbers->decimal_point, '.');
+    f.decimalSeparator = text.Separator(RADIXCHAR, '.');
     // The C locale groups with nothing; the "#,##0.00" pattern still asks for
     // groups, so a separator that differs from the decimal one is taken.
-    f.thousandSeparator = text.Separator(numbers->thousands_sep, f.decimalSeparator == ',' ? '\xA0' : ',');
+    f.thousandSeparator = text.Separator(THOUSEP, f.decimalSeparator == ',' ? '\xA0' : ',');
+    return f;
+}
+
+}  // namespace
+
+RegionalFormats RegionalFormats::FromLocale()
+{
+    return Read(LocaleText(nullptr));
+}
+
+RegionalFormats RegionalFormats::FromUserLocale()
+{
+    // LC_ALL, LC_TIME, LC_NUMERIC and LANG name the user's locale; one that
+    // is not installed gives the C formats.
+    locale_t user = newlocale(LC_TIME_MASK | LC_NUMERIC_MASK | LC_CTYPE_MASK, "", nullptr);
+    if (user == nullptr) {
+        user = newlocale(LC_TIME_MASK | LC_NUMERIC_MASK | LC_CTYPE_MASK, "C", nullptr);
+    }
+    if (user == nullptr) {
+        return RegionalFormats{};
+    }
+    RegionalFormats f = Read(LocaleText(user));
+    freelocale(user);
     return f;
 }
 

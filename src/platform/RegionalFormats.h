@@ -32,6 +32,10 @@ struct RegionalFormats {
     /// (nl_langinfo D_FMT and T_FMT translated to the toolkit's letters).
     /// Under the C locale: "mm/dd/yy" and "hh:nn:ss".
     static RegionalFormats FromLocale();
+    /// Reads the formats of the locale that the environment names (LC_ALL,
+    /// LC_TIME, LC_NUMERIC, LANG) without changing the process's locale, so
+    /// that number conversions elsewhere keep the C rules.
+    static RegionalFormats FromUserLocale();
 
     /// Translates a strftime format (%d %m %Y %H %M %S ...) to the toolkit's
     /// letters: "%d.%m.%Y" gives "dd.mm.yyyy". Literal letters are quoted so
