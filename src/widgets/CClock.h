@@ -15,8 +15,8 @@ public:
     static constexpr int SegmentCount = 8;
     static constexpr int FrameCount = 60;  // frames 0 (empty) to 60 (full)
 
-    /// The owner is also the parent; the archive belongs to the caller and
-    /// must outlive the clock.
+    /// The owner is also the parent (when it is a control); the archive
+    /// belongs to the caller and must outlive the clock.
     CClock(tk::Component& owner, RESDATFILE& archive);
     ~CClock() override;
 

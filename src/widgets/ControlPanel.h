@@ -26,7 +26,8 @@ public:
                       NoticeNone = 5 };
     static constexpr float MarginFactor = 0.06f;
 
-    /// The owner is also the parent; opens the archive at `archivePath`.
+    /// Opens the archive at `archivePath`. An owner that is a control is also
+    /// the parent; with another owner (the application) the creator sets it.
     ControlPanel(tk::Component& owner, const std::string& archivePath);
     ~ControlPanel() override;
 

@@ -6,7 +6,7 @@
 
 class TLInfo : public tk::Label {
 public:
-    /// The owner is also the parent.
+    /// The owner is also the parent (when it is a control).
     explicit TLInfo(tk::Component& owner);
     ~TLInfo() override;
 

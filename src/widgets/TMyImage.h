@@ -14,7 +14,7 @@ class RESDATFILE;
 
 class TMyImage : public tk::Control {
 public:
-    /// The owner is also the parent.
+    /// The owner is also the parent (when it is a control).
     explicit TMyImage(tk::Component& owner);
     ~TMyImage() override;
 
