@@ -1,0 +1,409 @@
+// The SDL backend: windows, input translation, drawing and waiting.
+#include "toolkit/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Cp1250.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/SdlCanvas.h"
+#include "toolkit/SdlKeyMap.h"
+#include "toolkit/TreePainter.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int64_t kHintDelayMs = 600;
+
+MouseButton ButtonOf(uint8_t sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const Options& options)
+    : options_(options), sound_(clock_), messages_([this]() -> SDL_Window* {
+          if (app_ == nullptr || app_->ActiveForm() == nullptr) {
+              return nullptr;
+          }
+          return WindowOf(*app_->ActiveForm());
+      })
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend()
+{
+    for (auto& w : windows_) {
+        Destroy(w);
+    }
+    windows_.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::Attach(Application& app)
+{
+    app_ = &app;
+    int width = options_.screenWidth;
+    int height = options_.screenHeight;
+    if (width <= 0 || height <= 0) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            width = mode.w;
+            height = mode.h;
+        } else {
+            width = 1024;
+            height = 768;
+        }
+    }
+    app.GetScreen().SetSize(width, height);
+    app.GetScreen().OnCursorChanged = [this](Cursor) { ApplyCursor(); };
+}
+
+void SdlBackend::ApplyCursor()
+{
+    const bool hidden = app_ != nullptr && app_->GetScreen().GetCursor() == Cursor::None;
+    SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+SdlBackend::Window* SdlBackend::FindById(uint32_t id)
+{
+    for (auto& w : windows_) {
+        if (w.id == id) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+SdlBackend::Window* SdlBackend::FindByForm(const Form& form)
+{
+    for (auto& w : windows_) {
+        if (w.form == &form) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+SDL_Window* SdlBackend::WindowOf(const Form& form) const
+{
+    for (const auto& w : windows_) {
+        if (w.form == &form) {
+            return w.window;
+        }
+    }
+    return nullptr;
+}
+
+void SdlBackend::FormShown(Form& form)
+{
+    if (FindByForm(form) != nullptr) {
+        return;
+    }
+    const bool borderless = form.GetBorderStyle() == BorderStyle::None;
+    const bool maximised = form.GetWindowState() == WindowState::Maximized;
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (borderless) {
+        flags |= SDL_WINDOW_BORDERLESS;
+    }
+    if (borderless && maximised && options_.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    if (form.GetBorderStyle() == BorderStyle::Sizeable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    const int width = std::max(1, form.ClientWidth());
+    const int height = std::max(1, form.ClientHeight());
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (form.Position() == FormPosition::Designed) {
+        x = form.Left();
+        y = form.Top();
+    }
+    if (maximised) {
+        x = 0;
+        y = 0;
+    }
+    const std::string title = platform::Cp1250ToUtf8(form.Caption());
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
+    if (window == nullptr) {
+        throw std::runtime_error(std::string("a window could not be opened: ") + SDL_GetError());
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(window);
+        throw std::runtime_error(std::string("a window could not be drawn: ") + SDL_GetError());
+    }
+    windows_.push_back({&form, window, renderer, SDL_GetWindowID(window)});
+
+    // A full-screen window takes the display's size, whatever was asked.
+    int realW = 0;
+    int realH = 0;
+    SDL_GetWindowSize(window, &realW, &realH);
+    if (realW != form.ClientWidth() || realH != form.ClientHeight()) {
+        form.SetClientWidth(realW);
+        form.SetClientHeight(realH);
+    }
+    form.MarkForRedraw();
+    ApplyCursor();
+}
+
+void SdlBackend::Destroy(Window& w)
+{
+    if (w.renderer != nullptr) {
+        SDL_DestroyRenderer(w.renderer);
+        w.renderer = nullptr;
+    }
+    if (w.window != nullptr) {
+        SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+    }
+}
+
+void SdlBackend::FormHidden(Form& form)
+{
+    if (hoverForm_ == &form) {
+        hoverForm_ = nullptr;
+        hover_ = nullptr;
+        hintShown_ = false;
+        hintPending_ = false;
+    }
+    auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.form == &form; });
+    if (it != windows_.end()) {
+        Destroy(*it);
+        windows_.erase(it);
+    }
+}
+
+void SdlBackend::FormDestroyed(Form& form) { FormHidden(form); }
+
+void SdlBackend::Present()
+{
+    for (auto& w : windows_) {
+        if (!w.form->NeedsRedraw()) {
+            continue;
+        }
+        int outW = 0;
+        int outH = 0;
+        SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(w.renderer, nullptr);
+        SDL_RenderClear(w.renderer);
+        SdlCanvas canvas(w.renderer, app_->Fonts(), Size{outW, outH});
+        // The system draws the frame of a framed window: paint only the
+        // client area, shifting the form's own frame out of sight.
+        const Point frame{-w.form->BorderThickness(), -(w.form->BorderThickness() + w.form->CaptionHeight())};
+        canvas.SetOrigin(frame);
+        canvas.SetClip(Rect{0, 0, outW, outH});
+        PaintTree(*w.form, canvas);
+        PaintHint(w, Size{outW, outH});
+        SDL_RenderPresent(w.renderer);
+        w.form->MarkRedrawn();
+    }
+}
+
+void SdlBackend::PaintHint(Window& w, Size deviceSize)
+{
+    if (!hintShown_ || hoverForm_ != w.form) {
+        return;
+    }
+    Control* c = w.form->ControlAt(hoverPoint_);
+    if (c == nullptr || c != hover_ || !c->ShowHint() || c->Hint().empty()) {
+        return;
+    }
+    SdlCanvas canvas(w.renderer, app_->Fonts(), deviceSize);
+    canvas.SetClip(Rect{0, 0, deviceSize.cx, deviceSize.cy});
+    canvas.font = Font{};
+    canvas.font.name = "Arial";
+    canvas.font.size = 10;
+    const Size text = canvas.TextExtent(c->Hint());
+    int x = hoverPoint_.x + 12;
+    int y = hoverPoint_.y + 20;
+    x = std::min(x, deviceSize.cx - text.cx - 8);
+    y = std::min(y, deviceSize.cy - text.cy - 6);
+    canvas.brush = Brush{clInfoBk, BrushStyle::Solid};
+    canvas.pen = Pen{clBlack, 1, PenStyle::Solid};
+    canvas.Rectangle(Rect{x, y, x + text.cx + 8, y + text.cy + 6});
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.TextOut(x + 4, y + 3, c->Hint());
+}
+
+void SdlBackend::UpdateHover(Window& w, int x, int y)
+{
+    hoverPoint_ = {x, y};
+    Control* c = w.form->ControlAt(hoverPoint_);
+    if (c != hover_ || hoverForm_ != w.form) {
+        if (hintShown_) {
+            w.form->MarkForRedraw();
+        }
+        hover_ = c;
+        hoverForm_ = w.form;
+        hoverSinceMs_ = clock_.TickMs();
+        hintShown_ = false;
+        // Only a control with a hint to show needs the loop to wake up for it.
+        hintPending_ = c != nullptr && c->ShowHint() && !c->Hint().empty();
+    }
+}
+
+void SdlBackend::Dispatch(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_KEYDOWN: {
+        const uint16_t vk = VirtualKeyOf(e.key.keysym);
+        if (vk != 0) {
+            app_->KeyDown(vk, ShiftStateOf(e.key.keysym.mod), e.key.repeat != 0);
+        }
+        break;
+    }
+    case SDL_KEYUP: {
+        const uint16_t vk = VirtualKeyOf(e.key.keysym);
+        if (vk != 0) {
+            app_->KeyUp(vk, ShiftStateOf(e.key.keysym.mod));
+        }
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        // Control and Alt combinations are commands, not text.
+        const ShiftState shift = ShiftStateOf(static_cast<uint16_t>(SDL_GetModState()));
+        if ((shift & ssCtrl) != 0 && (shift & ssAlt) == 0) {
+            break;
+        }
+        const std::string text = platform::Utf8ToCp1250(e.text.text);
+        if (!text.empty()) {
+            app_->TypeText(text);
+        }
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        Window* w = FindById(e.button.windowID);
+        if (w == nullptr) {
+            break;
+        }
+        Form& form = *w->form;
+        if (hintShown_) {
+            form.MarkForRedraw();
+        }
+        hintShown_ = false;
+        hintPending_ = false;
+        const ShiftState shift = WithMouseButtons(ShiftStateOf(static_cast<uint16_t>(SDL_GetModState())),
+                                                  SDL_GetMouseState(nullptr, nullptr));
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            app_->MouseDown(form, e.button.x, e.button.y, ButtonOf(e.button.button), shift);
+        } else {
+            app_->MouseUp(form, e.button.x, e.button.y, ButtonOf(e.button.button), shift);
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        if (Window* w = FindById(e.motion.windowID)) {
+            UpdateHover(*w, e.motion.x, e.motion.y);
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT: {
+        Window* w = FindById(e.window.windowID);
+        if (w == nullptr) {
+            break;
+        }
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            w->form->SetClientWidth(e.window.data1);
+            w->form->SetClientHeight(e.window.data2);
+            w->form->MarkForRedraw();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            w->form->MarkForRedraw();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            w->form->Close();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (hintShown_) {
+                w->form->MarkForRedraw();
+            }
+            hover_ = nullptr;
+            hoverForm_ = nullptr;
+            hintShown_ = false;
+            hintPending_ = false;
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case SDL_QUIT:
+        // The whole program is asked to end: close the forms from the top.
+        if (Form* active = app_->ActiveForm()) {
+            active->Close();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::Poll()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        Dispatch(e);
+    }
+}
+
+bool SdlBackend::WaitAndDispatch(std::optional<int64_t> deadlineMs)
+{
+    Present();
+    const int64_t now = clock_.TickMs();
+    std::optional<int64_t> wake = deadlineMs;
+    if (hintPending_ && hoverForm_ != nullptr) {
+        const int64_t hintAt = hoverSinceMs_ + kHintDelayMs;
+        wake = wake ? std::min(*wake, hintAt) : hintAt;
+    }
+    // Wait for the next event or the next deadline; never spin.
+    int timeout = 0;
+    if (wake) {
+        timeout = static_cast<int>(std::clamp<int64_t>(*wake - now, 0, 60000));
+    } else {
+        timeout = 60000;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeout) != 0) {
+        Dispatch(e);
+        Poll();
+    }
+    if (hintPending_ && hoverForm_ != nullptr && clock_.TickMs() >= hoverSinceMs_ + kHintDelayMs) {
+        hintPending_ = false;
+        // Hit-test again: the control under the pointer may be gone by now.
+        Control* c = hoverForm_->ControlAt(hoverPoint_);
+        if (c == hover_ && c->ShowHint() && !c->Hint().empty()) {
+            hintShown_ = true;
+            hoverForm_->MarkForRedraw();
+        }
+    }
+    return true;
+}
+
+}  // namespace tk

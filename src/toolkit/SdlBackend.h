@@ -1,0 +1,87 @@
+// The SDL backend: every visible top-level form is an SDL window, drawn with
+// the same painting code as the off-screen renderer, redrawn only when
+// something on it changed. Between events the loop sleeps in
+// SDL_WaitEventTimeout until the next event or the next timer deadline.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/SdlSoundPlayer.h"
+#include "toolkit/Backend.h"
+#include "toolkit/SdlMessagePresenter.h"
+#include "toolkit/Types.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace tk {
+
+class Control;
+
+class SdlBackend final : public Backend {
+public:
+    struct Options {
+        /// A borderless maximised form fills the whole display; off, it is
+        /// a window of the screen size below.
+        bool fullScreen = true;
+        /// The screen size the application reports (0: the display's).
+        int screenWidth = 0;
+        int screenHeight = 0;
+    };
+
+    explicit SdlBackend(const Options& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    platform::Clock& GetClock() override { return clock_; }
+    platform::SoundPlayer& Sound() override { return sound_; }
+    MessagePresenter& Messages() override { return messages_; }
+
+    void Attach(Application& app) override;
+    bool WaitAndDispatch(std::optional<int64_t> deadlineMs) override;
+    void Poll() override;
+    void FormShown(Form& form) override;
+    void FormHidden(Form& form) override;
+    void FormDestroyed(Form& form) override;
+    void Present() override;
+
+    /// The window of a form (null when it has none).
+    SDL_Window* WindowOf(const Form& form) const;
+
+private:
+    struct Window {
+        Form* form = nullptr;
+        SDL_Window* window = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        uint32_t id = 0;
+    };
+
+    Window* FindById(uint32_t id);
+    Window* FindByForm(const Form& form);
+    void Destroy(Window& w);
+    void Dispatch(const SDL_Event& e);
+    void UpdateHover(Window& w, int x, int y);
+    void PaintHint(Window& w, Size deviceSize);
+    void ApplyCursor();
+
+    Options options_;
+    platform::RealClock clock_;
+    platform::SdlSoundPlayer sound_;
+    SdlMessagePresenter messages_;
+    Application* app_ = nullptr;
+    std::vector<Window> windows_;
+
+    // Tooltips: the control under the pointer and since when.
+    Control* hover_ = nullptr;
+    Form* hoverForm_ = nullptr;
+    Point hoverPoint_{};
+    int64_t hoverSinceMs_ = 0;
+    bool hintShown_ = false;
+    bool hintPending_ = false;  // a hint is due once the pointer rests
+};
+
+}  // namespace tk

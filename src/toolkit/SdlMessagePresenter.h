@@ -1,0 +1,25 @@
+// Message boxes as real modal boxes (SDL_ShowMessageBox) with the text, the
+// icon kind and the buttons asked for.
+#pragma once
+
+#include <functional>
+
+#include "toolkit/MessagePresenter.h"
+
+struct SDL_Window;
+
+namespace tk {
+
+class SdlMessagePresenter final : public MessagePresenter {
+public:
+    /// `parentWindow` gives the window the box belongs to (may return null).
+    explicit SdlMessagePresenter(std::function<SDL_Window*()> parentWindow) : parentWindow_(std::move(parentWindow)) {}
+
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    void ShowError(const std::string& text) override;
+
+private:
+    std::function<SDL_Window*()> parentWindow_;
+};
+
+}  // namespace tk

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the toolkit demo in a real window under Xvfb, types into its edit and
+# clicks its check box with xdotool, and checks the demo's own report.
+# Exits 77 (skipped) when Xvfb or xdotool is not installed.
+# Usage: demo_under_xvfb.sh DEMO [SCREENSHOT.png]
+set -u
+demo=$1
+shot=${2:-}
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+"$demo" >"$work/report" 2>"$work/stderr" &
+demo_pid=$!
+for _ in $(seq 100); do grep -q '^ready' "$work/report" && break; sleep 0.1; done
+wid=$(xdotool search --sync --onlyvisible --name "Toolkit" | head -n 1)
+[ -n "$wid" ] || { echo "no demo window"; cat "$work/stderr"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y
+
+sleep 0.5
+# The edit "DemoEdit" is at (10, 215) 200x26, the check box at (10, 80).
+xdotool mousemove --sync $((X + 60)) $((Y + 228)) click 1
+sleep 0.3
+xdotool type --delay 50 "kot"
+sleep 0.3
+xdotool mousemove --sync $((X + 20)) $((Y + 92)) click 1
+sleep 0.5
+
+if [ -n "$shot" ] && command -v import >/dev/null; then
+  import -window root "$shot" 2>/dev/null || true
+fi
+
+status=0
+grep -q '^edit=kot$' "$work/report" || { echo "typed text not reported"; status=1; }
+grep -q '^check=1$' "$work/report" || { echo "check box tick not reported"; status=1; }
+if [ $status -ne 0 ]; then
+  echo "--- report"; cat "$work/report"; echo "--- stderr"; cat "$work/stderr"
+else
+  echo "typed text and tick reported"
+fi
+exit $status
