@@ -152,6 +152,12 @@ int RunCheck(const Args& args)
                 }
             }
             if (noun.DescriptionCount() == 0) report.Error(at + "noun " + Quoted(noun.word) + " has no description");
+            // The word's own recording, played with the correct answer when the
+            // association is spoken; without it the screen plays nothing.
+            const std::string inflected = "wav\\_odmiana_rzeczownikow\\" + noun.word + ".wav";
+            const std::string plain = "wav\\" + noun.word + ".wav";
+            if (archive.FindEntry(inflected) < 0 && archive.FindEntry(plain) < 0)
+                report.Warning(at + "no recording of the word: neither " + U(inflected) + " nor " + U(plain));
         }
     }
 

@@ -57,9 +57,10 @@ const std::vector<Command>& AllCommands()
          "one): skipped and ignored lines and why, words with a letter that cannot be\n"
          "written, nouns without a description, the number of sections against the 54\n"
          "the module draws from, missing or empty sections, missing pictures and\n"
-         "recordings, and missing bitmaps and prompt sounds of the screen. Lines begin\n"
-         "with \"error:\" (would stop or spoil a training) or \"warning:\". Exit status 0\n"
-         "when there is no error, 1 otherwise.\n",
+         "recordings (and of the words, as warnings), and missing bitmaps and prompt\n"
+         "sounds of the screen. Lines begin with \"error:\" (would stop or spoil a\n"
+         "training) or \"warning:\" (material lost or never used); the last line counts\n"
+         "them. Exit status 0 when there is no error, 1 otherwise.\n",
          RunCheck},
     };
     return commands;

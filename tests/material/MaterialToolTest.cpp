@@ -154,6 +154,8 @@ TEST_F(MaterialTool, CheckNamesEveryProblem)
              "error: section 40 (level 23, category 13) is missing",
              "error: kel_Brevanto.txt:4: missing picture fot\\Żółw.jpg",
              "error: kel_Brevanto.txt:4: missing recording wav\\opis.wav",
+             "warning: kel_Brevanto.txt:4: no recording of the word: neither wav\\_odmiana_rzeczownikow\\Żółw.wav "
+             "nor wav\\Żółw.wav",
              "error: missing screen entry std\\_głośnik.bmp",
              "error: missing screen entry std\\clock_6_1E.bmp",
              "error: missing screen entry proszę poprawić.wav",
@@ -182,6 +184,7 @@ TEST_F(MaterialTool, CheckPassesACompleteArchive)
             definition += "1 " + description + " " + word + "\n";
         }
         entries.push_back({"fot\\" + word + ".jpg", "j"});
+        entries.push_back({"wav\\" + word + ".wav", "w"});
         entries.push_back({(formC ? "wav\\_odmiana_rzeczownikow\\" : "wav\\") + description + ".wav", "w"});
     }
     entries.insert(entries.begin(), {"kel_Brevanto.txt", Cp(definition)});
