@@ -92,6 +92,22 @@ TEST(DateTime, DecodesTimeRoundedToTheMillisecond)
     }
 }
 
+TEST(DateTime, DifferencesOfTimesDecodeToWholeSeconds)
+{
+    // Durations are differences of two date-times; without rounding their
+    // floating-point error would lose a second now and then.
+    const double day = EncodeDate(2026, 3, 2);
+    for (int start = 0; start < 86400 - 100; start += 37) {
+        for (const int length : {1, 5, 59, 61, 99}) {
+            const double from = day + EncodeTime(0, 0, start, 0);
+            const double to = day + EncodeTime(0, 0, start + length, 0);
+            const TimeParts t = DecodeTime(to - from);
+            ASSERT_EQ(t.minute * 60 + t.second, length) << start;
+            ASSERT_EQ(t.millisecond, 0) << start;
+        }
+    }
+}
+
 TEST(DateTime, DateAndTimeAgreeAtTheEndOfADay)
 {
     // 23:59:59.9996 rounds to the next midnight: the date moves on with it.
