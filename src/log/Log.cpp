@@ -33,9 +33,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-// The file is written in text mode, where every line feed becomes CR LF.
-std::string ToTextMode(std::string_view text) { return ReplaceAll(text, "\n", "\r\n"); }
-
 }  // namespace
 
 std::string Log::BaseFolder() const
@@ -97,6 +94,8 @@ void Log::Write(std::string_view text, std::string_view moduleName) const
     const std::string folder = ModuleFolder(moduleName);
     if (!platform::FolderExists(folder)) return;
     const std::string stamp = platform::TimeToStr(app_.Clock().Time(), app_.Formats());
-    // A file that cannot be opened (locked, no rights) loses the line.
-    platform::AppendLine(DayFile(moduleName), ToTextMode(stamp + " > " + Transform(text, moduleName)));
+    // Line feeds inside the text stay single bytes, so only the line's own
+    // end is CR LF. A file that cannot be opened (locked, no rights) loses
+    // the line.
+    platform::AppendLine(DayFile(moduleName), stamp + " > " + Transform(text, moduleName));
 }

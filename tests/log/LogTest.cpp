@@ -120,7 +120,7 @@ TEST_F(LogTest, TextTransformations)
     const Log log(app);
     log.SetUp();
     log.Write("Lista:\nPoziom: 1; BREVANTO");
-    EXPECT_EQ(Read(log.DayFile()), "10:15:30 > Lista:\r\nPoziom: 1;\r\n");
+    EXPECT_EQ(Read(log.DayFile()), "10:15:30 > Lista:\nPoziom: 1;\r\n");
 }
 
 TEST_F(LogTest, OldFilesGoAfter92Days)
