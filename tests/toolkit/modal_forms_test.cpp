@@ -135,6 +135,17 @@ TEST_F(ModalTest, LoopWithoutInputLeftClosesTheFormAndRunsOnClose)
     EXPECT_FALSE(form->Visible());
 }
 
+TEST_F(ModalTest, ModalFormFreedByItsOwnHandlerEndsItsLoop)
+{
+    auto* b = MakeButton(tk::mrNone);
+    b->OnClick = [&](tk::Control&) { h.app->DeferFree(form); };
+    h.backend.AddStep([&] { h.app->ClickControl(*b); });
+    h.backend.AddStep([&] { log.push_back("still running"); });
+    EXPECT_EQ(form->ShowModal(), tk::mrCancel);
+    EXPECT_EQ(h.app->ComponentCount(), 0u);
+    EXPECT_TRUE(log.empty());  // neither OnClose nor later steps ran
+}
+
 TEST_F(ModalTest, ModelessCloseRunsOnCloseAndHidesAtOnce)
 {
     form->Show();

@@ -133,6 +133,26 @@ TEST_F(OwnershipTest, DeferFreeFromInsideAHandlerDestroysAfterIt)
     EXPECT_TRUE(form->Children().empty());
 }
 
+TEST_F(OwnershipTest, ANestedLoopKeepsWhatAnOuterHandlerDeferred)
+{
+    auto* button = form->Make<tk::Button>();
+    button->SetParent(form);
+    button->SetBounds(10, 10, 80, 25);
+    auto* dialog = h.app->Make<tk::Form>();
+    size_t duringDialog = 0;
+    button->OnClick = [&](tk::Control& sender) {
+        h.app->DeferFree(&sender);
+        h.backend.AddStep([&] { duringDialog = form->ComponentCount(); });
+        dialog->ShowModal();
+        // Still here after the nested loop: the handler may go on using it.
+        sender.SetCaption("done");
+    };
+    form->Show();
+    h.app->ClickControl(*button);
+    EXPECT_EQ(duringDialog, 1u);
+    EXPECT_EQ(form->ComponentCount(), 0u);
+}
+
 TEST_F(OwnershipTest, DeferredFreeOfAComponentDestroyedMeanwhileIsDropped)
 {
     auto* panel = Make(*form, "panel", form);

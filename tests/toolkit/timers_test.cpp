@@ -150,8 +150,13 @@ TEST_F(TimersTest, AHandlerMayDisableOrFreeItsTimer)
         log.push_back("gone");
         h.app->DeferFree(&t);
     };
+    auto* direct = MakeTimer("direct", 10);
+    direct->OnTimer = [&](tk::Timer& t) {
+        log.push_back("direct");
+        t.Free();  // even freed at once, inside its own handler
+    };
     h.backend.Advance(100);
-    EXPECT_EQ(log, (std::vector<std::string>{"once", "gone"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"once", "gone", "direct"}));
     EXPECT_EQ(form->ComponentCount(), 1u);  // only "once" is left
     EXPECT_EQ(h.app->Timers().Count(), 0u);
 }
