@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,8 +20,8 @@ namespace {
 struct Harness {
     Harness()
     {
-        char pattern[] = "/tmp/definition_fuzz_XXXXXX";
-        folder = ::mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "definition_fuzz_XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
         // An application-data folder without the maker's folders: the log
         // stays unwritten, so the runs leave nothing behind but the archive.
         ::setenv("APPDATA", (folder + "/no-appdata").c_str(), 1);
