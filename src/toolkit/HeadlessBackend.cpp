@@ -19,6 +19,7 @@ int RecordingMessagePresenter::MessageBox(const std::string& text, const std::st
         switch (flags & 0xFu) {
         case MB_YESNO:
         case MB_YESNOCANCEL: answer = IDYES; break;
+        case MB_CANCELONLY: answer = IDCANCEL; break;
         default: answer = IDOK; break;
         }
     }

@@ -219,4 +219,29 @@ TEST_F(ModalTest, FramedFormClientAreaLeavesOutTheFrameAndCaption)
     EXPECT_GT(form->CaptionHeight(), 0);
 }
 
+TEST(RecordingMessages, AnswerFromTheQueueElseWithTheFirstButton)
+{
+    testsupport::HeadlessApp h;
+    struct Case {
+        unsigned flags;
+        int answer;
+    };
+    const Case cases[] = {{tk::MB_OK, tk::IDOK},
+                          {tk::MB_OKCANCEL | tk::MB_ICONQUESTION, tk::IDOK},
+                          {tk::MB_YESNO, tk::IDYES},
+                          {tk::MB_YESNOCANCEL, tk::IDYES},
+                          {tk::MB_CANCELONLY | tk::MB_ICONERROR, tk::IDCANCEL}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(h.app->MessageBox("text", "caption", c.flags), c.answer) << c.flags;
+    }
+    h.boxes().QueueAnswer(tk::IDNO);
+    EXPECT_EQ(h.app->MessageBox("again?", "", tk::MB_YESNO), tk::IDNO);
+    h.app->ShowError("broken");
+    const auto& boxes = h.boxes().Boxes();
+    ASSERT_EQ(boxes.size(), 7u);
+    EXPECT_EQ(boxes[5].answer, tk::IDNO);
+    EXPECT_TRUE(boxes[6].isError);
+    EXPECT_EQ(boxes[6].text, "broken");
+}
+
 }  // namespace
