@@ -20,6 +20,15 @@ function(tarnilo_test name dir)
   target_compile_definitions(${name} PRIVATE TARNILO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TARNILO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LC_ALL=C;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The environment of every discovered test, set by a file that ctest reads
+  # after the discovered list: a list value handed to gtest_discover_tests
+  # loses its separators, so that only the first variable would reach a test.
+  set(envFile ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${envFile}
+    "foreach(t IN LISTS ${name}_TESTS)\n"
+    "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT\n"
+    "    \"LC_ALL=C;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envFile})
 endfunction()
