@@ -178,6 +178,9 @@ void Application::ForgetComponent(Component* component)
     if (mouseCapture_ != nullptr && static_cast<Component*>(mouseCapture_) == component) {
         mouseCapture_ = nullptr;
     }
+    if (hover_ != nullptr && static_cast<Component*>(hover_) == component) {
+        hover_ = nullptr;
+    }
 }
 
 // --- input routing -------------------------------------------------------------
@@ -279,6 +282,22 @@ void Application::MouseUp(Form& form, int x, int y, MouseButton button, ShiftSta
     target->DispatchMouseUp(MouseEvent{button, shift, x - origin.x, y - origin.y});
 }
 
+void Application::MouseMove(Form& form, int x, int y, ShiftState shift)
+{
+    HandlerScope scope(*this);
+    if (Form* modal = ActiveForm(); !modalStack_.empty() && modal != nullptr && modal != &form) {
+        hover_ = nullptr;
+        return;
+    }
+    hover_ = HitTest(form, {x, y});
+    Control* target = mouseCapture_ != nullptr ? mouseCapture_ : hover_;
+    if (target == nullptr) {
+        return;
+    }
+    const Point origin = target->ClientOrigin();
+    target->DispatchMouseMove(MouseEvent{MouseButton::Left, shift, x - origin.x, y - origin.y});
+}
+
 void Application::ClickControl(Control& control, MouseButton button)
 {
     HandlerScope scope(*this);
@@ -305,6 +324,9 @@ void Application::FormBecameHidden(Form& form)
     visibleForms_.erase(std::remove(visibleForms_.begin(), visibleForms_.end(), &form), visibleForms_.end());
     if (mouseCapture_ != nullptr && mouseCapture_->ParentForm() == &form) {
         mouseCapture_ = nullptr;
+    }
+    if (hover_ != nullptr && hover_->ParentForm() == &form) {
+        hover_ = nullptr;
     }
     backend_->FormHidden(form);
 }

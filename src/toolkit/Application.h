@@ -97,6 +97,11 @@ public:
     /// a down and an up on the same control.
     void MouseDown(Form& form, int x, int y, MouseButton button, ShiftState shift = 0);
     void MouseUp(Form& form, int x, int y, MouseButton button, ShiftState shift = 0);
+    /// The pointer moved: delivered to the control that holds the mouse
+    /// (pressed on it) or else to the one under the pointer, which becomes the
+    /// hover control (whose hint a backend may show).
+    void MouseMove(Form& form, int x, int y, ShiftState shift = 0);
+    Control* HoverControl() const { return hover_; }
     /// Presses and releases the left button in the middle of a control.
     void ClickControl(Control& control, MouseButton button = MouseButton::Left);
 
@@ -122,6 +127,7 @@ private:
     std::vector<DeferredFree> deferred_;
     int handlerDepth_ = 0;
     Control* mouseCapture_ = nullptr;
+    Control* hover_ = nullptr;
 };
 
 }  // namespace tk

@@ -21,6 +21,7 @@ Control::~Control()
 
 void Control::DestroyChildren()
 {
+    App().ForgetComponent(this);  // no mouse capture or hover on a control in teardown
     // Focus first, while the way up to the form is still there. A form asks
     // nothing of itself: in its own teardown it is no longer a whole form.
     if (Kind() != ComponentKind::Form) {
@@ -409,6 +410,18 @@ void Control::DispatchMouseUp(const MouseEvent& e)
         handler(*this, e);
     }
     MouseUp(e);
+}
+
+void Control::DispatchMouseMove(const MouseEvent& e)
+{
+    if (!EnabledInTree()) {
+        return;
+    }
+    MouseMove(e);
+    if (OnMouseMove) {
+        MouseHandler handler = OnMouseMove;
+        handler(*this, e);
+    }
 }
 
 void Control::DispatchEnter()

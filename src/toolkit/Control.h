@@ -132,6 +132,7 @@ public:
     KeyHandler OnKeyUp;
     MouseHandler OnMouseDown;
     MouseHandler OnMouseUp;
+    MouseHandler OnMouseMove;
 
     // --- dispatch (used by the application's input routing) -----------------
     void DispatchKeyDown(KeyEvent& e);
@@ -139,6 +140,7 @@ public:
     void DispatchText(const TextEvent& e);
     void DispatchMouseDown(const MouseEvent& e);
     void DispatchMouseUp(const MouseEvent& e);
+    void DispatchMouseMove(const MouseEvent& e);
     void DispatchEnter();
     void DispatchExit();
 
@@ -159,6 +161,7 @@ protected:
     virtual void TextInput(const TextEvent& e);
     virtual void MouseDown(const MouseEvent& e);
     virtual void MouseUp(const MouseEvent& e);
+    virtual void MouseMove(const MouseEvent&) {}
     virtual void FocusEnter();
     virtual void FocusExit();
     /// After the size changed.

@@ -4,7 +4,8 @@
 // - Tab and Shift+Tab walk the tab stops, skipping hidden and disabled ones;
 // - the form sees keys first and may swallow them; key up likewise;
 // - a mouse press gives the focus to a focusable control, never to a label,
-//   and labels receive the press.
+//   and labels receive the press;
+// - pointer moves reach the held control, else the one under the pointer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,6 +150,26 @@ TEST_F(FocusTest, AClickNeedsTheReleaseOnTheSameControl)
     button->Hide();
     button->Click();  // a hidden button still answers a click by code
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FocusTest, MovesGoToTheHeldControlOrElseTheOneUnderThePointer)
+{
+    std::vector<std::string> moves;
+    for (tk::Edit* e : {a, b}) {
+        e->OnMouseMove = [&](tk::Control& s, const tk::MouseEvent& m) {
+            moves.push_back(s.Name() + " " + std::to_string(m.x) + "," + std::to_string(m.y));
+        };
+    }
+    h.app->MouseMove(*form, 15, 15);
+    EXPECT_EQ(h.app->HoverControl(), a);
+    h.app->MouseDown(*form, 15, 15, tk::MouseButton::Left);
+    h.app->MouseMove(*form, 15, 45);  // held on a: a follows the pointer
+    EXPECT_EQ(h.app->HoverControl(), b);
+    h.app->MouseUp(*form, 15, 45, tk::MouseButton::Left);
+    h.app->MouseMove(*form, 20, 45);
+    EXPECT_EQ(moves, (std::vector<std::string>{"a 5,5", "a 5,35", "b 10,5"}));
+    b->Free();
+    EXPECT_EQ(h.app->HoverControl(), nullptr);
 }
 
 }  // namespace
