@@ -31,8 +31,25 @@ run: build
 material: build
 	@echo "make material: the sample material is not built yet"; exit 1
 
+# Every fuzz/<name>_fuzz.cpp is a libFuzzer target, built with clang and the
+# sanitizers, and run for FUZZ_TIME seconds from the seeds in
+# fuzz/corpus/<name>/ (new inputs go to the build folder, not the seeds).
+FUZZ_TIME    ?= 60
+FUZZ_TARGETS  = $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
+FUZZ_FLAGS    = -fsanitize=fuzzer-no-link
+
 fuzz-smoke:
-	@echo "make fuzz-smoke: no fuzz targets yet"; exit 1
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ $(CONFIGURE) -B $(FUZZ_BUILD) \
+		-DTARNILO_FUZZ=ON -DTARNILO_SANITIZE=ON -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+		seeds=fuzz/corpus/$${t%_fuzz}; [ -d $$seeds ] || seeds=; \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts/$$t; \
+		echo "fuzz-smoke: $$t for $(FUZZ_TIME) s"; \
+		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+			$(FUZZ_BUILD)/bin/$$t -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ $(FUZZ_BUILD)/corpus/$$t $$seeds; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
