@@ -122,10 +122,9 @@ int Application::RunModal(Form& form)
     const bool stillThere = alive();
     modalStack_.erase(modalStack_.begin() + static_cast<std::ptrdiff_t>(slot));
     if (stillThere) {
+        // A modal form always hides as its loop ends (Minimize too).
         form.modal_ = false;
-        if (action != CloseAction::Minimize) {
-            form.Hide();
-        }
+        form.Hide();
         if (action == CloseAction::Free) {
             DeferFree(&form);
         }

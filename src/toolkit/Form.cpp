@@ -251,6 +251,9 @@ void Form::SelectNext(bool forward)
 
 void Form::RouteKeyDown(KeyEvent& e)
 {
+    if (!EnabledInTree()) {
+        return;
+    }
     DispatchKeyDown(e);
     if (e.key == 0) {
         return;
