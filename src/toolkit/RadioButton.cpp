@@ -9,7 +9,6 @@ namespace tk {
 RadioButton::RadioButton(Component& owner) : Control(owner, ComponentKind::RadioButton)
 {
     SetParentColor(true);
-    SetTabStop(true);
 }
 
 void RadioButton::SetChecked(bool v)
@@ -18,6 +17,9 @@ void RadioButton::SetChecked(bool v)
         return;
     }
     checked_ = v;
+    // Only the checked button of a group is a tab stop, as in the system's
+    // dialogs: Tab enters the group at its choice.
+    SetTabStop(v);
     Invalidate();
     if (!v) {
         return;
@@ -28,6 +30,7 @@ void RadioButton::SetChecked(bool v)
                 auto* radio = static_cast<RadioButton*>(sibling);
                 if (radio->checked_) {
                     radio->checked_ = false;
+                    radio->SetTabStop(false);
                     radio->Invalidate();
                 }
             }

@@ -106,6 +106,11 @@ TEST_F(ChoiceTest, CheckingARadioButtonClearsOnlyItsSiblings)
     r2->SetChecked(false);     // unchecking reports nothing either
     EXPECT_EQ(clicks, std::vector<std::string>{"r2"});
     EXPECT_FALSE(r1->Checked());
+
+    // Tab enters a group of radio buttons at its checked one only.
+    r1->SetChecked(true);
+    EXPECT_TRUE(r1->TabStop());
+    EXPECT_FALSE(r2->TabStop());
 }
 
 TEST_F(ChoiceTest, RadioGroupIndexFollowsItsButtons)
