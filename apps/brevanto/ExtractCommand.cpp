@@ -45,7 +45,8 @@ int RunExtract(const Args& args)
             return Fail(output + ": cannot be written");
         return ExitOk;
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+    if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) ||
+        std::fflush(stdout) != 0)
         return Fail("cannot write to stdout");
     return ExitOk;
 }
