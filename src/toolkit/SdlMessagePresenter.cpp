@@ -25,6 +25,8 @@ std::vector<ButtonSpec> ButtonsFor(unsigned flags)
         return {{IDYES, "Tak"}, {IDNO, "Nie"}, {IDCANCEL, "Anuluj"}};
     case MB_YESNO:
         return {{IDYES, "Tak"}, {IDNO, "Nie"}};
+    case MB_CANCELONLY:
+        return {{IDCANCEL, "Anuluj"}};
     default:
         return {{IDOK, "OK"}};
     }
@@ -75,7 +77,7 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
         // No box could be shown (or it was closed): the safe answer.
-        return specs.size() == 1 ? IDOK : (specs.back().id == IDCANCEL ? IDCANCEL : IDNO);
+        return specs.size() == 1 ? specs.front().id : (specs.back().id == IDCANCEL ? IDCANCEL : IDNO);
     }
     return pressed;
 }
