@@ -28,6 +28,7 @@
 #include "toolkit/Shape.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/UpDown.h"
+#include "toolkit/paint/PaintHelpers.h"
 
 namespace {
 
@@ -312,6 +313,26 @@ TEST_F(GraphicsRender, PicturesShrinkToFitButNeverGrowWithoutStretch)
         EXPECT_EQ(b.ColorAt(r.right - 1, r.bottom - 1), tk::clBlue) << c.name;
         image->Free();
     }
+}
+
+TEST_F(GraphicsRender, TheAcceleratorMarkOfACaptionIsNotShown)
+{
+    auto* marked = Add<tk::Button>(*form, 10, 10, 100, 28, "Marked");
+    marked->SetCaption("&Zastosuj");
+    auto* plain = Add<tk::Button>(*form, 10, 50, 100, 28, "Plain");
+    plain->SetCaption("Zastosuj");
+    const tk::Bitmap b = tk::RenderToBitmap(*form);
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(b.Pixel(10 + x, 10 + y), b.Pixel(10 + x, 50 + y)) << x << "," << y;
+
+    struct Case {
+        const char* caption;
+        const char* shown;
+    };
+    for (const Case c : {Case{"&Anuluj", "Anuluj"}, Case{"Tak && nie", "Tak & nie"}, Case{"koniec&", "koniec&"},
+                         Case{"&", "&"}, Case{"", ""}})
+        EXPECT_EQ(tk::paint::CaptionText(c.caption), c.shown) << c.caption;
 }
 
 TEST_F(GraphicsRender, AFramedFormHasItsChildrenInsideTheFrame)

@@ -2,6 +2,8 @@
 // black frame around it when it is the default or focused button, the caption
 // centred, and a dotted focus frame inside while focused.
 #include "toolkit/Button.h"
+#include <string>
+
 #include "toolkit/Canvas.h"
 #include "toolkit/paint/PaintHelpers.h"
 
@@ -21,10 +23,11 @@ void Button::Paint(Canvas& canvas)
         paint::RaisedFrame(canvas, r);
 
     canvas.font = paint::TextFont(*this);
-    const Size extent = canvas.TextExtent(Caption());
+    const std::string caption = paint::CaptionText(Caption());
+    const Size extent = canvas.TextExtent(caption);
     const int shift = pressed ? 1 : 0;
     paint::Text(canvas, r.left + (r.Width() - extent.cx) / 2 + shift, r.top + (r.Height() - extent.cy) / 2 + shift,
-                Caption());
+                caption);
     if (focused)
         paint::FocusRect(canvas, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2});
 }

@@ -3,6 +3,8 @@
 // caption while focused).
 #include <algorithm>
 
+#include <string>
+
 #include "toolkit/Canvas.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/paint/PaintHelpers.h"
@@ -27,10 +29,11 @@ void CheckBox::Paint(Canvas& canvas)
     if (Caption().empty())
         return;
     canvas.font = paint::TextFont(*this);
-    const Size extent = canvas.TextExtent(Caption());
+    const std::string caption = paint::CaptionText(Caption());
+    const Size extent = canvas.TextExtent(caption);
     const int x = kBox + kGap;
     const int y = (Height() - extent.cy) / 2;
-    paint::Text(canvas, x, y, Caption());
+    paint::Text(canvas, x, y, caption);
     if (Focused())
         paint::FocusRect(canvas, {x - 1, std::max(0, y), std::min(Width(), x + extent.cx + 1),
                                   std::min(Height(), y + extent.cy)});

@@ -97,6 +97,18 @@ Font TextFont(const Control& control)
     return f;
 }
 
+std::string CaptionText(std::string_view caption)
+{
+    std::string shown;
+    shown.reserve(caption.size());
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 void Text(Canvas& canvas, int x, int y, std::string_view text)
 {
     const Brush saved = canvas.brush;

@@ -36,6 +36,11 @@ void CheckMark(Canvas& canvas, const Rect& box, TColor color);
 TColor TextColor(const Control& control, TColor normal);
 /// The control's font with the text colour of its state.
 Font TextFont(const Control& control);
+/// A caption as buttons, check boxes, radio buttons, group boxes and panels
+/// show it: "&" marks the accelerator letter and is not shown ("&&" shows
+/// one "&"). The letter is not underlined, as the system shows it until
+/// Alt is pressed.
+std::string CaptionText(std::string_view caption);
 /// Draws one line of text with a clear background.
 void Text(Canvas& canvas, int x, int y, std::string_view text);
 /// Lines of a text: split at line breaks and, with a width limit above 0,

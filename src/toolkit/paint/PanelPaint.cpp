@@ -2,6 +2,8 @@
 // (raised: light top and left, shadow bottom and right; lowered the reverse;
 // space a plain gap in the panel's colour), then the caption, vertically
 // centred and aligned inside the frame.
+#include <string>
+
 #include "toolkit/Canvas.h"
 #include "toolkit/Panel.h"
 #include "toolkit/paint/PaintHelpers.h"
@@ -41,13 +43,14 @@ void Panel::Paint(Canvas& canvas)
     if (Caption().empty())
         return;
     canvas.font = paint::TextFont(*this);
-    const Size extent = canvas.TextExtent(Caption());
+    const std::string caption = paint::CaptionText(Caption());
+    const Size extent = canvas.TextExtent(caption);
     int x = r.left + (r.Width() - extent.cx) / 2;
     if (CaptionAlignment() == Alignment::Left)
         x = r.left;
     else if (CaptionAlignment() == Alignment::Right)
         x = r.right - extent.cx;
-    paint::Text(canvas, x, r.top + (r.Height() - extent.cy) / 2, Caption());
+    paint::Text(canvas, x, r.top + (r.Height() - extent.cy) / 2, caption);
 }
 
 }  // namespace tk

@@ -1,6 +1,8 @@
 // The painting of a speed button: its face, raised (a flat one has no frame
 // until it is down), lowered while down or pressed, and the caption centred.
 // Subclasses that paint themselves override this.
+#include <string>
+
 #include "toolkit/Canvas.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/paint/PaintHelpers.h"
@@ -18,10 +20,11 @@ void SpeedButton::Paint(Canvas& canvas)
         paint::Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
 
     canvas.font = paint::TextFont(*this);
-    const Size extent = canvas.TextExtent(Caption());
+    const std::string caption = paint::CaptionText(Caption());
+    const Size extent = canvas.TextExtent(caption);
     const int shift = lowered ? 1 : 0;
     paint::Text(canvas, r.left + (r.Width() - extent.cx) / 2 + shift, r.top + (r.Height() - extent.cy) / 2 + shift,
-                Caption());
+                caption);
 }
 
 }  // namespace tk
