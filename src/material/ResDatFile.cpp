@@ -67,6 +67,10 @@ void RESDATFILE::ReadDirectory()
     std::vector<uint8_t> block(DirectoryBlockSize);
     std::rewind(file);
     const size_t got = std::fread(block.data(), 1, block.size(), file);
+    if (std::ferror(file)) {
+        Reject(std::string("cannot be read: ") + std::strerror(errno));
+        return;
+    }
     // A directory is only trusted as far as both the block and the file go.
     const char* const pastEnd = got < block.size() ? "the directory runs past the end of the file"
                                                    : "the directory runs past the first 262144 bytes";

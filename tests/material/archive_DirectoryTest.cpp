@@ -162,6 +162,9 @@ TEST_F(ArchiveDirectory, DirectoryThatRunsPastTheFileOrTheBlockRejectsTheArchive
         EXPECT_FALSE(archive.FailureReason().empty());
         EXPECT_EQ(archive.FindEntry("a.txt"), -1);
     }
+    RESDATFILE folder(dir.Path());  // opens on Linux, but cannot be read
+    EXPECT_EQ(folder.Status(), -1);
+    EXPECT_NE(folder.FailureReason().find("cannot be read"), std::string::npos) << folder.FailureReason();
     RawArchive::WriteFile(dir / "good.dat", good);
     EXPECT_EQ(RESDATFILE(dir / "good.dat").Status(), 0);
 }
