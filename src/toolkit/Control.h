@@ -135,6 +135,11 @@ public:
     MouseHandler OnMouseMove;
 
     // --- dispatch (used by the application's input routing) -----------------
+    // Input for a control that is disabled, or inside a disabled parent, is
+    // dropped here. Keys reach the public handler first (it may swallow them
+    // by setting the key to 0), then the control's own behaviour; mouse
+    // presses and moves run the behaviour first, then the handler; on a
+    // release the handler runs before the click the release makes.
     void DispatchKeyDown(KeyEvent& e);
     void DispatchKeyUp(KeyEvent& e);
     void DispatchText(const TextEvent& e);
