@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ namespace {
 struct Harness {
     Harness()
     {
-        char name[] = "/tmp/archive_fuzz.XXXXXX";
-        const int fd = mkstemp(name);
+        std::string name = (std::filesystem::temp_directory_path() / "archive_fuzz.XXXXXX").string();
+        const int fd = mkstemp(name.data());
         if (fd < 0)
             std::abort();
         close(fd);
