@@ -198,7 +198,8 @@ TEST_F(GraphicsRender, AFormWithEveryControlKind)
 
     // The label's text lies inside its bounds, on the label's (form) colour.
     EXPECT_GT(CountInk(b, {170, 8, 290, 32}), 20);
-    EXPECT_EQ(CountColor(b, kFormColor, {170, 8, 290, 32}) + CountInk(b, {170, 8, 290, 32}, 255) >= 120 * 24, true);
+    const int around = CountInk(b, {162, 0, 298, 40}) - CountInk(b, {170, 8, 290, 32});
+    EXPECT_EQ(around, 0);
 
     // The raised outer bevel: light top-left, shadow bottom-right; the panel's
     // caption in the middle.
