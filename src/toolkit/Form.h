@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "toolkit/Control.h"
 
@@ -80,6 +81,11 @@ public:
     void RouteText(const TextEvent& e);
 
     void Paint(Canvas& canvas) override;
+
+    /// What the form's own logic would tell an inspector (a scripted host's
+    /// dump): a JSON object in UTF-8, or empty when it has nothing to tell.
+    /// Hosts read it through the toolkit, never through the module's classes.
+    virtual std::string StateJson() const { return {}; }
 
 private:
     friend class Control;
