@@ -263,6 +263,107 @@ TEST_F(GraphicsRender, ChildrenAreClippedToTheirParentAndStackedInZOrder)
     EXPECT_GT(CountInk(b, {200, 20, 320, 60}), 5);
 }
 
+TEST_F(GraphicsRender, LabelTextFollowsAlignmentLayoutAndWrapping)
+{
+    struct Case {
+        const char* name;
+        tk::Alignment alignment;
+        tk::TextLayout layout;
+        bool wrap;
+        const char* text;
+        // Where the ink must touch: at the left or right edge (within 3
+        // pixels), at the top or bottom, or about the middle.
+        char horizontal;  // 'l', 'r', 'c'
+        char vertical;    // 't', 'b', 'c'
+    };
+    const Case cases[] = {
+        {"left top", tk::Alignment::Left, tk::TextLayout::Top, false, "kot", 'l', 't'},
+        {"right centred", tk::Alignment::Right, tk::TextLayout::Center, false, "kot", 'r', 'c'},
+        {"centre bottom", tk::Alignment::Center, tk::TextLayout::Bottom, false, "kot", 'c', 'b'},
+        {"wrapped in two lines", tk::Alignment::Left, tk::TextLayout::Top, true, "mama tata", 'l', 't'},
+    };
+    for (const Case& c : cases) {
+        auto* label = AddLabel(*form, 20, 20, 120, 80, c.text);
+        label->SetFont({"Arial", 14, false, false, tk::clBlack});
+        label->SetAlignment(c.alignment);
+        label->SetLayout(c.layout);
+        label->SetWordWrap(c.wrap);
+        label->SetBounds(20, 20, c.wrap ? 60 : 120, 80);
+        const tk::Bitmap b = tk::RenderToBitmap(*form);
+        tk::Rect ink{1000, 1000, -1, -1};
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (CountInk(b, {x, y, x + 1, y + 1})) {
+                    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                           std::max(ink.bottom, y + 1)};
+                }
+        const tk::Rect box = label->BoundsRect();
+        EXPECT_GE(ink.left, box.left) << c.name;
+        EXPECT_LE(ink.right, box.right) << c.name;
+        EXPECT_GE(ink.top, box.top) << c.name;
+        EXPECT_LE(ink.bottom, box.bottom) << c.name;
+        const int midX = (ink.left + ink.right) / 2 - (box.left + box.right) / 2;
+        const int midY = (ink.top + ink.bottom) / 2 - (box.top + box.bottom) / 2;
+        if (c.horizontal == 'l') {
+            EXPECT_LE(ink.left - box.left, 3) << c.name;
+        }
+        if (c.horizontal == 'r') {
+            EXPECT_LE(box.right - ink.right, 3) << c.name;
+        }
+        if (c.horizontal == 'c') {
+            EXPECT_LE(std::abs(midX), 3) << c.name;
+        }
+        if (c.vertical == 't') {
+            EXPECT_LE(ink.top - box.top, 8) << c.name;
+        }
+        if (c.vertical == 'b') {
+            EXPECT_LE(box.bottom - ink.bottom, 8) << c.name;
+        }
+        if (c.vertical == 'c') {
+            EXPECT_LE(std::abs(midY), 4) << c.name;
+        }
+        if (c.wrap) {
+            // Two words, two lines: the ink is taller than one line.
+            EXPECT_GT(ink.Height(), label->App().Fonts().TextHeight(label->GetFont(), "")) << c.name;
+        }
+        label->Free();
+    }
+}
+
+TEST_F(GraphicsRender, PanelBevelsAndTheirGaps)
+{
+    constexpr tk::TColor face = tk::RGB(133, 170, 211);
+    constexpr tk::TColor light = tk::clBtnHighlight;
+    constexpr tk::TColor shadow = tk::clBtnShadow;
+    struct Case {
+        tk::Bevel outer, inner;
+        int width;
+        // Colours along the top-left diagonal at offsets 0 .. 3, and at the
+        // bottom-right corner at offsets 0 .. 3 inwards.
+        tk::TColor topLeft[4];
+        tk::TColor bottomRight[4];
+    };
+    const Case cases[] = {
+        {tk::Bevel::Raised, tk::Bevel::None, 1, {light, face, face, face}, {shadow, face, face, face}},
+        {tk::Bevel::Lowered, tk::Bevel::None, 2, {shadow, shadow, face, face}, {light, light, face, face}},
+        {tk::Bevel::Space, tk::Bevel::Raised, 1, {face, light, face, face}, {face, shadow, face, face}},
+        {tk::Bevel::None, tk::Bevel::Lowered, 1, {shadow, face, face, face}, {light, face, face, face}},
+    };
+    for (const Case& c : cases) {
+        auto* panel = Add<tk::Panel>(*form, 10, 10, 50, 30, "Bevelled");
+        panel->SetColor(face);
+        panel->SetBevelOuter(c.outer);
+        panel->SetBevelInner(c.inner);
+        panel->SetBevelWidth(c.width);
+        const tk::Bitmap b = tk::RenderToBitmap(*form);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(b.ColorAt(10 + i, 10 + i), c.topLeft[i]) << static_cast<int>(c.outer) << " " << i;
+            EXPECT_EQ(b.ColorAt(59 - i, 39 - i), c.bottomRight[i]) << static_cast<int>(c.outer) << " " << i;
+        }
+        panel->Free();
+    }
+}
+
 TEST_F(GraphicsRender, TheOpenDropDownListLiesOverLaterControls)
 {
     auto* combo = Add<tk::ComboBox>(*form, 20, 20, 140, 21, "Combo");
