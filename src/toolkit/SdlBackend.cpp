@@ -319,7 +319,13 @@ void SdlBackend::Dispatch(const SDL_Event& e)
     }
     case SDL_MOUSEMOTION: {
         if (Window* w = FindById(e.motion.windowID)) {
-            UpdateHover(*w, e.motion.x, e.motion.y);
+            const ShiftState shift =
+                WithMouseButtons(ShiftStateOf(static_cast<uint16_t>(SDL_GetModState())), e.motion.state);
+            app_->MouseMove(*w->form, e.motion.x, e.motion.y, shift);
+            // The move may have closed or rebuilt the form's window.
+            if (Window* still = FindById(e.motion.windowID)) {
+                UpdateHover(*still, e.motion.x, e.motion.y);
+            }
         }
         break;
     }
