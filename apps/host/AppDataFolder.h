@@ -1,0 +1,17 @@
+// Where the module writes its logs: the "APPDATA" folder it reads. On Linux it
+// is the XDG data folder, prepared as the package's installer would.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// The XDG data folder: $XDG_DATA_HOME when set to an absolute path, else
+/// $HOME/.local/share (empty when neither is known).
+std::string XdgDataHome();
+
+/// When "APPDATA" is not set, sets it for this process to the XDG data folder
+/// and creates "Velmor/Tarnilo" under it. Returns the folder in use.
+std::string EnsureAppData();
+
+}  // namespace host

@@ -1,0 +1,31 @@
+// Putting a patient's settings back into the panel from a stored
+// control-state text ("name=value; " items). Each value is set as a user
+// would set it; an unknown name or a value the control refuses is skipped.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tk {
+class Control;
+}
+
+namespace host {
+
+using ControlStatePairs = std::vector<std::pair<std::string, std::string>>;
+
+/// The items of a control-state text, in text order.
+ControlStatePairs ParseControlStateText(const std::string& text);
+
+struct RestoreReport {
+    std::vector<std::string> applied;
+    std::vector<std::string> skipped;  // "name: reason"
+};
+
+/// Sets every control named in the text under `panel` (names matched
+/// exactly). Controls that are disabled until another one changes are tried
+/// again after the others.
+RestoreReport RestoreControlStates(tk::Control& panel, const std::string& text);
+
+}  // namespace host

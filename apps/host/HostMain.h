@@ -1,0 +1,23 @@
+// The three ways the host runs: the therapist's window, the scripted
+// headless mode, and the export of the history.
+#pragma once
+
+#include "HostOptions.h"
+
+namespace host {
+
+/// Runs the host as the options say; the process's exit status.
+int RunHost(const HostOptions& options);
+int RunHeadless(const HostOptions& options);
+int RunExport(const HostOptions& options);
+/// The window (MainWindow.cpp).
+int RunWindow(const HostOptions& options);
+
+/// The module to load: --module, else kel_Brevanto.so beside the program.
+std::string ModulePath(const HostOptions& options);
+/// The program path the host reports to the module (--program-dir moves it).
+std::string ReportedProgramPath(const HostOptions& options);
+/// The store's data folder: --data, else the default one.
+std::string DataDir(const HostOptions& options);
+
+}  // namespace host

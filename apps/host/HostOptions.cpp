@@ -1,0 +1,92 @@
+// Parsing the command line.
+#include "HostOptions.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace host {
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text)
+{
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w <= 0 ||
+        h <= 0 || w > 16384 || h > 16384) {
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
+}
+
+std::optional<platform::TDateTime> ParseClock(const std::string& text)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char extra = 0;
+    if (text.size() != 19 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &extra) != 6) {
+        return std::nullopt;
+    }
+    if (!platform::IsValidDate(y, mo, d) || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
+        return std::nullopt;
+    }
+    return platform::EncodeDate(y, mo, d) + platform::EncodeTime(h, mi, s, 0);
+}
+
+HostOptions ParseHostOptions(const std::vector<std::string>& args)
+{
+    HostOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw std::invalid_argument(a + " needs a value");
+            }
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            o.script = value();
+        } else if (a == "--module") {
+            o.module = value();
+        } else if (a == "--program-dir") {
+            o.programDir = value();
+        } else if (a == "--screen") {
+            const auto size = ParseSize(value());
+            if (!size) throw std::invalid_argument("--screen takes WxH, such as 1024x768");
+            o.screenWidth = size->first;
+            o.screenHeight = size->second;
+        } else if (a == "--windowed") {
+            o.windowed = ParseSize(value());
+            if (!o.windowed) throw std::invalid_argument("--windowed takes WxH, such as 1280x800");
+        } else if (a == "--clock") {
+            o.clock = ParseClock(value());
+            if (!o.clock) throw std::invalid_argument("--clock takes YYYY-MM-DDTHH:MM:SS");
+        } else if (a == "--data") {
+            o.dataDir = value();
+            o.dataGiven = true;
+        } else if (a == "--export-csv") {
+            o.exportCsv = value();
+        } else if (a == "--patient") {
+            o.patient = value();
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            throw std::invalid_argument("unknown option " + a);
+        }
+    }
+    if (o.headless && o.script.empty() && !o.help) {
+        throw std::invalid_argument("--headless needs --script FILE");
+    }
+    return o;
+}
+
+std::string UsageText()
+{
+    return "usage:\n"
+           "  tarnilo-host [--windowed WxH] [--module PATH] [--program-dir DIR] [--data DIR]\n"
+           "  tarnilo-host --headless --script FILE [--module PATH] [--program-dir DIR]\n"
+           "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR]\n"
+           "  tarnilo-host --export-csv FILE [--patient NAME] [--data DIR]\n";
+}
+
+}  // namespace host

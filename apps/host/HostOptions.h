@@ -1,0 +1,40 @@
+// The command line of tarnilo-host.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+namespace host {
+
+struct HostOptions {
+    bool headless = false;
+    std::string script;
+    std::string module;      // empty: kel_Brevanto.so next to the program
+    std::string programDir;  // empty: the program's own folder
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    std::optional<platform::TDateTime> clock;
+    std::string dataDir;  // empty: the default store folder
+    bool dataGiven = false;
+    std::optional<std::pair<int, int>> windowed;
+    std::string exportCsv;
+    std::optional<std::string> patient;
+    bool help = false;
+};
+
+/// Parses the arguments (without the program name); throws
+/// std::invalid_argument with a message for the user.
+HostOptions ParseHostOptions(const std::vector<std::string>& args);
+
+/// "WxH" as two positive numbers.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text);
+/// "YYYY-MM-DDTHH:MM:SS" as a date-time.
+std::optional<platform::TDateTime> ParseClock(const std::string& text);
+
+/// The usage text.
+std::string UsageText();
+
+}  // namespace host

@@ -1,0 +1,395 @@
+// The commands of the scripted mode.
+#include "ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "ControlDriver.h"
+#include "Json.h"
+#include "KeyNames.h"
+#include "StateDump.h"
+#include "platform/Cp1250.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/OffscreenRenderer.h"
+#include "toolkit/Panel.h"
+
+namespace host {
+
+namespace {
+
+constexpr int64_t kKeyHoldMs = 20;
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string w;
+    while (in >> w) {
+        words.push_back(w);
+    }
+    return words;
+}
+
+/// The text after the first `count` words and the one blank behind them.
+std::string RestAfter(const std::string& line, int count)
+{
+    size_t p = 0;
+    for (int i = 0; i < count; ++i) {
+        p = line.find_first_not_of(" \t", p);
+        if (p == std::string::npos) return {};
+        p = line.find_first_of(" \t", p);
+        if (p == std::string::npos) return {};
+    }
+    return line.substr(p + 1);
+}
+
+std::optional<double> ParseNumber(const std::string& text)
+{
+    double v = 0;
+    const char* end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<int> ParseWhole(const std::string& text)
+{
+    int v = 0;
+    const char* end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<uint8_t> ParseModifiers(const std::vector<std::string>& words, size_t from)
+{
+    uint8_t shift = 0;
+    for (size_t i = from; i < words.size(); ++i) {
+        if (words[i] == "alt") shift |= tk::ssAlt;
+        else if (words[i] == "shift") shift |= tk::ssShift;
+        else if (words[i] == "ctrl") shift |= tk::ssCtrl;
+        else return std::nullopt;
+    }
+    return shift;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadScript(const std::string& path, bool& ok)
+{
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+ScriptRunner::ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleSession& session,
+                           tk::Form& hostForm, EventSink& events)
+    : app_(app), backend_(backend), session_(session), hostForm_(hostForm), events_(events)
+{
+    backend_.SetStepSource([this] { return Step(); });
+}
+
+int ScriptRunner::Run(const std::vector<std::string>& lines)
+{
+    lines_ = lines;
+    next_ = 0;
+    while (Step()) {
+    }
+    return failed_ ? 2 : 0;
+}
+
+bool ScriptRunner::Step()
+{
+    if (failed_ || next_ >= lines_.size()) {
+        return false;
+    }
+    const std::string& line = lines_[next_++];
+    if (!Execute(line)) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Fail(const std::string& text)
+{
+    events_.Line(JsonObject().Add("event", "error").Add("text", text).Add("line", static_cast<int>(next_)).Str());
+    return false;
+}
+
+tk::Form& ScriptRunner::Front() const
+{
+    tk::Form* active = app_.ActiveForm();
+    return active != nullptr ? *active : hostForm_;
+}
+
+std::string ScriptRunner::StateJson() const
+{
+    const tk::Form* exer = session_.Initialized() ? session_.ExerciseForm() : nullptr;
+    return exer != nullptr ? exer->StateJson() : std::string();
+}
+
+bool ScriptRunner::KeyStroke(uint16_t key, uint8_t shift, char character)
+{
+    app_.KeyDown(key, shift);
+    // The keyboard writes the key's character too, as a real one does.
+    if (character != 0) {
+        app_.TypeText(std::string(1, character));
+    }
+    backend_.Advance(kKeyHoldMs);
+    app_.KeyUp(key, shift);
+    return true;
+}
+
+bool ScriptRunner::UntilState(int state, double seconds)
+{
+    const int64_t limit = backend_.Virtual().TickMs() + std::llround(seconds * 1000.0);
+    auto current = [this]() -> std::optional<int> {
+        const auto parsed = ParseJson(StateJson());
+        const JsonValue* s = parsed ? parsed->Find("state") : nullptr;
+        if (s == nullptr || s->type != JsonValue::Type::Number) return std::nullopt;
+        return s->Int();
+    };
+    auto now = current();
+    while (now != state) {
+        if (!backend_.AdvanceToNextTimer(limit)) {
+            break;
+        }
+        now = current();
+    }
+    JsonObject o;
+    o.Add("event", "until-state");
+    if (now) {
+        o.Add("state", *now);
+    } else {
+        o.AddRaw("state", "null");
+    }
+    o.Add("reached", now == state);
+    events_.Line(o.Str());
+    return true;
+}
+
+bool ScriptRunner::Answer(bool correct)
+{
+    const auto parsed = ParseJson(StateJson());
+    const JsonValue* task = parsed ? parsed->Find("task") : nullptr;
+    const JsonValue* letters = task ? task->Find("letters") : nullptr;
+    if (letters == nullptr || letters->type != JsonValue::Type::Array || letters->items.empty()) {
+        return Fail("answer: there is no task on the screen");
+    }
+    // `given` lists the cells written in advance: either one flag per cell
+    // or the numbers of the given cells.
+    std::set<size_t> given;
+    if (const JsonValue* g = task->Find("given"); g && g->type == JsonValue::Type::Array) {
+        for (size_t i = 0; i < g->items.size(); ++i) {
+            const JsonValue& item = g->items[i];
+            if (item.type == JsonValue::Type::Bool && item.boolean) given.insert(i);
+            if (item.type == JsonValue::Type::Number && item.number >= 0) given.insert(static_cast<size_t>(item.number));
+        }
+    }
+    int cell = 0;
+    if (const JsonValue* c = task->Find("currentCell")) {
+        cell = std::max(0, c->Int());
+    }
+    const JsonValue* cellJson = parsed->Find("currentCell");
+    if (cellJson != nullptr && task->Find("currentCell") == nullptr) {
+        cell = std::max(0, cellJson->Int());
+    }
+    bool first = true;
+    for (size_t i = static_cast<size_t>(cell); i < letters->items.size(); ++i) {
+        if (given.count(i) != 0) {
+            continue;
+        }
+        const std::string letter = platform::Utf8ToCp1250(letters->items[i].text);
+        char ch = letter.empty() ? 'a' : platform::LowerCp1250(letter[0]);
+        if (!correct) {
+            ch = ch == 'a' ? 'o' : 'a';
+        }
+        const auto stroke = StrokeFor(ch);
+        if (!stroke) {
+            return Fail("answer: the letter of cell " + std::to_string(i) + " cannot be typed");
+        }
+        if (!first) {
+            backend_.Advance(kKeyHoldMs);
+        }
+        first = false;
+        KeyStroke(stroke->key, stroke->shift, stroke->character);
+    }
+    return true;
+}
+
+bool ScriptRunner::Execute(const std::string& line)
+{
+    const auto words = Words(line);
+    if (words.empty() || words[0][0] == '#') {
+        return true;
+    }
+    const std::string& cmd = words[0];
+    const size_t n = words.size();
+
+    if (cmd == "info" && n == 1) {
+        const ModuleInfo info = session_.Info();
+        events_.Line(JsonObject()
+                         .Add("event", "info")
+                         .Add("shortName", info.shortName)
+                         .Add("title", info.title)
+                         .Add("moduleId", info.moduleId)
+                         .Str());
+        return true;
+    }
+    if (cmd == "init" && n == 1) {
+        if (session_.Initialized()) {
+            return Fail("init: the module is initialised already");
+        }
+        const int result = session_.Initialize(hostForm_);
+        events_.Line(JsonObject().Add("event", "init").Add("result", result).Str());
+        return true;
+    }
+    if (cmd == "callback" && n == 2 && (words[1] == "on" || words[1] == "off")) {
+        if (!session_.Initialized() || session_.ExerciseForm() == nullptr) {
+            return Fail("callback: the module has no exercise form");
+        }
+        session_.SetCallback(words[1] == "on");
+        return true;
+    }
+    if ((cmd == "set" && n >= 2) || (cmd == "get" && n == 2)) {
+        tk::Panel* panel = session_.Initialized() ? session_.Panel() : nullptr;
+        if (panel == nullptr) {
+            return Fail(cmd + ": there is no settings panel (init first)");
+        }
+        tk::Control* control = FindControl(*panel, words[1]);
+        if (control == nullptr) {
+            return Fail(cmd + ": no control named " + words[1]);
+        }
+        if (cmd == "set") {
+            const std::string value = platform::Utf8ToCp1250(RestAfter(line, 2));
+            std::string why;
+            const SetOutcome outcome = SetAsUser(*control, value, &why);
+            // A refused entry is what a user sees happen (the panel says so
+            // in a message); anything else cannot be done by a user.
+            if (outcome != SetOutcome::Done &&
+                !(outcome == SetOutcome::BadValue && control->Kind() == tk::ComponentKind::Edit)) {
+                return Fail("set " + words[1] + ": " + why);
+            }
+        }
+        const auto value = ControlValue(*control);
+        if (!value) {
+            return Fail(cmd + ": " + words[1] + " has no value");
+        }
+        events_.Line(
+            JsonObject().Add("event", cmd).Add("name", words[1]).Add("value", platform::Cp1250ToUtf8(*value)).Str());
+        return true;
+    }
+    if (cmd == "show" && n == 3) {
+        const auto v1 = ParseWhole(words[1]);
+        const auto v2 = ParseWhole(words[2]);
+        if (!v1 || !v2) {
+            return Fail("show: two whole numbers expected");
+        }
+        if (showing_ > 0) {
+            return Fail("show: a training is running already");
+        }
+        ++showing_;
+        const int result = session_.Initialized() ? session_.Show(*v1, *v2) : -1;
+        --showing_;
+        events_.Line(JsonObject().Add("event", "show").Add("result", result).Str());
+        return true;
+    }
+    if (cmd == "wait" && n == 2) {
+        const auto seconds = ParseNumber(words[1]);
+        if (!seconds || *seconds < 0) {
+            return Fail("wait: a number of seconds expected");
+        }
+        backend_.Advance(std::llround(*seconds * 1000.0));
+        return true;
+    }
+    if (cmd == "until-state" && (n == 2 || n == 3)) {
+        const auto state = ParseWhole(words[1]);
+        const auto seconds = n == 3 ? ParseNumber(words[2]) : std::optional<double>(120.0);
+        if (!state || !seconds || *seconds < 0) {
+            return Fail("until-state: a state number and seconds expected");
+        }
+        return UntilState(*state, *seconds);
+    }
+    if ((cmd == "key" || cmd == "keydown" || cmd == "keyup") && n >= 2) {
+        const auto key = KeyCode(words[1]);
+        const auto shift = ParseModifiers(words, 2);
+        if (!key || !shift) {
+            return Fail(cmd + ": unknown key or modifier in \"" + line + "\"");
+        }
+        if (cmd == "key") {
+            return KeyStroke(*key, *shift, CharacterOf(*key, *shift));
+        }
+        if (cmd == "keydown") {
+            app_.KeyDown(*key, *shift);
+            if (const char c = CharacterOf(*key, *shift)) app_.TypeText(std::string(1, c));
+        } else {
+            app_.KeyUp(*key, *shift);
+        }
+        return true;
+    }
+    if (cmd == "type" && n >= 2) {
+        const std::string text = platform::Utf8ToCp1250(RestAfter(line, 1));
+        bool first = true;
+        for (char c : text) {
+            const auto stroke = StrokeFor(c);
+            if (!stroke) {
+                return Fail("type: no key writes \"" + platform::Cp1250ToUtf8(std::string(1, c)) + "\"");
+            }
+            if (!first) {
+                backend_.Advance(kKeyHoldMs);
+            }
+            first = false;
+            KeyStroke(stroke->key, stroke->shift, stroke->character);
+        }
+        return true;
+    }
+    if (cmd == "answer" && n == 2 && (words[1] == "correct" || words[1] == "wrong")) {
+        return Answer(words[1] == "correct");
+    }
+    if (cmd == "click" && (n == 2 || (n == 3 && words[2] == "right"))) {
+        tk::Control* control = FindControl(Front(), words[1]);
+        if (control == nullptr || !control->Showing()) {
+            return Fail("click: no visible control named " + words[1] + " on the form in front");
+        }
+        app_.ClickControl(*control, n == 3 ? tk::MouseButton::Right : tk::MouseButton::Left);
+        return true;
+    }
+    if (cmd == "dump" && n == 1) {
+        events_.Line(DumpJson(session_.Initialized() ? session_.ExerciseForm() : nullptr, Front()));
+        return true;
+    }
+    if (cmd == "screenshot" && n >= 2) {
+        const std::string path = RestAfter(line, 1);
+        if (!tk::RenderToPng(Front(), path)) {
+            return Fail("screenshot: cannot write " + path);
+        }
+        return true;
+    }
+    if (cmd == "finalize" && n == 1) {
+        if (showing_ > 0) {
+            return Fail("finalize: a training is running");
+        }
+        session_.Finalize();
+        return true;
+    }
+    return Fail("cannot carry out \"" + line + "\"");
+}
+
+}  // namespace host

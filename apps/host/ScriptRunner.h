@@ -1,0 +1,58 @@
+// The scripted headless mode: runs a script of commands one line at a time,
+// printing one JSON event per line. Inside a training (after `show`) the
+// lines are run by the training's own modal loop, which asks for them one by
+// one; `show` completes when the training has ended.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "EventSink.h"
+#include "ModuleSession.h"
+#include "ScriptBackend.h"
+
+namespace tk {
+class Application;
+class Form;
+}  // namespace tk
+
+namespace host {
+
+class ScriptRunner {
+public:
+    ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleSession& session, tk::Form& hostForm,
+                 EventSink& events);
+
+    /// Runs the whole script; 0, or 2 after a line that could not be
+    /// carried out (reported as an "error" event).
+    int Run(const std::vector<std::string>& lines);
+
+private:
+    /// Runs the next line of the script; false when there is none left or
+    /// the script has failed.
+    bool Step();
+    /// Carries out one line; false (with an error event) when it cannot.
+    bool Execute(const std::string& line);
+    bool Fail(const std::string& text);
+
+    tk::Form& Front() const;
+    std::string StateJson() const;
+    bool KeyStroke(uint16_t key, uint8_t shift, char character);
+    bool Answer(bool correct);
+    bool UntilState(int state, double seconds);
+
+    tk::Application& app_;
+    ScriptBackend& backend_;
+    ModuleSession& session_;
+    tk::Form& hostForm_;
+    EventSink& events_;
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    bool failed_ = false;
+    int showing_ = 0;
+};
+
+/// The lines of a script file, line ends (LF or CRLF) removed.
+std::vector<std::string> ReadScript(const std::string& path, bool& ok);
+
+}  // namespace host
