@@ -44,6 +44,10 @@ int32_t InitializeScriptForms(tk::Application* hostApplication, tk::Screen* host
     try {
         module.panelForm = hostApplication->Make<TBrevantoPanelForm>();
         module.mainForm = hostApplication->Make<TBrevantoMainForm>();
+        // The exercise form reads its settings from the panel form and the
+        // engine writes the level it reaches back into it.
+        module.mainForm->panelForm = module.panelForm;
+        module.mainForm->scenario.panelWriteBack = module.panelForm;
     } catch (...) {
         const std::string text = CurrentErrorText();
         try {

@@ -1,0 +1,383 @@
+// The task flow: the screen states driven by the one-second timer, their
+// countdowns (divided by the pace where the flow is meant to speed up), the
+// feedback texts and sounds, the time limits, the pause, the Esc key, the
+// expiry animation on the 15 ms timer, and the recording of a task's result.
+#include <algorithm>
+
+#include "engine/CAktualneCw.h"
+#include "engine/CWyniki.h"
+#include "engine/MyTime.h"
+#include "platform/Clock.h"
+#include "platform/Formatting.h"
+#include "screen/MainForm.h"
+#include "screen/ScreenText.h"
+#include "toolkit/Application.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Shape.h"
+#include "toolkit/Timer.h"
+#include "widgets/ControlPanel.h"
+#include "widgets/InfoPanel.h"
+#include "widgets/TKbdPanel.h"
+#include "widgets/TLInfo.h"
+
+using screen::Pl;
+
+namespace {
+
+constexpr tk::TColor JudgedGreen = tk::RGB(23, 198, 19);
+
+/// The time value of a number of seconds, passed through a time of day as
+/// the limits always were, which holds less than 24 hours.
+platform::TDateTime DayTime(int32_t seconds)
+{
+    constexpr int32_t Day = 86400;
+    return engine::SecondsToTime(((seconds % Day) + Day) % Day);
+}
+
+}  // namespace
+
+bool TBrevantoMainForm::TrainingTimeOver() const
+{
+    return scenario.workStart + DayTime(scenario.settings.CzasTreningu * 60) + scenario.pauseTotal <
+           App().Clock().Now();
+}
+
+bool TBrevantoMainForm::ReactionTimeOver() const
+{
+    const CAktualneCw& task = scenario.currentTask;
+    return task.taskStart + DayTime(scenario.settings.CzasReakcji) + task.taskPauseTime < App().Clock().Time();
+}
+
+platform::TDateTime TBrevantoMainForm::DisplayedTimeLimit() const
+{
+    const int32_t minutes = scenario.settings.CzasTreningu;
+    return minutes < 60 ? DayTime(minutes * 60) : DayTime(3600);
+}
+
+void TBrevantoMainForm::HideCellsFrame()
+{
+    SWyraz->Hide();
+    for (tk::Shape* m : cellMarkers) {
+        if (m != nullptr) m->Hide();
+    }
+}
+
+void TBrevantoMainForm::PlayFeedback(const char* utf8Name)
+{
+    scenario.archive.PlayWav(Pl(utf8Name), SndSync);
+}
+
+void TBrevantoMainForm::ClockFractionFromTask()
+{
+    const CAktualneCw& task = scenario.currentTask;
+    const int32_t s = engine::SecondsOf(App().Clock().Time() - task.taskStart - task.taskPauseTime);
+    const float fraction = 1.0f - static_cast<float>(s) / static_cast<float>(scenario.settings.CzasReakcji);
+    if (controlBar != nullptr) controlBar->SetClockFraction(fraction);
+}
+
+void TBrevantoMainForm::TimerSecTick()
+{
+    const auto ended = [this] { return --countdown < 0; };
+    switch (State()) {
+    case 0: AnsweringTick(); break;
+    case 1: scenario.AddPause(engine::SecondsToTime(1)); break;
+    case 2:
+    case 3:
+        if (ended()) JudgedEnd();
+        break;
+    case 4:
+        if (ended()) AfterTaskEnd();
+        break;
+    case 5:
+        if (ended()) AnswerFinishedEnd();
+        break;
+    case 6:
+        if (ended()) {
+            GoAfterTask(0, "");
+            if (controlBar != nullptr) controlBar->HideNotice();
+        }
+        break;
+    case 7: TimeOutTick(); break;
+    case 8:
+        PCenter->Hide();
+        if (ended()) {
+            SetState(0);
+            Close();
+        }
+        break;
+    case 9: CorrectionTick(); break;
+    case 10:
+        PCenter->Hide();
+        if (ended()) {
+            SetState(0);
+            PCenter->Show();
+            if (controlBar != nullptr) controlBar->ShowControls(false);
+            PresentNextTask();
+        }
+        break;
+    case 12:
+        PCenter->Hide();
+        if (ended()) Close();
+        break;
+    case 15:
+        scenario.currentTask.AddTaskPause(engine::SecondsToTime(1));
+        PCenter->Hide();
+        if (ended()) {
+            SetState(0);
+            PCenter->Show();
+            RecordTask();
+            PresentNextTask();
+        }
+        break;
+    default: break;
+    }
+}
+
+void TBrevantoMainForm::AnsweringTick()
+{
+    const CThisProperties& s = scenario.settings;
+    ClockFractionFromTask();
+    if (!TrainingTimeOver() && ReactionTimeOver()) {
+        ClockFractionFromTask();
+        scenario.currentTask.timeExpired = 1;
+        TimeOutStart();
+        return;
+    }
+    if (controlBar == nullptr) return;
+    const platform::RegionalFormats& formats = App().Formats();
+    const platform::TDateTime elapsed = App().Clock().Time() - showTime - scenario.currentTask.taskPauseTime;
+    controlBar->SetInfoText(2, platform::TimeToStr(elapsed, formats));
+    controlBar->SetInfoText(3, platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
+    const std::string level = s.Zestawy ? "Kat." + std::to_string(s.Kategoria + 1) : std::to_string(s.Poziom + 1);
+    controlBar->SetInfoText(4, level);
+    controlBar->SetInfoText(7, level);
+    const CBaseScenario::AnswerCounts counts = scenario.CountAnswers();
+    controlBar->SetInfoText(5, std::to_string(counts.correct));
+    controlBar->SetInfoText(6, std::to_string(counts.incorrect));
+}
+
+void TBrevantoMainForm::AnswerFinishedEnd()
+{
+    const CThisProperties& s = scenario.settings;
+    Judge();
+    SetState(s.Detekcja ? 2 : 3);
+    countdown = 3;
+    const bool correct = scenario.currentTask.answerCorrect;
+    if (s.InformacjaSluchowa) PlayFeedback(correct ? "_ping_dobrze.wav" : "_ping_zle.wav");
+    if (s.InformacjaWzrokowa && controlBar != nullptr) {
+        controlBar->ShowNotice(correct ? ControlPanel::NoticeGood : ControlPanel::NoticeWrong);
+    }
+    if (correct) {
+        if (controlBar != nullptr) controlBar->HideClock();
+        if (letterPanel) PParent->Hide();
+        if (controlBar != nullptr) controlBar->HideSpeaker();
+        if (s.PrezDzwiek) PlayWordRecording(false);
+    }
+}
+
+void TBrevantoMainForm::JudgedEnd()
+{
+    CAktualneCw& task = scenario.currentTask;
+    SetState(0);
+    HideCellsFrame();
+    if (task.answerCorrect) {
+        GoAfterTask(0, "");
+        return;
+    }
+    ++task.correctionsUsed;
+    if (task.correctionsUsed <= scenario.settings.LiczbaPoprawek) {
+        pleaseCorrectPending = true;
+        PrepareCorrection();
+        countdown = 3 / pace;
+        SetState(9);
+        if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeCorrect);
+        task.taskStart = App().Clock().Time() - task.taskPauseTime;
+        if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
+    } else {
+        ShowCorrectAnswer();
+    }
+}
+
+void TBrevantoMainForm::CorrectionTick()
+{
+    if (scenario.settings.InformacjaSluchowa && pleaseCorrectPending) {
+        PlayFeedback("proszę poprawić.wav");
+        pleaseCorrectPending = false;
+    }
+    if (--countdown >= 0) return;
+    if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
+    SetState(0);
+    PCenter->Show();
+    if (controlBar != nullptr) controlBar->ShowControls(true);
+    Recolour();
+}
+
+void TBrevantoMainForm::TimeOutStart()
+{
+    SetState(7);
+    countdown = 1 / pace;
+    clockFraction = 1.0f;
+    messageLabel->SetCaption("");
+    TimerOpoznienie->SetInterval(20);
+    TimerOpoznienie->SetEnabled(true);
+    countdown = 3 / pace;
+    if (controlBar != nullptr) {
+        controlBar->ShowNotice(ControlPanel::NoticeTimeOut);
+        controlBar->ShowClock();
+    }
+}
+
+void TBrevantoMainForm::TimeOutTick()
+{
+    --countdown;
+    if (countdown < 0) {
+        PCenter->Show();
+        TimerOpoznienie->SetEnabled(false);
+        TimerOpoznienie->SetInterval(15);
+        if (controlBar != nullptr) controlBar->HideClock();
+        ShowCorrectAnswer();
+        return;
+    }
+    if (controlBar != nullptr) controlBar->HideClock();
+    if (scenario.settings.InformacjaSluchowa && countdown == 2) PlayFeedback("minął czas.wav");
+    countdown += 2;
+    if (countdown > 4) countdown = 0;
+}
+
+void TBrevantoMainForm::TimerOpoznienieTick()
+{
+    if (State() != 7) {
+        TimerOpoznienie->SetEnabled(false);
+        return;
+    }
+    if (controlBar != nullptr) controlBar->HideClock();
+    CAktualneCw& task = scenario.currentTask;
+    ++task.clockTicks;
+    if (task.clockTicks <= 50) {
+        clockFraction -= 0.02f;
+        if (controlBar != nullptr) controlBar->SetClockFraction(clockFraction);
+    } else {
+        if (controlBar != nullptr) controlBar->SetClockFraction(0.0f);
+        TimerOpoznienie->SetEnabled(false);
+    }
+}
+
+void TBrevantoMainForm::ShowCorrectAnswer()
+{
+    const CThisProperties& s = scenario.settings;
+    CAktualneCw& task = scenario.currentTask;
+    SetState(6);
+    countdown = 6;
+    HideCellsFrame();
+    if (controlBar != nullptr) {
+        controlBar->ShowNotice(ControlPanel::NoticeAnswer);
+        controlBar->HideSpeaker();
+        controlBar->HideClock();
+    }
+    if (s.InformacjaSluchowa) PlayFeedback("prawidłowe wykonanie.wav");
+    if (s.PrezDzwiek) {
+        scenario.archive.PlayWav("_silence_1_0.wav", SndSync);
+        PlayWordRecording(true);
+    }
+    if (letterPanel) PParent->Hide();
+    for (int i = 0; i < Letters(); ++i) cellLabels[static_cast<size_t>(i)]->SetCaption(task.LetterAt(i));
+    SWyraz->SetPenColor(JudgedGreen);
+    SWyraz->Show();
+}
+
+void TBrevantoMainForm::GoAfterTask(int c, const std::string& text)
+{
+    PCenter->Hide();
+    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    messageLabel->SetCaption(text);
+    SetState(4);
+    countdown = c / pace;
+}
+
+void TBrevantoMainForm::AfterTaskEnd()
+{
+    const CThisProperties& s = scenario.settings;
+    if (TrainingTimeOver()) {
+        countdown = 7 / pace;
+        SetState(12);
+        PCenter->Hide();
+        if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+        messageLabel->SetCaption(Pl("MINĄŁ CZAS TRENINGU"));
+        messageLabel->BringToFront();
+        trainingOver = true;
+        return;
+    }
+    SetState(0);
+    PCenter->Show();
+    if (s.InformacjaZmianyPoziomu && scenario.progressionLetter != 0) {
+        PCenter->Hide();
+        countdown = 7 / pace;
+        SetState(15);
+        const char letter = scenario.progressionLetter;
+        ShowMessage(letter == 'N'   ? Pl("Następne zadania będą trudniejsze.")
+                    : letter == 'P' ? Pl("Następne zadania będą łatwiejsze.")
+                                    : Pl("Proszę poćwiczyć podobne zadania."));
+        scenario.progressionLetter = 0;
+        return;
+    }
+    RecordTask();
+    PresentNextTask();
+}
+
+void TBrevantoMainForm::RecordTask()
+{
+    scenario.AddTaskResult(CWyniki::FromTask(scenario.currentTask, scenario.settings.LiczbaPoprawek,
+                                             scenario.settings.Poziom, App().Clock().Time()));
+}
+
+void TBrevantoMainForm::NoMoreTasks()
+{
+    ShowMessage(Pl("KONIEC TRENINGU"));
+    PCenter->Hide();
+    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    SetState(8);
+    countdown = 7 / pace;
+}
+
+void TBrevantoMainForm::PauseKey()
+{
+    CAktualneCw& task = scenario.currentTask;
+    if (State() == 1) {
+        summaryPanel->Hide();
+        SetState(task.savedState);
+        countdown = task.savedCountdown / pace;
+        PCenter->Show();
+        // The pause message goes with the pause.
+        messageLabel->SetCaption("");
+        if (controlBar != nullptr) controlBar->ShowControls(false);
+        return;
+    }
+    if (State() != 0) return;
+    TRN_RESULTS summary = scenario.SummariseBlock();
+    summary.LevelStart = startLevel;
+    summaryPanel->ShowSummary(summary, DisplayedTimeLimit());
+    summaryPanel->BringToFront();
+    ++task.pauseCount;
+    task.savedState = State();
+    task.savedCountdown = countdown;
+    SetState(1);
+    PCenter->Hide();
+    ShowMessage("PAUZA");
+    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+}
+
+void TBrevantoMainForm::EscKey()
+{
+    userBreak = true;
+    if (summaryPanel != nullptr) summaryPanel->Hide();
+    if (State() == 8 || trainingOver) {
+        Close();
+        return;
+    }
+    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    ShowMessage(Pl("KONIEC TRENINGU"));
+    PCenter->Hide();
+    SetState(8);
+    countdown = 7 / pace;
+}

@@ -1,0 +1,431 @@
+// The answer input: keys, clicks on the cells and on the control bar's
+// buttons, the notices of the letter panel, the cursor over the letter
+// cells, the list of letters the scrambled-letters panel offers, the
+// judgement of an answer and the preparation of a correction attempt.
+#include <algorithm>
+
+#include "engine/CAktualneCw.h"
+#include "platform/Cp1250.h"
+#include "screen/MainForm.h"
+#include "screen/ScreenText.h"
+#include "screen/WordRules.h"
+#include "toolkit/Application.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Shape.h"
+#include "toolkit/Timer.h"
+#include "toolkit/VirtualKeys.h"
+#include "widgets/AskPace.h"
+#include "widgets/ControlPanel.h"
+#include "widgets/TKbdPanel.h"
+
+using screen::Pl;
+
+namespace {
+
+constexpr tk::TColor MarkerYellow = tk::RGB(255, 232, 48);
+constexpr tk::TColor MarkerOlive = tk::RGB(198, 198, 0);
+constexpr tk::TColor JudgedGreen = tk::RGB(23, 198, 19);
+
+/// The Polish letter that Alt with a key writes, or empty.
+std::string AltLetter(uint16_t key)
+{
+    switch (key) {
+    case 'A': return Pl("ą");
+    case 'C': return Pl("ć");
+    case 'E': return Pl("ę");
+    case 'O': return Pl("ó");
+    case 'N': return Pl("ń");
+    case 'S': return Pl("ś");
+    case 'Z': return Pl("ż");
+    case 'X': return Pl("ź");
+    case 'L': return Pl("ł");
+    default: return {};
+    }
+}
+
+bool IsArrow(uint16_t key) { return key >= tk::VK_LEFT && key <= tk::VK_DOWN; }
+
+std::string Small(const std::string& text) { return platform::LowerCaseCp1250(text); }
+
+}  // namespace
+
+bool TBrevantoMainForm::LettersRemain() const
+{
+    return static_cast<int>(scenario.currentTask.givenPositions.size()) != Letters();
+}
+
+bool TBrevantoMainForm::PanelMode() const
+{
+    const CThisProperties& s = scenario.settings;
+    return s.Litery || s.Samogloski || s.Rozsypanka;
+}
+
+void TBrevantoMainForm::ActivatePanel(bool on)
+{
+    if (letterPanel) letterPanel->SetPressedLook(on);
+}
+
+void TBrevantoMainForm::Recolour()
+{
+    if (!letterPanel || currentMarker == nullptr) return;
+    currentMarker->SetPenColor(letterPanel->PressedLook() ? MarkerOlive : MarkerYellow);
+}
+
+void TBrevantoMainForm::MakeCurrent(int cell, int key)
+{
+    if (cell < 0 || cell >= CellCount) return;
+    const auto at = static_cast<size_t>(cell);
+    scenario.currentTask.currentCell = cell;
+    if (currentMarker != nullptr) currentMarker->Hide();
+    currentLabel = cellLabels[at];
+    currentMarker = cellMarkers[at];
+    cellMarkers[at]->BringToFront();
+    cellBoxes[at]->BringToFront();
+    cellLabels[at]->BringToFront();
+    cellMarkers[at]->Show();
+    if (key != tk::VK_LEFT && key != tk::VK_RIGHT && key != tk::VK_DOWN) RefreshLetterList();
+}
+
+bool TBrevantoMainForm::PreviousFreeCell()
+{
+    CAktualneCw& task = scenario.currentTask;
+    for (int i = task.currentCell - 1; i >= 0; --i) {
+        if (!task.IsGiven(i)) {
+            task.currentCell = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TBrevantoMainForm::NextFreeCell()
+{
+    CAktualneCw& task = scenario.currentTask;
+    for (int i = task.currentCell + 1; i < Letters(); ++i) {
+        if (!task.IsGiven(i)) {
+            task.currentCell = i;
+            return true;
+        }
+    }
+    ActivatePanel(false);
+    return false;
+}
+
+void TBrevantoMainForm::WriteLetter(const std::string& letter)
+{
+    if (!LettersRemain() || currentLabel == nullptr) return;
+    currentLabel->SetCaption(letter);
+    if (NextFreeCell()) MakeCurrent(scenario.currentTask.currentCell, 0);
+    RefreshLetterList();
+}
+
+void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
+{
+    const uint16_t key = e.key;
+    const tk::ShiftState shift = e.shift;
+    // The form takes every key itself: none goes on to a focused control or
+    // to the dialog keys.
+    e.key = 0;
+    CAktualneCw& task = scenario.currentTask;
+
+    if (key == tk::VK_ESCAPE) EscKey();
+    if (trainingOver) return;
+    if (key == tk::VK_PAUSE) {
+        PauseKey();
+        return;
+    }
+    if (State() > 0) return;
+    if (IsArrow(key) && LettersRemain() && task.letterPanelActive && letterPanel) letterPanel->KeyDown(key);
+    if (key == tk::VK_RETURN) {
+        AnswerFinished(true);
+        return;
+    }
+    if (key == tk::VK_SPACE) {
+        PlaySpokenAssociation();
+        return;
+    }
+    if (task.letterPanelActive && LettersRemain() && letterPanel) {
+        letterPanel->KeyDown(key);
+        if (key == tk::VK_DOWN && scenario.settings.Rozsypanka && currentLabel != nullptr) currentLabel->SetCaption("");
+        Recolour();
+        return;
+    }
+    if (TimerOpoznienie->Enabled()) return;
+    if (key != tk::VK_CONTROL && key != tk::VK_MENU) TimerOpoznienie->SetEnabled(true);
+
+    if (key >= 'A' && key <= 'Z' && keyReleased) {
+        keyReleased = false;
+        if ((shift & tk::ssAlt) != 0) {
+            const std::string letter = AltLetter(key);
+            if (!letter.empty()) WriteLetter(letter);
+        } else {
+            WriteLetter(std::string(1, static_cast<char>(key - 'A' + 'a')));
+        }
+    }
+
+    switch (key) {
+    case tk::VK_BACK:
+        if (task.currentCell >= 0 && LettersRemain()) {
+            if (currentLabel != nullptr) currentLabel->SetCaption("");
+            if (PreviousFreeCell()) MakeCurrent(task.currentCell, tk::VK_BACK);
+            RefreshLetterList();
+            return;
+        }
+        break;
+    case tk::VK_LEFT:
+    case tk::VK_OEM_COMMA:
+        if (LettersRemain()) {
+            if (!PreviousFreeCell()) return;
+            MakeCurrent(task.currentCell, key);
+        }
+        break;
+    case tk::VK_RIGHT:
+    case tk::VK_OEM_PERIOD:
+        if (LettersRemain() && NextFreeCell()) MakeCurrent(task.currentCell, key);
+        break;
+    case tk::VK_UP: UpKey(); break;
+    case tk::VK_DELETE:
+        if (LettersRemain() && currentLabel != nullptr) currentLabel->SetCaption("");
+        RefreshLetterList();
+        break;
+    case tk::VK_MULTIPLY: {
+        const int chosen = AskPace(*this, pace);
+        // A dialog closed with no pace chosen keeps the pace: every
+        // countdown divides by it.
+        if (chosen >= 1 && chosen <= 3) {
+            pace = chosen;
+            scenario.settings.Szybkosc = chosen;
+        }
+        break;
+    }
+    case tk::VK_ADD: PresentNextTask(); break;
+    default: break;
+    }
+    Recolour();
+}
+
+void TBrevantoMainForm::UpKey()
+{
+    CAktualneCw& task = scenario.currentTask;
+    const bool scrambled = scenario.settings.Rozsypanka;
+    if (!PanelMode()) return;
+    task.letterPanelActive = !task.letterPanelActive;
+    if (scrambled && BuildLetterList().size() < 2) task.letterPanelActive = false;
+    if (task.letterPanelActive && LettersRemain() && letterPanel) {
+        ActivatePanel(true);
+        std::string letters;
+        if (scrambled) {
+            letters = BuildLetterList();
+            if (letters.size() < 2) {
+                ActivatePanel(false);
+                task.letterPanelActive = false;
+            }
+        } else if (scenario.settings.Samogloski) {
+            letters = TKbdPanel::VowelList();
+        }
+        letterPanel->SetLetters(letters, false);
+        RefreshLetterList();
+    }
+}
+
+void TBrevantoMainForm::FormKeyUp(tk::KeyEvent& e)
+{
+    const uint16_t key = e.key;
+    CAktualneCw& task = scenario.currentTask;
+    keyReleased = true;
+    if (key == tk::VK_TAB && PanelMode()) {
+        task.letterPanelActive = !task.letterPanelActive;
+        if (scenario.settings.Rozsypanka && BuildLetterList().size() < 2) task.letterPanelActive = false;
+        ActivatePanel(task.letterPanelActive);
+    }
+    if (IsArrow(key) && letterPanel) letterPanel->KeyUp(key);
+    Recolour();
+}
+
+void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent& e)
+{
+    if (!scenario.settings.Mysz || State() > 0) return;
+    CAktualneCw& task = scenario.currentTask;
+    int cell = -1;
+    for (int i = 0; i < Letters(); ++i) {
+        if (cellLabels[static_cast<size_t>(i)] == &sender) cell = i;
+    }
+    if (cell < 0 || task.IsGiven(cell)) return;
+    const int old = task.currentCell;
+    task.currentCell = cell;
+    currentLabel = cellLabels[static_cast<size_t>(cell)];
+    if (cell == old || task.letterPanelActive) {
+        if (e.button == tk::MouseButton::Right) currentLabel->SetCaption("");
+        if (task.letterPanelActive && letterPanel) letterPanel->KeyDown(tk::VK_INSERT);
+        MakeCurrent(cell, 0);
+    } else {
+        ActivatePanel(false);
+        task.letterPanelActive = false;
+        MakeCurrent(cell, 0);
+        Recolour();
+    }
+}
+
+void TBrevantoMainForm::AnswerFinished(bool byEnter)
+{
+    if (State() != 0) return;
+    if (controlBar != nullptr) {
+        controlBar->SetButtonVisible(false, "PTak");
+        controlBar->SetButtonVisible(false, "PNie");
+        controlBar->SetButtonVisible(false, "PGotowe");
+    }
+    if (LettersRemain() && currentMarker != nullptr) currentMarker->Hide();
+    if (letterPanel) {
+        scenario.currentTask.letterPanelActive = false;
+        ActivatePanel(false);
+        if (byEnter) RefreshLetterList();
+    }
+    SetState(5);
+    countdown = 1 / pace;
+    Recolour();
+}
+
+void TBrevantoMainForm::TakClicked()
+{
+    if (!scenario.settings.Mysz || !scenario.currentTask.letterPanelActive || !LettersRemain()) return;
+    if (letterPanel) letterPanel->KeyDown(tk::VK_NUMPAD0);
+    Recolour();
+}
+
+void TBrevantoMainForm::NieClicked()
+{
+    const CAktualneCw& task = scenario.currentTask;
+    if (!scenario.settings.Mysz || task.letterPanelActive || task.currentCell < 0 || !LettersRemain()) return;
+    if (currentLabel != nullptr) currentLabel->SetCaption("");
+    if (scenario.settings.PlynneKasowanie && PreviousFreeCell()) MakeCurrent(task.currentCell, 0);
+    RefreshLetterList();
+    Recolour();
+}
+
+void TBrevantoMainForm::LetterChosen()
+{
+    if (State() > 0) return;
+    const std::string letter = letterPanel ? Small(letterPanel->CurrentLetter()) : std::string();
+    WriteLetter(letter);
+    ActivatePanel(false);
+    scenario.currentTask.letterPanelActive = false;
+    Recolour();
+}
+
+void TBrevantoMainForm::PanelLeft()
+{
+    ActivatePanel(false);
+    scenario.currentTask.letterPanelActive = false;
+    MakeCurrent(scenario.currentTask.currentCell, tk::VK_DOWN);
+    Recolour();
+}
+
+void TBrevantoMainForm::PanelActivated()
+{
+    if (State() > 0 || !letterPanel) return;
+    ActivatePanel(true);
+    scenario.currentTask.letterPanelActive = true;
+    Recolour();
+}
+
+std::string TBrevantoMainForm::BuildLetterList()
+{
+    CAktualneCw& task = scenario.currentTask;
+    const int n = Letters();
+    std::vector<std::string> expected;
+    std::vector<std::string> written;
+    for (int i = 0; i < n; ++i) {
+        expected.push_back(task.LetterAt(i));
+        written.push_back(cellLabels[static_cast<size_t>(i)] != nullptr ? cellLabels[static_cast<size_t>(i)]->Caption()
+                                                                         : std::string());
+    }
+    std::string text;
+    screen::LetterListText(expected, written, text, task.remainingLetters);
+    return text;
+}
+
+void TBrevantoMainForm::RefreshLetterList()
+{
+    if (!scenario.settings.Rozsypanka || !letterPanel) return;
+    const std::string text = BuildLetterList();
+    letterPanel->SetLetters(text, false);
+
+    const int b = letterPanel->RunWidth(scenario.currentTask.RemainingCount());
+    const int x = cellBoxes[0]->Left();
+    const int d = Letters() * (cellBoxes[0]->Width() - 2) + 2;
+    int left = x + d / 2 - b / 2;
+    if (left < 20) left = 20;
+    const int e = letterPanel->RunWidth(1);
+    if (W() - e < b + left) left = left + (b + left - e - W()) / 2;
+    PParent->SetLeft(left);
+}
+
+void TBrevantoMainForm::Judge()
+{
+    CAktualneCw& task = scenario.currentTask;
+    const int n = Letters();
+    bool correct = true;
+    if (!scenario.settings.Detekcja) {
+        for (int i = 0; i < n; ++i) {
+            const auto at = static_cast<size_t>(i);
+            if (Small(cellLabels[at]->Caption()) != Small(task.LetterAt(i))) {
+                cellMarkers[at]->SetPenColor(tk::clRed);
+                cellMarkers[at]->BringToFront();
+                cellLabels[at]->BringToFront();
+                cellMarkers[at]->Show();
+                correct = false;
+            } else {
+                task.AddGiven(i);
+            }
+        }
+        if (correct) {
+            SWyraz->SetPenColor(JudgedGreen);
+            SWyraz->Show();
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (Small(cellLabels[static_cast<size_t>(i)]->Caption()) != Small(task.LetterAt(i))) correct = false;
+        }
+        SWyraz->SetPenColor(correct ? JudgedGreen : tk::clRed);
+        SWyraz->Show();
+    }
+    task.answerCorrect = correct;
+}
+
+void TBrevantoMainForm::PrepareCorrection()
+{
+    CAktualneCw& task = scenario.currentTask;
+    const int n = Letters();
+    if (scenario.settings.Detekcja) {
+        RefreshLetterList();
+        for (int i = 0; i < n; ++i) {
+            if (!task.IsGiven(i)) {
+                MakeCurrent(i, 0);
+                break;
+            }
+        }
+        if (controlBar != nullptr) controlBar->ShowControls(true);
+        return;
+    }
+    int first = -1;
+    for (int i = 0; i < n; ++i) {
+        const auto at = static_cast<size_t>(i);
+        cellMarkers[at]->SetPenColor(MarkerYellow);
+        cellMarkers[at]->Hide();
+        // Compared as the judgement compares, without case: a letter judged
+        // right is now given and can no longer be written again.
+        if (Small(cellLabels[at]->Caption()) != Small(task.LetterAt(i))) {
+            cellLabels[at]->SetCaption("");
+            if (first < 0) first = i;
+        }
+    }
+    if (scenario.settings.Samogloski) FillConsonants();
+    if (scenario.settings.PierwszaLit) WriteFirstLetter();
+    RefreshLetterList();
+    if (first >= 0) {
+        task.currentCell = first;
+        MakeCurrent(first, 0);
+    }
+    if (controlBar != nullptr) controlBar->ShowControls(true);
+}

@@ -1,0 +1,68 @@
+// The exercise form's state as an inspector sees it: the screen state, the
+// countdown and the current task, as one UTF-8 JSON object.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/Cp1250.h"
+#include "screen/MainForm.h"
+#include "toolkit/Label.h"
+
+namespace {
+
+/// A CP1250 text as a JSON string in UTF-8.
+std::string Quoted(const std::string& cp1250)
+{
+    const std::string utf8 = platform::Cp1250ToUtf8(cp1250);
+    std::string out = "\"";
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Flag(bool v) { return v ? "true" : "false"; }
+
+}  // namespace
+
+std::string TBrevantoMainForm::StateJson() const
+{
+    const CAktualneCw& task = scenario.currentTask;
+    std::string given = "[";
+    for (size_t i = 0; i < task.givenPositions.size(); ++i) {
+        given += (i != 0 ? "," : "") + std::to_string(task.givenPositions[i]);
+    }
+    given += "]";
+    std::string remaining;
+    for (const std::string& l : task.remainingLetters) remaining += l;
+    // The letters written in the cells of the word.
+    std::string letters = "[";
+    for (int i = 0; i < Letters(); ++i) {
+        const tk::Label* label = cellLabels[static_cast<size_t>(i)];
+        letters += (i != 0 ? "," : "") + Quoted(label != nullptr ? label->Caption() : std::string());
+    }
+    letters += "]";
+
+    return "{\"state\":" + std::to_string(task.state) + ",\"countdown\":" + std::to_string(countdown) +
+           ",\"task\":{\"word\":" + Quoted(task.targetWord.word) + ",\"picture\":" + Quoted(task.pictureName) +
+           ",\"association\":" + Quoted(task.descriptionText) + ",\"sound\":" + Quoted(task.descriptionSound) +
+           ",\"given\":" + given + ",\"remaining\":" + Quoted(remaining) +
+           ",\"corrections\":" + std::to_string(task.correctionsUsed) + ",\"plays\":" + std::to_string(task.soundPlays) +
+           ",\"timeExpired\":" + Flag(task.timeExpired != 0) + ",\"answerCorrect\":" + Flag(task.answerCorrect) +
+           ",\"letters\":" + letters + ",\"currentCell\":" + std::to_string(task.currentCell) + "}}";
+}
