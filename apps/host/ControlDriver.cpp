@@ -91,6 +91,9 @@ SetOutcome SetUpDown(tk::UpDown& spin, const std::string& value, std::string* wh
     if (!target) {
         return Fail(SetOutcome::BadValue, why, "not a whole number");
     }
+    if (*target < spin.Min() || *target > spin.Max()) {
+        return Fail(SetOutcome::BadValue, why, "the arrows do not reach it");
+    }
     // One arrow click at a time, as a user does, until the position is
     // reached; a click that moves nothing means the value is out of reach.
     while (spin.Position() != *target) {

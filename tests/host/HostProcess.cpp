@@ -1,0 +1,78 @@
+// Running the host program.
+#include "HostProcess.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "material/archive_RawArchive.h"
+
+namespace hosttest {
+
+std::string HostProgram() { return std::string(TARNILO_BINARY_DIR) + "/bin/tarnilo-host"; }
+std::string ModuleLibraryPath() { return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so"; }
+
+std::string Quote(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+std::vector<host::JsonValue> HostRun::Of(const std::string& kind) const
+{
+    std::vector<host::JsonValue> out;
+    for (const auto& e : events) {
+        const host::JsonValue* k = e.Find("event");
+        if (k != nullptr && k->text == kind) out.push_back(e);
+    }
+    return out;
+}
+
+HostRun RunHost(const std::string& args, const std::string& env)
+{
+    HostRun run;
+    char errPath[] = "/tmp/host-test-stderr-XXXXXX";
+    const int fd = mkstemp(errPath);
+    if (fd >= 0) close(fd);
+    const std::string command =
+        "env " + env + " " + Quote(HostProgram()) + " " + args + " 2>" + Quote(errPath);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::string out;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        run.lines.push_back(line);
+        run.events.push_back(host::ParseJson(line).value_or(host::JsonValue{}));
+    }
+    std::ifstream err(errPath);
+    std::stringstream ss;
+    ss << err.rdbuf();
+    run.errors = ss.str();
+    std::remove(errPath);
+    return run;
+}
+
+void WriteArchive(const std::string& folder, const std::string& definition, const std::vector<std::string>& sounds)
+{
+    archivetest::RawArchive archive;
+    archive.Add("kel_Brevanto.txt", definition);
+    for (const std::string& name : sounds) {
+        archive.Add(name, archivetest::Wave(800));
+    }
+    archive.Write(folder + "/kel_Brevanto.dat");
+}
+
+}  // namespace hosttest

@@ -1,0 +1,37 @@
+// Runs the real tarnilo-host program for a test: a script written to a file,
+// the arguments, the environment, and its output lines and exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Json.h"
+
+namespace hosttest {
+
+struct HostRun {
+    int status = -1;
+    std::vector<std::string> lines;       // stdout, one JSON event each
+    std::vector<host::JsonValue> events;  // the lines parsed (Null when not JSON)
+    std::string errors;                   // stderr
+
+    /// The events of one kind, in order.
+    std::vector<host::JsonValue> Of(const std::string& kind) const;
+};
+
+std::string HostProgram();
+std::string ModuleLibraryPath();
+
+/// Runs `tarnilo-host ARGS` with `env` (such as "APPDATA=/x", or "-u NAME"
+/// to unset one) before it.
+HostRun RunHost(const std::string& args, const std::string& env = "");
+
+/// Writes a small archive with the definition file `definition` (and a
+/// sound entry for each name in `sounds`) into `folder`.
+void WriteArchive(const std::string& folder, const std::string& definition,
+                  const std::vector<std::string>& sounds = {});
+
+/// Single quotes for the shell.
+std::string Quote(const std::string& text);
+
+}  // namespace hosttest

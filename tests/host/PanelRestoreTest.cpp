@@ -1,0 +1,145 @@
+// A patient's settings put back into the module's real panel from a stored
+// control-state text: the same text comes back; unknown names, refused
+// values and values for controls no user could reach are skipped; and the
+// parsing of texts whose values hold the separator.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ControlDriver.h"
+#include "ControlStateRestore.h"
+#include "HostProcess.h"
+#include "ModuleLibrary.h"
+#include "ModuleSession.h"
+#include "platform/Environment.h"
+#include "support/HeadlessApp.h"
+#include "support/TempDir.h"
+#include "toolkit/Form.h"
+#include "toolkit/Panel.h"
+
+namespace {
+
+/// The control-state text of a panel, built the way the module builds it
+/// (every value-bearing control, sorted by name, "name=value; ").
+std::string StateText(tk::Control& root)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    auto walk = [&](auto&& self, tk::Control& c) -> void {
+        for (tk::Control* child : c.Children()) {
+            if (auto v = host::ControlValue(*child)) {
+                pairs.emplace_back(child->Name(), *v);
+            } else if (child->Kind() == tk::ComponentKind::Panel || child->Kind() == tk::ComponentKind::GroupBox) {
+                self(self, *child);
+            }
+        }
+    };
+    walk(walk, root);
+    std::sort(pairs.begin(), pairs.end());
+    std::string text;
+    for (auto& [n, v] : pairs) text += n + "=" + v + "; ";
+    return text;
+}
+
+class PanelRestore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetEnv("APPDATA", dir / "appdata");
+        hosttest::WriteArchive(dir.Path(), "POZIOM\n1 szczeka pies\n");
+        h.app->SetExeName(dir / "tarnilo-host");
+        module = std::make_unique<host::ModuleLibrary>(hosttest::ModuleLibraryPath());
+        form = h.app->Make<tk::Form>();
+        form->SetBounds(0, 0, 1024, 768);
+        form->Show();
+        session = std::make_unique<host::ModuleSession>(*module, *h.app);
+        ASSERT_EQ(session->Initialize(*form), 0);
+    }
+    void TearDown() override { session.reset(); }
+
+    tk::Control& Named(const std::string& name)
+    {
+        tk::Control* c = host::FindControl(*session->Panel(), name);
+        if (c == nullptr) throw std::runtime_error("no " + name);
+        return *c;
+    }
+    void Set(const std::string& name, const std::string& value)
+    {
+        std::string why;
+        ASSERT_EQ(host::SetAsUser(Named(name), value, &why), host::SetOutcome::Done) << name << ": " << why;
+    }
+    void Reinitialise()
+    {
+        session->Finalize();
+        ASSERT_EQ(session->Initialize(*form), 0);
+    }
+
+    testsupport::TempDir dir;
+    testsupport::HeadlessApp h;
+    std::unique_ptr<host::ModuleLibrary> module;
+    tk::Form* form = nullptr;
+    std::unique_ptr<host::ModuleSession> session;
+};
+
+TEST_F(PanelRestore, RestoringAStoredTextGivesBackTheSameText)
+{
+    const std::string fresh = StateText(*session->Panel());
+    Set("CkZestawy", "1");
+    Set("CBKategoria", "2");
+    Set("UDPoziomNizszy", "55");
+    Set("EPoziomWyzszy", "90");
+    Set("RBAnaliza", "1");
+    Set("CkSkojarzenie", "1");
+    Set("CkCzasReakcji", "1");
+    Set("ECzasReakcji", "4");
+    const std::string stored = StateText(*session->Panel());
+    ASSERT_NE(stored, fresh);
+
+    Reinitialise();
+    ASSERT_EQ(StateText(*session->Panel()), fresh);
+    const host::RestoreReport report = host::RestoreControlStates(*session->Panel(), stored);
+    EXPECT_EQ(StateText(*session->Panel()), stored) << ::testing::PrintToString(report.skipped);
+}
+
+TEST_F(PanelRestore, UnknownNamesAndBadValuesAreSkippedAndTheRestApplied)
+{
+    const std::string fresh = StateText(*session->Panel());
+    const host::RestoreReport report = host::RestoreControlStates(
+        *session->Panel(),
+        "BrevantoNoSuchThing=1; BrevantoCkPoziom=yes; BrevantoUDPoziom=9999; BrevantoCBSzybkosc=nonsense; "
+        "EPoziomWyzszy=90; BrevantoUDPoziomNizszy=55; ");
+    EXPECT_EQ(Named("UDPoziomNizszy").Text(), "");  // an up-down has no text of its own
+    EXPECT_EQ(*host::ControlValue(Named("UDPoziomNizszy")), "55");
+    // A name without the module prefix is not one the panel recorded.
+    EXPECT_EQ(*host::ControlValue(Named("EPoziomWyzszy")), "80");
+    EXPECT_EQ(*host::ControlValue(Named("UDPoziom")), "1");
+    EXPECT_EQ(report.applied, std::vector<std::string>{"BrevantoUDPoziomNizszy"});
+    EXPECT_EQ(report.skipped.size(), 5u);
+    EXPECT_NE(StateText(*session->Panel()), fresh);
+}
+
+TEST_F(PanelRestore, AControlNoUserCanReachIsNotSet)
+{
+    // The level edit is disabled while the level box is not ticked.
+    host::RestoreControlStates(*session->Panel(), "BrevantoCkPoziom=0; BrevantoEPoziom=7; ");
+    EXPECT_EQ(*host::ControlValue(Named("CkPoziom")), "0");
+    EXPECT_EQ(*host::ControlValue(Named("EPoziom")), "1");
+}
+
+TEST(ControlStateText, ItemsAreSplitOnlyBeforeTheNextName)
+{
+    const struct {
+        std::string text;
+        host::ControlStatePairs pairs;
+    } cases[] = {
+        {"", {}},
+        {"A=1; B=; ", {{"A", "1"}, {"B", ""}}},
+        {"E=x; y; F=2; ", {{"E", "x; y"}, {"F", "2"}}},
+        {"E=a=b; ", {{"E", "a=b"}}},
+        {"A=1; B=2", {{"A", "1"}, {"B", "2"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(host::ParseControlStateText(c.text), c.pairs) << c.text;
+    }
+}
+
+}  // namespace
