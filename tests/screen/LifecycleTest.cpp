@@ -1,0 +1,119 @@
+// The exercise form's life: what a showing builds and lays out, what the
+// closing tears down, a second showing, and a form whose material failed.
+#include "screen/TrainingFixture.h"
+
+namespace {
+
+using namespace screentest;
+
+class Lifecycle : public TrainingFixture {};
+
+TEST_F(Lifecycle, LayoutOnA1024By768Screen)
+{
+    Start(LevelOne({{"szczeka", "pies"}}));
+    Run([&] {
+        ASSERT_NE(form->controlBar, nullptr);
+        EXPECT_EQ(form->controlBar->Name(), "ControlBar");
+        EXPECT_EQ(form->controlBar->Height(), 96);
+        EXPECT_EQ(form->controlBar->Top(), 672);
+        EXPECT_EQ(form->controlBar->Width(), 1024);
+        EXPECT_EQ(form->PCenter->Height(), 672);
+        EXPECT_EQ(form->messageLabel->GetFont().size, 32);
+        EXPECT_EQ(Utf(form->messageLabel->Caption()), "Proszę wpisać brakujące litery.");
+        EXPECT_EQ(State(), 10);
+        EXPECT_FALSE(form->PCenter->Visible());
+
+        PassOpening();
+        EXPECT_TRUE(form->PCenter->Visible());
+        for (int i = 0; i < 4; ++i) {
+            const tk::Shape& box = *form->cellBoxes[static_cast<size_t>(i)];
+            EXPECT_TRUE(box.Visible());
+            EXPECT_EQ(box.Width(), 73);
+            EXPECT_EQ(box.Height(), 73);
+            if (i > 0) {
+                EXPECT_EQ(box.Left() - form->cellBoxes[static_cast<size_t>(i - 1)]->Left(), 71);
+            }
+        }
+        EXPECT_FALSE(form->cellBoxes[4]->Visible());
+        // The word stands centred under the picture.
+        const tk::Label& first = *form->cellLabels[0];
+        const tk::Label& last = *form->cellLabels[3];
+        EXPECT_EQ(form->picture->getLeft(), (first.Left() + last.Left() + first.Width() - form->picture->getWidth()) / 2);
+        EXPECT_EQ(form->picture->getWidth(), 768 * 6 / 16);
+    });
+}
+
+TEST_F(Lifecycle, ControlBarFollowsTheSettings)
+{
+    WriteMaterial(LevelOne({{"szczeka", "pies"}}));
+    ASSERT_EQ(Init(), 0);
+    struct Case {
+        bool spoken;
+        bool clock;
+        int area;
+    };
+    const Case cases[] = {{false, false, 30}, {true, false, 40}, {false, true, 40}, {true, true, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        panel->CkSkojarzenie->SetChecked(true);
+        panel->CkPrezentacjaSluchowaSkojarzenia->SetChecked(c.spoken);
+        SetReactionMinutes(c.clock ? std::optional<int>(1) : std::nullopt);
+        Run([&] {
+            EXPECT_EQ(form->controlBar->AreaPercent(), c.area);
+            EXPECT_EQ(form->controlBar->Speaker() != nullptr, c.spoken);
+            EXPECT_EQ(form->controlBar->Clock() != nullptr, c.clock);
+            Key(tk::VK_ESCAPE);
+            Key(tk::VK_ESCAPE);
+        });
+    }
+}
+
+TEST_F(Lifecycle, TouchScreenHidesTheCursorFromTheShowingOn)
+{
+    Start(LevelOne({{"szczeka", "pies"}}));
+    panel->CkEkran->SetChecked(true);
+    EXPECT_EQ(app.GetScreen().GetCursor(), tk::Cursor::Default);
+    Run([&] { EXPECT_EQ(app.GetScreen().GetCursor(), tk::Cursor::None); });
+}
+
+TEST_F(Lifecycle, EachShowingBuildsItsOwnBarAndCellsAndTheClosingRemovesThem)
+{
+    Start(LevelOne({{"szczeka", "pies"}}));
+    const size_t before = app.ComponentCount();
+    Run([&] {
+        EXPECT_EQ(app.ComponentCount(), before + 1);  // the bar belongs to the application
+        EXPECT_EQ(form->FindComponent("CellLabel14"), form->cellLabels[14]);
+    });
+    EXPECT_EQ(form->controlBar, nullptr);
+    EXPECT_EQ(form->cellLabels[0], nullptr);
+    EXPECT_EQ(form->FindComponent("CellBox0"), nullptr);
+    EXPECT_EQ(app.ComponentCount(), before);
+
+    Run([&] {
+        ASSERT_NE(form->controlBar, nullptr);
+        EXPECT_NE(form->FindComponent("CellMarker3"), nullptr);
+        EXPECT_EQ(State(), 10);
+    });
+    EXPECT_EQ(DeliveredRecords().size(), 2u);
+}
+
+TEST_F(Lifecycle, AFormWhoseMaterialFailedClosesAtOnceAndStillDeliversARecord)
+{
+    archivetest::RawArchive().Add("inne.txt", "x").Write(dir / "kel_Brevanto.dat");
+    ASSERT_EQ(Init(), -1);
+    ASSERT_NE(form, nullptr);
+    bool ran = false;
+    EXPECT_EQ(Run([&] { ran = true; }, 7, 8), 0);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(form->controlBar, nullptr);
+    EXPECT_EQ(form->FindComponent("CellBox0"), nullptr);
+    ASSERT_EQ(DeliveredRecords().size(), 1u);
+    EXPECT_EQ(DeliveredRecords()[0].record.Total, 0);
+    EXPECT_EQ(DeliveredRecords()[0].record.HostValue1, 7);
+    EXPECT_EQ(DeliveredRecords()[0].record.HostValue2, 8);
+    // The unused step stays queued; take it out so that nothing else runs it.
+    h.backend.WaitAndDispatch(std::nullopt);
+}
+
+}  // namespace
