@@ -1,0 +1,230 @@
+// The results store: schema created and migrated from an older file, a file
+// of a newer program refused, texts passed as parameters, and no result lost
+// when the file is read-only or deleted while the host runs. The CSV export.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "CsvExport.h"
+#include "ResultsKeeper.h"
+#include "ResultsStore.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+host::TrainingRecord Record(int correct, const std::string& props = "BrevantoCkPoziom=1; ")
+{
+    host::TrainingRecord r;
+    r.StartTime = 46083.375 + correct;
+    r.CzasPracy = 0.01;
+    r.LevelStart = 3;
+    r.LevelStop = 5;
+    r.Correct = correct;
+    r.Incorrect = 2;
+    r.Total = correct + 2;
+    r.Score = 33.333332f;
+    r.MinReaction = 60;
+    r.Props = props;
+    r.Percent = 99.0;
+    r.UsrBreak = 1;
+    return r;
+}
+
+void RunSql(const std::string& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class Store : public ::testing::Test {
+protected:
+    std::string Path() const { return host::ResultsStore::FileIn(dir / "data"); }
+    testsupport::TempDir dir;
+};
+
+TEST_F(Store, KeepsPatientsAndTrainingsWithEveryField)
+{
+    host::ResultsStore store(Path());
+    ASSERT_TRUE(store.Open()) << store.LastError();
+    EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);
+    // Names go in as parameters: quotes are just characters.
+    const auto anna = store.AddPatient("Anna O'Hara\"; DROP TABLE patients; --");
+    ASSERT_TRUE(anna);
+    EXPECT_FALSE(store.AddPatient("Anna O'Hara\"; DROP TABLE patients; --")) << "names are unique";
+    const auto jan = store.AddPatient("Jan Żółć");
+    ASSERT_TRUE(jan);
+    ASSERT_TRUE(store.RenamePatient(*jan, "Jan Żółtek"));
+
+    ASSERT_TRUE(store.AddTraining(Record(4, "BrevantoEPoziom=x'; y; "), anna, "Brevanto"));
+    ASSERT_TRUE(store.AddTraining(Record(7), jan, "Brevanto"));
+    store.Close();
+
+    host::ResultsStore again(Path());
+    ASSERT_TRUE(again.Open());
+    ASSERT_EQ(again.Patients().size(), 2u);
+    EXPECT_EQ(again.FindPatient("Jan Żółtek")->id, *jan);
+    const auto annas = again.Trainings(anna);
+    ASSERT_EQ(annas.size(), 1u);
+    EXPECT_EQ(annas[0].record.ToJson(), Record(4, "BrevantoEPoziom=x'; y; ").ToJson());
+    EXPECT_EQ(annas[0].moduleId, "Brevanto");
+    EXPECT_EQ(again.Trainings(std::nullopt).size(), 2u);
+    EXPECT_EQ(again.LastProps(*jan), Record(7).Props);
+}
+
+TEST_F(Store, AnOlderFileIsMigratedAndANewerOneRefused)
+{
+    platform::CreateFolder(dir / "data");
+    RunSql(Path(),
+           "CREATE TABLE patients (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+           "CREATE TABLE trainings (id INTEGER PRIMARY KEY, patient_id INTEGER REFERENCES patients(id),"
+           " StartTime REAL, CzasPracy REAL, PauseTime REAL, HostValue1 INTEGER, HostValue2 INTEGER,"
+           " LevelStart INTEGER, LevelStop INTEGER, Correct INTEGER, Incorrect INTEGER, Total INTEGER,"
+           " TimeExp INTEGER, Pauses INTEGER, SoundPlays INTEGER, Corrections INTEGER, Score REAL,"
+           " MinReaction REAL, MaxReaction REAL, MeanReaction REAL, Script TEXT, Props TEXT, Percent REAL,"
+           " UsrBreak INTEGER);"
+           "INSERT INTO patients(name) VALUES ('Ewa');"
+           "INSERT INTO trainings(patient_id, Correct, Props) VALUES (1, 3, 'a=1; ');"
+           "PRAGMA user_version = 1;");
+    {
+        host::ResultsStore store(Path());
+        ASSERT_TRUE(store.Open()) << store.LastError();
+        EXPECT_EQ(store.SchemaVersion(), 2);
+        const auto old = store.Trainings(std::nullopt);
+        ASSERT_EQ(old.size(), 1u);
+        EXPECT_EQ(old[0].record.Correct, 3);
+        EXPECT_EQ(old[0].moduleId, "");
+        EXPECT_TRUE(store.AddTraining(Record(1), old[0].patientId, "Brevanto"));
+    }
+    RunSql(Path(), "PRAGMA user_version = 99;");
+    host::ResultsStore newer(Path());
+    EXPECT_FALSE(newer.Open());
+    EXPECT_NE(newer.LastError().find("newer"), std::string::npos);
+}
+
+/// Runs `steps` as an ordinary user: the superuser writes read-only files,
+/// so under it the steps run in a child process without its rights. The
+/// steps return an empty text when all went well, else what failed.
+std::string AsOrdinaryUser(const std::string& folder, const std::function<std::string()>& steps)
+{
+    if (geteuid() != 0) {
+        return steps();
+    }
+    chmod(folder.c_str(), 0777);
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string failed = "cannot drop the superuser's rights";
+        if (setgid(65534) == 0 && setuid(65534) == 0) failed = steps();
+        (void)!write(channel[1], failed.data(), failed.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string failed;
+    char buf[256];
+    ssize_t n = 0;
+    while ((n = read(channel[0], buf, sizeof buf)) > 0) failed.append(buf, static_cast<size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? failed : "the child process died";
+}
+
+TEST_F(Store, AReadOnlyFileKeepsTheResultsUntilItCanBeWritten)
+{
+    const std::string path = Path();
+    const std::string folder = dir / "data";
+    const std::string failed = AsOrdinaryUser(dir.Path(), [&]() -> std::string {
+        {
+            host::ResultsStore store(path);
+            if (!store.Open()) return "first open: " + store.LastError();
+        }
+        if (chmod(path.c_str(), 0444) != 0) return "chmod";
+        host::ResultsStore store(path);
+        host::ResultsKeeper keeper(store);
+        if (keeper.Submit(Record(1), std::nullopt, "Brevanto")) return "a read-only file took a result";
+        if (keeper.Submit(Record(2), std::nullopt, "Brevanto")) return "a read-only file took a result";
+        if (keeper.Pending() != 2u) return "results not kept";
+        if (keeper.LastError().empty()) return "no reason given";
+
+        chmod(path.c_str(), 0644);
+        store.Close();  // a fresh connection sees the file writable again
+        if (!keeper.Submit(Record(3), std::nullopt, "Brevanto")) return "not written: " + keeper.LastError();
+        if (keeper.Pending() != 0u) return "results still waiting";
+        const auto all = store.Trainings(std::nullopt);
+        if (all.size() != 3u || all[0].record.Correct != 1 || all[2].record.Correct != 3) {
+            return "the store holds " + std::to_string(all.size()) + " results in the wrong order";
+        }
+        return {};
+    });
+    EXPECT_EQ(failed, "");
+}
+
+TEST_F(Store, AFileDeletedWhileRunningIsMadeAgainForTheNextResult)
+{
+    host::ResultsStore store(Path());
+    host::ResultsKeeper keeper(store);
+    ASSERT_TRUE(keeper.Submit(Record(1), std::nullopt, "Brevanto"));
+    ASSERT_TRUE(platform::DeleteFile(Path()));
+
+    ASSERT_TRUE(keeper.Submit(Record(2), std::nullopt, "Brevanto"));
+    ASSERT_TRUE(platform::FileExists(Path())) << "written into the deleted file";
+    host::ResultsStore reader(Path());
+    ASSERT_TRUE(reader.Open());
+    const auto all = reader.Trainings(std::nullopt);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].record.Correct, 2);
+}
+
+TEST_F(Store, AStoreThatNeverOpensKeepsTheRestForTheLastResort)
+{
+    // The data folder is a file: nothing can be created in it.
+    platform::WriteWholeFile(dir / "data", {'x'});
+    host::ResultsStore store(Path());
+    host::ResultsKeeper keeper(store);
+    EXPECT_FALSE(keeper.Submit(Record(5), std::nullopt, "Brevanto"));
+    ASSERT_TRUE(keeper.SaveRest(dir / "rest.jsonl"));
+    const auto saved = platform::ReadWholeFile(dir / "rest.jsonl");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(std::string(saved->begin(), saved->end()), Record(5).ToJson() + "\n");
+}
+
+TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"plain; text=1", "plain; text=1"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(host::CsvField(in), out) << in;
+    }
+}
+
+TEST(Csv, HeaderHasTheResultFieldsAndOneRowPerTraining)
+{
+    host::StoredTraining t;
+    t.record = Record(4, "BrevantoCBKategoria=Ludzie, zwierzęta; ");
+    const std::string csv = host::TrainingsCsv({t});
+    const std::string header =
+        "StartTime,CzasPracy,PauseTime,HostValue1,HostValue2,LevelStart,LevelStop,Correct,Incorrect,Total,"
+        "TimeExp,Pauses,SoundPlays,Corrections,Score,MinReaction,MaxReaction,MeanReaction,Script,Props,Percent,"
+        "UsrBreak\r\n";
+    EXPECT_EQ(csv.substr(0, header.size()), header);
+    EXPECT_EQ(csv.substr(header.size()),
+              "46087.375,0.01,0,0,0,3,5,4,2,6,0,0,0,0,33.333332,60,0,0,,"
+              "\"BrevantoCBKategoria=Ludzie, zwierzęta; \",99,1\r\n");
+}
+
+}  // namespace
