@@ -189,41 +189,35 @@ bool ScriptRunner::Answer(bool correct)
 {
     const auto parsed = ParseJson(StateJson());
     const JsonValue* task = parsed ? parsed->Find("task") : nullptr;
-    const JsonValue* letters = task ? task->Find("letters") : nullptr;
-    if (letters == nullptr || letters->type != JsonValue::Type::Array || letters->items.empty()) {
+    const JsonValue* wordJson = task ? task->Find("word") : nullptr;
+    const std::string word = wordJson ? platform::Utf8ToCp1250(wordJson->text) : std::string();
+    if (word.empty()) {
         return Fail("answer: there is no task on the screen");
     }
-    // `given` lists the cells written in advance: either one flag per cell
-    // or the numbers of the given cells.
+    // One cell per letter of the word; `given` numbers the cells written in
+    // advance.
     std::set<size_t> given;
     if (const JsonValue* g = task->Find("given"); g && g->type == JsonValue::Type::Array) {
-        for (size_t i = 0; i < g->items.size(); ++i) {
-            const JsonValue& item = g->items[i];
-            if (item.type == JsonValue::Type::Bool && item.boolean) given.insert(i);
-            if (item.type == JsonValue::Type::Number && item.number >= 0) given.insert(static_cast<size_t>(item.number));
+        for (const JsonValue& item : g->items) {
+            if (item.type == JsonValue::Type::Number && item.number >= 0) {
+                given.insert(static_cast<size_t>(item.number));
+            }
         }
     }
-    int cell = 0;
-    if (const JsonValue* c = task->Find("currentCell")) {
-        cell = std::max(0, c->Int());
-    }
-    const JsonValue* cellJson = parsed->Find("currentCell");
-    if (cellJson != nullptr && task->Find("currentCell") == nullptr) {
-        cell = std::max(0, cellJson->Int());
-    }
+    const JsonValue* cellJson = task->Find("currentCell");
+    const size_t from = static_cast<size_t>(std::max(0, cellJson ? cellJson->Int() : 0));
     bool first = true;
-    for (size_t i = static_cast<size_t>(cell); i < letters->items.size(); ++i) {
+    for (size_t i = from; i < word.size(); ++i) {
         if (given.count(i) != 0) {
             continue;
         }
-        const std::string letter = platform::Utf8ToCp1250(letters->items[i].text);
-        char ch = letter.empty() ? 'a' : platform::LowerCp1250(letter[0]);
+        char ch = platform::LowerCp1250(word[i]);
         if (!correct) {
             ch = ch == 'a' ? 'o' : 'a';
         }
         const auto stroke = StrokeFor(ch);
         if (!stroke) {
-            return Fail("answer: the letter of cell " + std::to_string(i) + " cannot be typed");
+            return Fail("answer: no key writes the letter of cell " + std::to_string(i));
         }
         if (!first) {
             backend_.Advance(kKeyHoldMs);

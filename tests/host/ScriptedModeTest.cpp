@@ -71,6 +71,59 @@ TEST_F(ScriptedMode, InfoInitAndSettingsAsAUserSetsThem)
     EXPECT_EQ(gets[3].Find("value")->text, "0");
 }
 
+TEST_F(ScriptedMode, AWholeTrainingReachesTheOutputTheStoreAndTheExport)
+{
+    const auto run = Run(
+        "init\n"
+        "show 3 4\n"
+        "until-state 0 30\n"
+        "dump\n"
+        "answer correct\n"
+        "key ENTER\n"
+        "wait 8\n"
+        "key ESC\n"
+        "wait 30\n"
+        "show 5 6\n"
+        "key ESC\n"
+        "wait 30\n"
+        "finalize\n",
+        "--data " + Quote(dir / "data"));
+    ASSERT_EQ(run.status, 0) << ::testing::PrintToString(run.Of("error").size());
+    ASSERT_EQ(run.Of("until-state").size(), 1u);
+    EXPECT_TRUE(run.Of("until-state")[0].Find("reached")->boolean);
+    const auto dumps = run.Of("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    const host::JsonValue* task = dumps[0].Find("task");
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(task->Find("word")->text.empty());
+    ASSERT_NE(dumps[0].Find("controls"), nullptr);
+    EXPECT_EQ(dumps[0].Find("controls")->items.at(0).Find("name")->text, "BrevantoMainForm");
+
+    const auto results = run.Of("results");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].Find("HostValue1")->Int(), 3);
+    EXPECT_EQ(results[0].Find("Correct")->Int(), 1);
+    EXPECT_EQ(results[0].Find("UsrBreak")->Int(), 1);
+    EXPECT_EQ(results[1].Find("HostValue2")->Int(), 6);
+    EXPECT_EQ(results[1].Find("Total")->Int(), 0);
+    EXPECT_NE(results[0].Find("Props")->text.find("BrevantoCkPoziom=1; "), std::string::npos);
+    ASSERT_EQ(run.Of("show").size(), 2u);
+
+    const auto exported = RunHost("--export-csv " + Quote(dir / "out.csv") + " --data " + Quote(dir / "data"));
+    ASSERT_EQ(exported.status, 0) << exported.errors;
+    const auto csv = platform::ReadWholeFile(dir / "out.csv");
+    ASSERT_TRUE(csv);
+    const std::string text(csv->begin(), csv->end());
+    EXPECT_EQ(text.rfind("StartTime,CzasPracy,", 0), 0u);
+    size_t rows = 0;
+    for (size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++rows;
+    EXPECT_EQ(rows, 3u);
+
+    const auto unknown = RunHost("--export-csv " + Quote(dir / "x.csv") + " --patient Nobody --data " +
+                                 Quote(dir / "data"));
+    EXPECT_NE(unknown.status, 0);
+}
+
 TEST_F(ScriptedMode, ALineThatCannotBeCarriedOutEndsTheRunWithStatus2)
 {
     const struct {
