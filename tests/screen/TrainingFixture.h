@@ -37,6 +37,7 @@
 #include "toolkit/Timer.h"
 #include "toolkit/UpDown.h"
 #include "toolkit/VirtualKeys.h"
+#include "engine/MyTime.h"
 #include "widgets/CClock.h"
 #include "widgets/ControlPanel.h"
 #include "widgets/InfoPanel.h"
