@@ -34,6 +34,7 @@
 #include "toolkit/Panel.h"
 #include "toolkit/Shape.h"
 #include "toolkit/OffscreenRenderer.h"
+#include "toolkit/RadioButton.h"
 #include "toolkit/Timer.h"
 #include "toolkit/UpDown.h"
 #include "toolkit/VirtualKeys.h"
