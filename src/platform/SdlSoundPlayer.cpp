@@ -65,8 +65,12 @@ bool SdlSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, std:
         return false;
     }
     const auto info = ParseWave(data, size);
+    // SDL's resampler overflows on rates above about 4 MHz (a damaged header);
+    // no recording goes beyond 384 kHz.
+    constexpr int kMaxSampleRate = 384000;
     if (!info || info->formatTag != 1 || (info->bitsPerSample != 8 && info->bitsPerSample != 16) ||
-        info->channels < 1 || info->channels > 2 || info->sampleRate <= 0 || info->blockAlign <= 0) {
+        info->channels < 1 || info->channels > 2 || info->sampleRate <= 0 || info->sampleRate > kMaxSampleRate ||
+        info->blockAlign <= 0) {
         return false;
     }
 
