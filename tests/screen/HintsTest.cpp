@@ -1,0 +1,187 @@
+// The presentation of a task: the hints that pre-fill letters, the vowel
+// list of the letter panel, where the association stands at the higher
+// levels and categories, and the replays of the spoken association.
+#include "screen/TrainingFixture.h"
+
+namespace {
+
+using namespace screentest;
+
+class Hints : public TrainingFixture {
+protected:
+    std::vector<int32_t> Given() const
+    {
+        std::vector<int32_t> g = Task().givenPositions;
+        std::sort(g.begin(), g.end());
+        return g;
+    }
+};
+
+TEST_F(Hints, FirstLetterFillsATwoLetterUnit)
+{
+    Start(LevelOne({{"mebel", "szafa"}}));
+    panel->CkLitera->SetChecked(true);
+    Run([&] {
+        PassOpening();
+        EXPECT_EQ(Written(), "sz");
+        EXPECT_EQ(Given(), (std::vector<int32_t>{0, 1}));
+        EXPECT_EQ(Task().currentCell, 2);
+    });
+}
+
+TEST_F(Hints, FirstSyllable)
+{
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"mama", "ma"}, {"okno", "ok"}, {"szafa", "sza"}, {"auto", "au"}, {"pies", "p"}};
+    std::vector<std::pair<std::string, std::string>> nouns;
+    for (const auto& [word, syllable] : expected) nouns.emplace_back("opis", word);
+    Start(LevelOne(nouns));
+    panel->CkPierwszaSylaba->SetChecked(true);
+    Run([&] {
+        PassOpening();
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const std::string word = Utf(Word());
+            const auto it = std::find_if(expected.begin(), expected.end(),
+                                         [&](const auto& e) { return e.first == word; });
+            ASSERT_NE(it, expected.end()) << word;
+            EXPECT_EQ(Written(), it->second) << word;
+            EXPECT_EQ(Given().size(), it->second.size()) << word;
+            Key(tk::VK_ADD);  // the next task at once
+        }
+    });
+}
+
+TEST_F(Hints, MissingLettersLeaveAtLeastOneToWrite)
+{
+    Start(LevelOne({{"szczeka", "pies"}}));
+    panel->CkBrakujaceLitery->SetChecked(true);
+    const std::pair<const char*, size_t> cases[] = {{"100", 0}, {"10", 3}, {"0", 3}, {"50", 2}};
+    for (const auto& [percent, given] : cases) {
+        panel->EBrakujaceLitery->SetText(percent);
+        Run([&] {
+            PassOpening();
+            EXPECT_EQ(Given().size(), given) << percent;
+            EXPECT_EQ(MissingLetters().size(), 4 - given) << percent;
+            Key(tk::VK_ESCAPE);
+            Key(tk::VK_ESCAPE);
+        });
+    }
+}
+
+TEST_F(Hints, MissingVowelsFillTheConsonantsAndOfferTheVowels)
+{
+    Start(LevelOne({{"mebel", "szafa"}}));
+    panel->CkBrakujaceSamogloski->SetChecked(true);
+    Run([&] {
+        PassOpening();
+        EXPECT_EQ(Written(), "szf");
+        EXPECT_EQ(Given(), (std::vector<int32_t>{0, 1, 3}));
+        EXPECT_EQ(Task().currentCell, 2);
+        ASSERT_NE(form->letterPanel, nullptr);
+        EXPECT_TRUE(form->letterPanel->ListMode());
+        EXPECT_EQ(form->letterPanel->KeysShown(), 9);
+        // The panel stands under the picture; the cells leave room for it.
+        const int pictureBottom = form->picture->getTop() + form->picture->getHeight();
+        EXPECT_EQ(form->picture->getTop(), 768 * 4 / 100);
+        EXPECT_EQ(form->PParent->Top(), pictureBottom + 30);
+        EXPECT_EQ(form->PParent->Height(), 768 / 10);
+        EXPECT_EQ(form->cellBoxes[0]->Top(), pictureBottom + form->PParent->Height() + 1024 / 14);
+        Type("aa");
+        EXPECT_EQ(Written(), "szafa");
+    });
+}
+
+/// One noun in every section, in the line form the section reads, with the
+/// section number as the association.
+std::string EverySection()
+{
+    std::string text;
+    for (int s = 0; s < 54; ++s) {
+        const std::string a = "s" + std::to_string(s);
+        text += "POZIOM\n";
+        if ((s >= 23 && s <= 26) || s >= 53) {
+            text += "1 kot " + a + "\n";
+        } else if (s >= 36 && s <= 51) {
+            text += "1 " + a + " kot (kot)\n";
+        } else {
+            text += "1 " + a + " kot\n";
+        }
+    }
+    return text;
+}
+
+TEST_F(Hints, WhereTheAssociationStands)
+{
+    enum Place { Hidden, Before, After };
+    struct Case {
+        std::optional<int> level;     // counted from 1
+        std::optional<int> category;  // counted from 0
+        Place place;
+    };
+    const Case cases[] = {
+        {1, std::nullopt, Hidden},  {19, std::nullopt, Hidden}, {20, std::nullopt, Before},
+        {39, std::nullopt, Before}, {40, std::nullopt, After},  {43, std::nullopt, After},
+        {std::nullopt, 24, Hidden}, {std::nullopt, 25, Before}, {std::nullopt, 26, After},
+    };
+    Start(EverySection());
+    // The settings as read from the panel, without its association rule.
+    form->scenario.panelWriteBack = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level.value_or(0) << " category " << c.category.value_or(-1));
+        panel->CkZestawy->SetChecked(c.category.has_value());
+        panel->CkPoziom->SetChecked(c.level.has_value());
+        if (c.level) SetLevel(*c.level);
+        if (c.category) panel->CBKategoria->SetItemIndex(*c.category);
+        panel->CkSkojarzenie->SetChecked(false);
+        Run([&] {
+            PassOpening();
+            const int expectedSection = c.level ? form->scenario.SectionForLevel() : 27 + *c.category;
+            EXPECT_EQ(Utf(Task().descriptionText), "s" + std::to_string(expectedSection));
+            const tk::Label& association = *form->LOpis1;
+            const int firstCell = form->cellBoxes[0]->Left();
+            const int lastCell = form->cellBoxes[2]->Left();
+            switch (c.place) {
+            case Hidden: EXPECT_FALSE(association.Visible()); break;
+            case Before:
+                EXPECT_TRUE(association.Visible());
+                EXPECT_LE(association.Left() + association.Width(), firstCell);
+                break;
+            case After:
+                EXPECT_TRUE(association.Visible());
+                EXPECT_GT(association.Left(), lastCell);
+                break;
+            }
+            Key(tk::VK_ESCAPE);
+            Key(tk::VK_ESCAPE);
+        });
+    }
+}
+
+TEST_F(Hints, TheSpokenAssociationIsReplayedAsOftenAsAllowed)
+{
+    Start(LevelOne({{"szczeka", "pies"}}), {{"wav\\szczeka.wav", archivetest::Wave(100)}});
+    panel->CkSkojarzenie->SetChecked(true);
+    panel->CkPrezentacjaSluchowaSkojarzenia->SetChecked(true);
+    panel->CBLiczbaPowtorzen->SetItemIndex(0);  // two presentations
+    Run([&] {
+        PassOpening();
+        EXPECT_EQ(Task().soundPlays, 1);
+        EXPECT_TRUE(form->controlBar->Speaker()->Visible());
+        ForgetSounds();
+        Key(tk::VK_SPACE);
+        EXPECT_EQ(Sounds(), (std::vector<Played>{{"wav\\szczeka.wav", false}}));
+        EXPECT_EQ(Task().soundPlays, 2);
+        EXPECT_FALSE(form->controlBar->Speaker()->Visible());
+        Key(tk::VK_SPACE);
+        app.ClickControl(*form->controlBar->Speaker());
+        EXPECT_EQ(Sounds().size(), 1u);
+        EXPECT_EQ(Task().soundPlays, 2);
+        TypeWord();
+        Key(tk::VK_RETURN);
+        TickUntilClosed();
+    });
+    ASSERT_EQ(DeliveredRecords().size(), 1u);
+    EXPECT_EQ(DeliveredRecords()[0].record.SoundPlays, 2);
+}
+
+}  // namespace
