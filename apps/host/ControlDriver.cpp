@@ -132,6 +132,18 @@ SetOutcome SetComboBox(tk::ComboBox& list, const std::string& value, std::string
     return SetOutcome::Done;
 }
 
+/// Visible itself and every parent up to its form: whether the form itself
+/// is on the screen yet does not matter to what a user can reach on it.
+bool VisibleOnForm(const tk::Control& control)
+{
+    for (const tk::Control* c = &control; c != nullptr && c->Kind() != tk::ComponentKind::Form; c = c->Parent()) {
+        if (!c->Visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 tk::Control* FindControl(tk::Control& root, const std::string& name)
@@ -170,7 +182,7 @@ SetOutcome SetAsUser(tk::Control& control, const std::string& value, std::string
     if (*current == value) {
         return SetOutcome::Done;
     }
-    if (!control.Showing() || !control.EnabledInTree()) {
+    if (!VisibleOnForm(control) || !control.EnabledInTree()) {
         return Fail(SetOutcome::Unreachable, why, "hidden or disabled: no one can change it");
     }
     switch (control.Kind()) {

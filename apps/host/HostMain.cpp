@@ -151,6 +151,9 @@ int RunHeadless(const HostOptions& o)
         std::cerr << "tarnilo-host: " << keeper->Pending() << " result(s) could not be stored: "
                   << keeper->LastError() << (saved ? "; they are in " + rest : "; they are only in the output above")
                   << "\n";
+        if (!saved) {
+            keeper->WriteRest(std::cerr);
+        }
     }
     return status;
 }

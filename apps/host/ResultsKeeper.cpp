@@ -30,11 +30,20 @@ bool ResultsKeeper::SaveRest(const std::string& path) const
         return true;
     }
     std::ofstream out(path, std::ios::app);
+    WriteRest(out);
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace host
+
+namespace host {
+
+void ResultsKeeper::WriteRest(std::ostream& out) const
+{
     for (const Waiting& w : pending_) {
         out << w.record.ToJson() << '\n';
     }
-    out.flush();
-    return static_cast<bool>(out);
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     /// Writes the records still waiting as JSON lines to a file (the last
     /// resort when the host closes); true when they are all in it.
     bool SaveRest(const std::string& path) const;
+    /// Writes the records still waiting as JSON lines to a stream.
+    void WriteRest(std::ostream& out) const;
 
 private:
     struct Waiting {

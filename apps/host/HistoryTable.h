@@ -1,0 +1,28 @@
+// The patient's history as a table: one row per training, newest first, as
+// many as fit.
+#pragma once
+
+#include <vector>
+
+#include "HistoryRow.h"
+#include "toolkit/Control.h"
+
+namespace host {
+
+class HistoryTable : public tk::Control {
+public:
+    explicit HistoryTable(tk::Component& owner);
+
+    /// The trainings, oldest first (as the store gives them).
+    void SetRows(std::vector<HistoryRow> rows);
+    const std::vector<HistoryRow>& Rows() const { return rows_; }
+    /// Height of one row in pixels.
+    int RowHeight() const;
+
+    void Paint(tk::Canvas& canvas) override;
+
+private:
+    std::vector<HistoryRow> rows_;
+};
+
+}  // namespace host

@@ -1,0 +1,92 @@
+// The therapist's window: the patient chooser, the module's name and title,
+// the module's settings panel, the button that starts a training, and the
+// chosen patient's history with its chart. Choosing a patient puts that
+// patient's last settings back into the panel.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HistoryRow.h"
+#include "ModuleSession.h"
+#include "ResultsKeeper.h"
+#include "ResultsStore.h"
+#include "toolkit/Form.h"
+
+namespace tk {
+class Button;
+class ComboBox;
+class Edit;
+class Label;
+class Panel;
+class Timer;
+}  // namespace tk
+
+namespace host {
+
+class HistoryChart;
+class HistoryTable;
+
+class MainWindow : public tk::Form {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    MainWindow(tk::Component& owner, ModuleSession& session, ResultsStore& store, ResultsKeeper& keeper);
+
+    /// Initialises the module, embeds its panel, lists the patients and
+    /// chooses the first. The module's result of its initialisation.
+    int Start();
+
+    /// Chooses a patient by number in the list (restoring their settings).
+    void ChoosePatient(int index);
+    /// Adds a patient with the name in the name field and chooses them.
+    void AddPatient();
+    /// Renames the chosen patient to the name in the name field.
+    void RenamePatient();
+    /// Runs one training for the chosen patient.
+    void StartTraining();
+    /// Writes a record from the callback (before it returns).
+    void ReceiveResults(const TrainingRecord& record);
+
+    std::optional<int64_t> CurrentPatient() const { return current_; }
+    tk::Edit& NameField() { return *nameField_; }
+    const HistoryTable& Table() const { return *table_; }
+    const HistoryChart& Chart() const { return *chart_; }
+
+private:
+    void Build();
+    void ReloadPatients(std::optional<int64_t> choose);
+    void RefreshHistory();
+    void RetryPending();
+    void Message(const std::string& utf8Text, unsigned flags);
+
+    ModuleSession& session_;
+    ResultsStore& store_;
+    ResultsKeeper& keeper_;
+    std::string moduleId_;
+
+    tk::Label* title_ = nullptr;
+    tk::Label* subtitle_ = nullptr;
+    tk::ComboBox* patientList_ = nullptr;
+    tk::Edit* nameField_ = nullptr;
+    tk::Button* addButton_ = nullptr;
+    tk::Button* renameButton_ = nullptr;
+    tk::Panel* panelHost_ = nullptr;
+    tk::Button* startButton_ = nullptr;
+    tk::Label* historyTitle_ = nullptr;
+    tk::Label* chartTitle_ = nullptr;
+    HistoryTable* table_ = nullptr;
+    HistoryChart* chart_ = nullptr;
+    tk::Timer* retryTimer_ = nullptr;
+
+    std::vector<Patient> patients_;
+    std::optional<int64_t> current_;
+    // Results the store has not taken yet, with their patient: shown until it does.
+    std::vector<std::pair<std::optional<int64_t>, TrainingRecord>> unsaved_;
+    std::string storeFailure_;             // told after the training ends
+    bool moduleReady_ = false;
+};
+
+}  // namespace host

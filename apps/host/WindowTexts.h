@@ -1,0 +1,48 @@
+// The texts of the therapist's window. They are written here in UTF-8 and
+// turned into the toolkit's CP1250 in one place, Pl().
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// A UTF-8 text of the window as the toolkit's CP1250.
+std::string Pl(const std::string& utf8);
+
+namespace texts {
+inline constexpr const char* kWindowTitle = "Tarnilo";
+inline constexpr const char* kPatient = "Pacjent:";
+inline constexpr const char* kNoPatients = "(brak pacjentów – dodaj pierwszego)";
+inline constexpr const char* kNewName = "Imię i nazwisko:";
+inline constexpr const char* kAddPatient = "Dodaj pacjenta";
+inline constexpr const char* kRenamePatient = "Zmień nazwę";
+inline constexpr const char* kStart = "Rozpocznij trening";
+inline constexpr const char* kHistory = "Historia treningów";
+inline constexpr const char* kChart = "Wynik i poziom w ostatnich treningach";
+inline constexpr const char* kNoHistory = "Ten pacjent nie ma jeszcze treningów.";
+inline constexpr const char* kColDate = "Data i godzina";
+inline constexpr const char* kColWork = "Czas pracy";
+inline constexpr const char* kColLevels = "Poziomy";
+inline constexpr const char* kColAnswers = "Dobrze / źle / razem";
+inline constexpr const char* kColTimeouts = "Po czasie";
+inline constexpr const char* kColCorrections = "Poprawki";
+inline constexpr const char* kColScore = "Wynik";
+inline constexpr const char* kScore = "wynik";
+inline constexpr const char* kLevel = "poziom";
+inline constexpr const char* kUnsaved = " (niezapisany)";
+inline constexpr const char* kNameNeeded = "Wpisz imię i nazwisko pacjenta.";
+inline constexpr const char* kNameTaken = "Pacjent o tej nazwie już istnieje.";
+inline constexpr const char* kChoosePatient = "Najpierw wybierz pacjenta.";
+inline constexpr const char* kModuleCannotRun = "Moduł ćwiczenia nie może działać (brak materiału). Szczegóły w dzienniku modułu.";
+inline constexpr const char* kStoreFailed =
+    "Nie można zapisać wyniku treningu w bazie:\n%s\n\nWynik jest przechowywany w pamięci i zostanie zapisany, "
+    "gdy tylko baza będzie dostępna.";
+inline constexpr const char* kStoreRecovered = "Zaległe wyniki treningów zostały zapisane w bazie.";
+inline constexpr const char* kUnsavedAtExit =
+    "Nie wszystkie wyniki zostały zapisane w bazie. Zapisano je w pliku:\n%s";
+inline constexpr const char* kUnsavedLost =
+    "Nie wszystkie wyniki zostały zapisane w bazie ani w pliku zapasowym (%s).";
+inline constexpr const char* kCaption = "Tarnilo";
+}  // namespace texts
+
+}  // namespace host

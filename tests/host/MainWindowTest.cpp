@@ -1,0 +1,184 @@
+// The therapist's window on the headless backend with the real module:
+// patients added, renamed and chosen (their last settings put back into the
+// panel), a training started from the window reaching the store and the
+// history, a store that fails keeping the result on screen, and the window
+// drawn with a history of two trainings (saved as PNG when
+// TARNILO_HOST_SCREENSHOTS names a folder).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ControlDriver.h"
+#include "HistoryChart.h"
+#include "HistoryTable.h"
+#include "HostProcess.h"
+#include "MainWindow.h"
+#include "ModuleLibrary.h"
+#include "ModuleSession.h"
+#include "ResultsKeeper.h"
+#include "ResultsStore.h"
+#include "platform/Cp1250.h"
+#include "platform/Environment.h"
+#include "platform/Files.h"
+#include "support/HeadlessApp.h"
+#include "support/TempDir.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Edit.h"
+#include "toolkit/OffscreenRenderer.h"
+#include "toolkit/Panel.h"
+
+namespace {
+
+host::TrainingRecord Training(double start, int correct, int incorrect, int level, float score,
+                              const std::string& props)
+{
+    host::TrainingRecord r;
+    r.StartTime = start;
+    r.CzasPracy = 754.0 / 86400.0;
+    r.LevelStart = level - 1;
+    r.LevelStop = level;
+    r.Correct = correct;
+    r.Incorrect = incorrect;
+    r.Total = correct + incorrect;
+    r.TimeExp = 1;
+    r.Corrections = 2;
+    r.Score = score;
+    r.Props = props;
+    return r;
+}
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetEnv("APPDATA", dir / "appdata");
+        hosttest::WriteArchive(dir.Path(), "POZIOM\n1 szczeka pies\n1 miauczy kot\n");
+        h.app->SetExeName(dir / "tarnilo-host");
+        h.app->GetScreen().SetSize(1280, 800);
+        module = std::make_unique<host::ModuleLibrary>(hosttest::ModuleLibraryPath());
+        session = std::make_unique<host::ModuleSession>(*module, *h.app);
+    }
+    void TearDown() override { session.reset(); }
+
+    host::MainWindow& Open()
+    {
+        window = h.app->Make<host::MainWindow>(*session, store, keeper);
+        EXPECT_EQ(window->Start(), 0);
+        window->Show();
+        return *window;
+    }
+    std::string Value(const std::string& name)
+    {
+        return *host::ControlValue(*host::FindControl(*session->Panel(), name));
+    }
+    void Shot(const std::string& name)
+    {
+        const auto folder = platform::GetEnv("TARNILO_HOST_SCREENSHOTS");
+        const std::string path = folder && !folder->empty() ? *folder + "/" + name : dir / name;
+        EXPECT_TRUE(tk::RenderToPng(*h.app->ActiveForm(), path));
+    }
+
+    testsupport::TempDir dir;
+    testsupport::HeadlessApp h;
+    std::unique_ptr<host::ModuleLibrary> module;
+    std::unique_ptr<host::ModuleSession> session;
+    host::ResultsStore store{host::ResultsStore::FileIn(dir / "data")};
+    host::ResultsKeeper keeper{store};
+    host::MainWindow* window = nullptr;
+};
+
+TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    const auto jan = store.AddPatient("Jan Nowak");
+    ASSERT_TRUE(anna && jan);
+    store.AddTraining(Training(46083.4, 5, 1, 3, 50, "BrevantoRBAnaliza=1; BrevantoUDPoziomNizszy=55; "), anna, "B");
+    store.AddTraining(Training(46084.4, 2, 4, 2, -20, "BrevantoRBDetekcja=1; BrevantoUDPoziomNizszy=65; "), jan, "B");
+
+    host::MainWindow& w = Open();
+    ASSERT_EQ(w.CurrentPatient(), anna);  // the first by name
+    EXPECT_EQ(Value("RBAnaliza"), "1");
+    EXPECT_EQ(Value("UDPoziomNizszy"), "55");
+    EXPECT_EQ(w.Table().Rows().size(), 1u);
+
+    w.ChoosePatient(1);
+    EXPECT_EQ(w.CurrentPatient(), jan);
+    EXPECT_EQ(Value("RBAnaliza"), "0");
+    EXPECT_EQ(Value("UDPoziomNizszy"), "65");
+}
+
+TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
+{
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    EXPECT_FALSE(w.CurrentPatient());
+
+    w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak"));
+    w.AddPatient();
+    ASSERT_TRUE(w.CurrentPatient());
+    const int64_t ewa = *w.CurrentPatient();
+    w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak-Nowak"));
+    w.RenamePatient();
+    ASSERT_EQ(store.Patients().size(), 1u);
+    EXPECT_EQ(store.Patients()[0].name, "Ewa Łuczak-Nowak");
+
+    // A name that is taken is refused with a message.
+    w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak-Nowak"));
+    w.AddPatient();
+    EXPECT_EQ(store.Patients().size(), 1u);
+    EXPECT_FALSE(h.boxes().Boxes().empty());
+
+    // Without input the training's form closes at once, as a closed window.
+    w.StartTraining();
+    const auto trainings = store.Trainings(ewa);
+    ASSERT_EQ(trainings.size(), 1u);
+    EXPECT_EQ(trainings[0].record.HostValue1, ewa);
+    EXPECT_EQ(trainings[0].record.HostValue2, 1);
+    EXPECT_NE(trainings[0].record.Props.find("BrevantoCkPoziom="), std::string::npos);
+    EXPECT_EQ(w.Table().Rows().size(), 1u);
+}
+
+TEST_F(Window, AResultTheStoreCannotTakeStaysOnScreenAndIsToldOfOnce)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    host::MainWindow& w = Open();
+    ASSERT_EQ(w.CurrentPatient(), anna);
+    const size_t boxesBefore = h.boxes().Boxes().size();
+
+    // The data folder becomes a file: the store can neither write nor be made again.
+    store.Close();
+    std::filesystem::remove_all(dir / "data");
+    platform::WriteWholeFile(dir / "data", {'x'});
+    w.StartTraining();
+    EXPECT_EQ(keeper.Pending(), 1u);
+    ASSERT_EQ(h.boxes().Boxes().size(), boxesBefore + 1);
+    ASSERT_EQ(w.Table().Rows().size(), 1u);
+    EXPECT_TRUE(w.Table().Rows()[0].unsaved);
+
+    // Once the store can be written again, the result goes in.
+    platform::DeleteFile(dir / "data");
+    EXPECT_TRUE(keeper.Retry());
+    host::ResultsStore reader(host::ResultsStore::FileIn(dir / "data"));
+    ASSERT_TRUE(reader.Open());
+    EXPECT_EQ(reader.Trainings(std::nullopt).size(), 1u);
+}
+
+TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    store.AddTraining(Training(46083.40, 6, 4, 3, 20.0f, "BrevantoUDPoziom=3; "), anna, "Brevanto");
+    store.AddTraining(Training(46085.42, 9, 1, 5, 80.0f, "BrevantoUDPoziom=5; "), anna, "Brevanto");
+    host::MainWindow& w = Open();
+    EXPECT_EQ(w.Table().Rows().size(), 2u);
+    EXPECT_EQ(w.Chart().Shown(), 2u);
+    ASSERT_NE(session->Panel(), nullptr);
+    EXPECT_TRUE(session->Panel()->Showing());
+    const tk::Bitmap picture = tk::RenderToBitmap(w);
+    EXPECT_GE(picture.Width(), host::MainWindow::kWidth);
+    Shot("main-window.png");
+}
+
+}  // namespace
