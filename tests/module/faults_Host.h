@@ -1,0 +1,133 @@
+// Helpers for the fault tests around the module: the library loaded with
+// dlopen as a host loads it, a headless host application with a virtual
+// clock, a temporary folder that the host program "runs" from, and APPDATA
+// set for the test and put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "material/archive_RawArchive.h"
+#include "platform/Environment.h"
+#include "support/HeadlessApp.h"
+#include "support/TempDir.h"
+#include "tarnilo/module.h"
+
+namespace faults {
+
+/// The module library, loaded for one test and unloaded afterwards.
+struct LoadedModule {
+    LoadedModule()
+    {
+        const std::string path = std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so";
+        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) return;
+        Init = Find<InitializeScriptFormsFn>("InitializeScriptForms");
+        Show = Find<ShowExerFormFn>("ShowExerForm");
+        ExerForm = Find<GetExerFormAddressFn>("GetExerFormAddress");
+        PropForm = Find<GetPropFormAddressFn>("GetPropFormAddress");
+        Panel = Find<GetPanelAddressFn>("GetPanelAddress");
+        Finalize = Find<FinalizeScriptFormsFn>("FinalizeScriptForms");
+        Info = Find<GetScriptInfoFn>("GetScriptInfo");
+        SetCallback = Find<SetCallbackFunctionFn>("SetCallbackFunction");
+    }
+    ~LoadedModule()
+    {
+        if (handle != nullptr) dlclose(handle);
+    }
+    LoadedModule(const LoadedModule&) = delete;
+    LoadedModule& operator=(const LoadedModule&) = delete;
+
+    template <class F>
+    F Find(const char* name)
+    {
+        return reinterpret_cast<F>(dlsym(handle, name));
+    }
+    bool Complete() const
+    {
+        return handle && Init && Show && ExerForm && PropForm && Panel && Finalize && Info && SetCallback;
+    }
+
+    void* handle = nullptr;
+    InitializeScriptFormsFn Init = nullptr;
+    ShowExerFormFn Show = nullptr;
+    GetExerFormAddressFn ExerForm = nullptr;
+    GetPropFormAddressFn PropForm = nullptr;
+    GetPanelAddressFn Panel = nullptr;
+    FinalizeScriptFormsFn Finalize = nullptr;
+    GetScriptInfoFn Info = nullptr;
+    SetCallbackFunctionFn SetCallback = nullptr;
+};
+
+/// A definition file with one section of one noun: enough to load.
+inline archivetest::RawArchive GoodArchive()
+{
+    return archivetest::RawArchive()
+        .Add("kel_Brevanto.txt", "POZIOM\n1 szczeka pies\n")
+        .Add("_ping_dobrze.wav", archivetest::Wave(40));
+}
+
+class ModuleFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedAppData = platform::GetEnv("APPDATA");
+        appData = dir / "appdata";
+        platform::SetEnv("APPDATA", appData);
+        host.app->SetExeName(dir / "tarnilo-host");
+        module = std::make_unique<LoadedModule>();
+        ASSERT_TRUE(module->Complete()) << dlerror();
+    }
+    void TearDown() override
+    {
+        if (module && module->Complete()) module->Finalize();
+        module.reset();
+        platform::SetEnv("APPDATA", savedAppData.value_or(""));
+    }
+
+    std::string ArchivePath() const { return dir / "kel_Brevanto.dat"; }
+    void WriteGoodArchive() const { GoodArchive().Write(ArchivePath()); }
+    /// The folders that hold the log when APPDATA is `appData`.
+    std::string TarniloFolder() const { return appData + "/Velmor/Tarnilo"; }
+    std::string ModuleLogFolder() const { return TarniloFolder() + "/Log/kel_Brevanto"; }
+    int32_t Init() { return module->Init(host.app.get(), &host.app->GetScreen()); }
+
+    /// Finalises and checks that the module left nothing in the host.
+    void FinalizeAndExpectNothingLeft()
+    {
+        module->Finalize();
+        EXPECT_EQ(module->ExerForm(), nullptr);
+        EXPECT_EQ(module->PropForm(), nullptr);
+        EXPECT_EQ(module->Panel(), nullptr);
+        host.app->ProcessMessages();
+        EXPECT_EQ(host.app->ComponentCount(), 0u);
+    }
+
+    testsupport::TempDir dir;
+    testsupport::HeadlessApp host;
+    std::unique_ptr<LoadedModule> module;
+    std::string appData;
+    std::optional<std::string> savedAppData;
+};
+
+/// Names of everything below a folder, relative to it, sorted.
+inline std::string ListTree(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        names.push_back(std::filesystem::relative(it->path(), folder).string());
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const std::string& n : names) out += n + "\n";
+    return out;
+}
+
+}  // namespace faults
