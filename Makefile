@@ -28,8 +28,13 @@ bench: build
 run: build
 	@echo "make run: the host program and the sample material are not built yet"; exit 1
 
-material: build
-	@echo "make material: the sample material is not built yet"; exit 1
+# The sample archive kel_Brevanto.dat next to the program, from data/material/
+# (data/material/Material.mk redoes only what changed).
+material:
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target brevanto brevanto-bitmaps brevanto-formats
+	$(MAKE) --no-print-directory -f data/material/Material.mk -j $(JOBS) OUT=$(BUILD)/material BIN=$(BUILD)/bin \
+		BREVANTO=$(BUILD)/bin/brevanto BITMAPS=$(BUILD)/bin/brevanto-bitmaps FORMATS=$(BUILD)/bin/brevanto-formats
 
 # Every fuzz/<name>_fuzz.cpp is a libFuzzer target, built with clang and the
 # sanitizers, and run for FUZZ_TIME seconds from the seeds in
