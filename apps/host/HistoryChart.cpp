@@ -52,7 +52,12 @@ void HistoryChart::Paint(tk::Canvas& canvas)
         return;
     }
     auto scoreY = [&](double s) { return plot.bottom - static_cast<int>((s + 100.0) / 200.0 * plot.Height()); };
-    auto levelY = [&](double l) { return plot.bottom - static_cast<int>((l - 1.0) / (kMaxLevel - 1) * plot.Height()); };
+    // The level scale reaches a little above the highest level shown, so
+    // that a move of one level can be seen.
+    int topLevel = 5;
+    for (const TrainingRecord& r : rows_) topLevel = std::max(topLevel, r.LevelStop + 1);
+    topLevel = std::min(kMaxLevel, (topLevel + 4) / 5 * 5);
+    auto levelY = [&](double l) { return plot.bottom - static_cast<int>((l - 1.0) / (topLevel - 1) * plot.Height()); };
 
     // Grid and scales: score on the left, level on the right.
     for (int s = -100; s <= 100; s += 50) {
@@ -65,7 +70,8 @@ void HistoryChart::Paint(tk::Canvas& canvas)
         canvas.TextOut(plot.left - 6 - canvas.TextWidth(label), y - textH / 2, label);
     }
     canvas.font.color = kLevelColour;
-    for (int l : {1, 11, 22, 33, 43}) {
+    const int step = topLevel <= 10 ? 1 : topLevel <= 20 ? 2 : 5;
+    for (int l = 1; l <= topLevel; l += (l == 1 && step > 1 ? step - 1 : step)) {
         canvas.TextOut(plot.right + 6, levelY(l) - textH / 2, std::to_string(l));
     }
     // Legend.
@@ -97,7 +103,7 @@ void HistoryChart::Paint(tk::Canvas& canvas)
         if (rows_[i].Total == 0) {
             continue;
         }
-        const tk::Point p{x(i), levelY(std::clamp(rows_[i].LevelStop, 1, kMaxLevel))};
+        const tk::Point p{x(i), levelY(std::clamp(rows_[i].LevelStop, 1, topLevel))};
         if (last) canvas.Line(*last, p);
         canvas.Rectangle({p.x - 3, p.y - 3, p.x + 4, p.y + 4});
         last = p;

@@ -2,6 +2,8 @@
 #include "HistoryTable.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "HistoryFormat.h"
 #include "WindowTexts.h"
@@ -9,19 +11,12 @@
 
 namespace host {
 
-namespace {
-
-// Column starts as shares of the width (in thousandths), left to right.
-constexpr int kColumns[] = {0, 240, 370, 490, 700, 810, 910};
-
-}  // namespace
-
 HistoryTable::HistoryTable(tk::Component& owner) : tk::Control(owner)
 {
     SetColor(tk::clWindow);
     tk::Font f = GetFont();
     f.name = "Verdana";
-    f.size = 9;
+    f.size = 8;
     SetFont(f);
 }
 
@@ -43,15 +38,41 @@ void HistoryTable::Paint(tk::Canvas& canvas)
 
     const int rowH = RowHeight();
     canvas.font = GetFont();
-    auto cellX = [&](int col) { return 8 + (w - 16) * kColumns[col] / 1000; };
+    const int fit = std::max(0, (h - rowH - 2) / rowH);
+
+    // The cells of the rows that fit, newest first.
+    std::vector<std::array<std::string, 7>> cells;
+    for (auto it = rows_.rbegin(); it != rows_.rend() && static_cast<int>(cells.size()) < fit; ++it) {
+        const TrainingRecord& r = it->record;
+        cells.push_back({FormatWhen(r.StartTime) + (it->unsaved ? Pl(texts::kUnsaved) : ""),
+                         FormatDuration(r.CzasPracy), FormatLevels(r), FormatAnswers(r), std::to_string(r.TimeExp),
+                         std::to_string(r.Corrections), FormatScore(r.Score)});
+    }
+    const char* headers[] = {texts::kColDate,     texts::kColWork,        texts::kColLevels, texts::kColAnswers,
+                             texts::kColTimeouts, texts::kColCorrections, texts::kColScore};
+    // Each column as wide as its widest text (headers in bold), the space
+    // left over shared out evenly.
+    std::array<int, 8> columnX{};
+    int used = 0;
+    std::array<int, 7> widths{};
+    for (int c = 0; c < 7; ++c) {
+        canvas.font.bold = true;
+        int widest = canvas.TextWidth(Pl(headers[c]));
+        canvas.font.bold = false;
+        for (const auto& row : cells) widest = std::max(widest, canvas.TextWidth(row[static_cast<size_t>(c)]));
+        widths[static_cast<size_t>(c)] = widest + 12;
+        used += widths[static_cast<size_t>(c)];
+    }
+    const int spare = std::max(0, w - 16 - used) / 7;
+    columnX[0] = 8;
+    for (size_t c = 0; c < 7; ++c) columnX[c + 1] = columnX[c] + widths[c] + spare;
+    auto cellX = [&](int col) { return columnX[static_cast<size_t>(col)]; };
 
     // Header.
     canvas.brush = {tk::RGB(221, 230, 243), tk::BrushStyle::Solid};
     canvas.FillRect({1, 1, w - 1, rowH});
     canvas.font.bold = true;
     canvas.brush.style = tk::BrushStyle::Clear;
-    const char* headers[] = {texts::kColDate,     texts::kColWork,        texts::kColLevels, texts::kColAnswers,
-                             texts::kColTimeouts, texts::kColCorrections, texts::kColScore};
     for (int c = 0; c < 7; ++c) {
         canvas.TextOut(cellX(c), 5, Pl(headers[c]));
     }
@@ -62,26 +83,17 @@ void HistoryTable::Paint(tk::Canvas& canvas)
         canvas.TextOut(cellX(0), rowH + 10, Pl(texts::kNoHistory));
         return;
     }
-    const int fit = std::max(0, (h - rowH - 2) / rowH);
     int y = rowH;
-    int shown = 0;
-    for (auto it = rows_.rbegin(); it != rows_.rend() && shown < fit; ++it, ++shown) {
-        const TrainingRecord& r = it->record;
+    size_t shown = 0;
+    for (auto it = rows_.rbegin(); it != rows_.rend() && shown < cells.size(); ++it, ++shown) {
         if (shown % 2 == 1) {
             canvas.brush = {tk::RGB(245, 247, 250), tk::BrushStyle::Solid};
             canvas.FillRect({1, y, w - 1, y + rowH});
             canvas.brush.style = tk::BrushStyle::Clear;
         }
         canvas.font.color = it->unsaved ? tk::clMaroon : tk::clWindowText;
-        const std::string cells[] = {FormatWhen(r.StartTime) + (it->unsaved ? Pl(texts::kUnsaved) : ""),
-                                     FormatDuration(r.CzasPracy),
-                                     FormatLevels(r),
-                                     FormatAnswers(r),
-                                     std::to_string(r.TimeExp),
-                                     std::to_string(r.Corrections),
-                                     FormatScore(r.Score)};
         for (int c = 0; c < 7; ++c) {
-            canvas.TextOut(cellX(c), y + 5, cells[c]);
+            canvas.TextOut(cellX(c), y + 5, cells[shown][static_cast<size_t>(c)]);
         }
         y += rowH;
     }

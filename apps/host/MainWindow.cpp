@@ -113,11 +113,11 @@ void MainWindow::Build()
     historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria", rightLeft, 78, rightWidth, 20);
     historyTitle_->SetCaption(Pl(texts::kHistory));
     historyTitle_->SetFont(WindowFont(10, true));
-    table_ = Add<HistoryTable>(*this, *this, "Historia", rightLeft, 102, rightWidth, 290);
-    chartTitle_ = Add<tk::Label>(*this, *this, "LWykres", rightLeft, 408, rightWidth, 20);
+    table_ = Add<HistoryTable>(*this, *this, "Historia", rightLeft, 102, rightWidth, 230);
+    chartTitle_ = Add<tk::Label>(*this, *this, "LWykres", rightLeft, 346, rightWidth, 20);
     chartTitle_->SetCaption(Pl(texts::kChart));
     chartTitle_->SetFont(WindowFont(10, true));
-    chart_ = Add<HistoryChart>(*this, *this, "Wykres", rightLeft, 432, rightWidth, kHeight - 432 - kMargin);
+    chart_ = Add<HistoryChart>(*this, *this, "Wykres", rightLeft, 370, rightWidth, 146 + kPanelHeight + 16 + 48 - 370);
 
     // Results the store could not take are tried again every minute.
     retryTimer_ = Make<tk::Timer>();

@@ -31,7 +31,7 @@ class HistoryTable;
 class MainWindow : public tk::Form {
 public:
     static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
+    static constexpr int kHeight = 600;
 
     MainWindow(tk::Component& owner, ModuleSession& session, ResultsStore& store, ResultsKeeper& keeper);
 
