@@ -25,8 +25,18 @@ asan:
 bench: build
 	@echo "make bench: no benchmarks yet (they come with the reliability work)"; exit 1
 
+# The host program in its window, with the sample material beside it (made or
+# brought up to date first). RUN_ARGS passes options, e.g. RUN_ARGS="--windowed 1280x800".
+RUN_ARGS ?=
 run: build
-	@echo "make run: the host program and the sample material are not built yet"; exit 1
+	@$(MAKE) --no-print-directory material || { \
+		if [ -f $(BUILD)/bin/kel_Brevanto.dat ]; then \
+			echo "make run: the sample material could not be brought up to date (see above); using the archive there is"; \
+		else \
+			echo "make run: $(BUILD)/bin/kel_Brevanto.dat is missing and 'make material' could not make it (see above)"; \
+			exit 1; \
+		fi; }
+	$(BUILD)/bin/tarnilo-host $(RUN_ARGS)
 
 # The sample archive kel_Brevanto.dat next to the program, from data/material/
 # (data/material/Material.mk redoes only what changed).
