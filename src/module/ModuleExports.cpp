@@ -38,6 +38,13 @@ int32_t InitializeScriptForms(tk::Application* hostApplication, tk::Screen* host
     if (hostApplication == nullptr)
         return -1;
     ModuleState& module = ModuleState::Get();
+    // Called again without FinalizeScriptForms: new forms would leave the
+    // first pair orphaned in the host's application (and destroying them
+    // could pull a form out from under a training that runs), so the module
+    // keeps the forms it has and answers as they stand.
+    if (module.mainForm != nullptr || module.panelForm != nullptr)
+        return module.mainForm == nullptr || module.mainForm->ArchiveFailed() || module.mainForm->LoadFailed() ? -1
+                                                                                                             : 0;
     module.UseHost(*hostApplication, hostScreen);
     module.panelForm = nullptr;
     module.mainForm = nullptr;
