@@ -234,4 +234,31 @@ TEST_F(Input, MouseOnTheCellsAndTheButtons)
     });
 }
 
+TEST_F(Input, KeypadStarAsksThePaceAndPlusSkipsTheTask)
+{
+    Start(LevelOne({{"opis", "kot"}, {"opis", "dom"}, {"opis", "las"}}));
+    Run([&] {
+        PassOpening();
+        h.backend.AddStep([&] {
+            tk::Form* dialog = app.ActiveForm();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->Name(), "AskPace");
+            app.ClickControl(*static_cast<tk::Control*>(dialog->FindComponent("RBTempo3")));
+            app.ClickControl(*static_cast<tk::Control*>(dialog->FindComponent("BOK")));
+        });
+        Key(tk::VK_MULTIPLY);
+        EXPECT_EQ(form->pace, 3);
+        EXPECT_EQ(form->scenario.settings.Szybkosc, 3);
+        Type("x");
+        Key(tk::VK_RETURN);
+        EXPECT_EQ(Timeline(), (Runs{{5, 1}, {2, 4}, {9, 2}}));
+
+        const std::string before = Word();
+        Key(tk::VK_ADD);
+        EXPECT_NE(Word(), before);
+        EXPECT_EQ(State(), 0);
+        EXPECT_TRUE(form->scenario.taskResults.empty());
+    });
+}
+
 }  // namespace

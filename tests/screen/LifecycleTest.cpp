@@ -116,4 +116,22 @@ TEST_F(Lifecycle, AFormWhoseMaterialFailedClosesAtOnceAndStillDeliversARecord)
     h.backend.WaitAndDispatch(std::nullopt);
 }
 
+TEST_F(Lifecycle, ASizeChangeLaysOutAgainAndStartsOverWithTheOpening)
+{
+    Start(LevelOne({{"szczeka", "pies"}, {"mruczy", "kot"}}));
+    Run([&] {
+        PassOpening();
+        Type("x");
+        form->SetBounds(0, 0, 800, 600);
+        EXPECT_EQ(form->controlBar->Height(), 75);
+        EXPECT_EQ(form->controlBar->Top(), 525);
+        EXPECT_EQ(form->PCenter->Height(), 525);
+        EXPECT_EQ(form->LOpis1->Width(), 400);
+        EXPECT_EQ(State(), 10);
+        EXPECT_EQ(Timeline({0}), (Runs{{10, 1}}));  // the countdown it had
+        EXPECT_EQ(form->cellBoxes[0]->Width(), 800 / 14);
+        EXPECT_TRUE(form->scenario.taskResults.empty());
+    });
+}
+
 }  // namespace
