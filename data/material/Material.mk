@@ -65,14 +65,23 @@ $(OUT)/cache/fot/%.jpg: $(OUT)/recipes/%.txt $(SRC)/tools/draw-picture.sh | $(NP
 # Feedback tones and the pause before the word's recording.
 TONES := $(addprefix $(OUT)/tones/,_ping_dobrze.wav _ping_zle.wav _silence_1_0.wav)
 $(TONES): $(SRC)/Material.mk
+# Two notes, each faded in and out, joined: rising for a correct answer, a
+# soft falling pair for a wrong one. The notes are made outside tones/, which
+# is packed as it is.
+note = $(OUT)/notes/$(@F).$1.wav
+tone = mkdir -p $(OUT)/notes && $(SOX) -n $(SOX_WAVE) $(call note,$1) synth $2 $3 $4 fade h 0.01 $2 $5 vol $6
 $(OUT)/tones/_ping_dobrze.wav:
 	@mkdir -p $(@D)
-	$(SOX) -n $(SOX_WAVE) $@ synth 0.14 sine 784 fade q 0.01 0.14 0.06 : \
-		synth 0.30 sine 1175 fade q 0.01 0.30 0.22 vol 0.5
+	$(call tone,1,0.14,sine,784,0.06,0.5)
+	$(call tone,2,0.30,sine,1175,0.22,0.5)
+	$(SOX) $(call note,1) $(call note,2) $@
+	rm -f $(call note,1) $(call note,2)
 $(OUT)/tones/_ping_zle.wav:
 	@mkdir -p $(@D)
-	$(SOX) -n $(SOX_WAVE) $@ synth 0.18 triangle 392 fade q 0.01 0.18 0.08 : \
-		synth 0.32 triangle 311 fade q 0.01 0.32 0.24 vol 0.45
+	$(call tone,1,0.18,triangle,392,0.08,0.45)
+	$(call tone,2,0.32,triangle,311,0.24,0.45)
+	$(SOX) $(call note,1) $(call note,2) $@
+	rm -f $(call note,1) $(call note,2)
 $(OUT)/tones/_silence_1_0.wav:
 	@mkdir -p $(@D)
 	$(SOX) -n $(SOX_WAVE) $@ trim 0 1.0
