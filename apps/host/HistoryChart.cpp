@@ -108,11 +108,14 @@ void HistoryChart::Paint(tk::Canvas& canvas)
         canvas.Rectangle({p.x - 3, p.y - 3, p.x + 4, p.y + 4});
         last = p;
     }
-    // The score.
+    // The score; a training without tasks has none either.
     canvas.pen = {kScoreColour, 2, tk::PenStyle::Solid};
     canvas.brush = {kScoreColour, tk::BrushStyle::Solid};
     last.reset();
     for (size_t i = 0; i < n; ++i) {
+        if (rows_[i].Total == 0) {
+            continue;
+        }
         const tk::Point p{x(i), scoreY(std::clamp(static_cast<double>(rows_[i].Score), -100.0, 100.0))};
         if (last) canvas.Line(*last, p);
         canvas.Ellipse({p.x - 4, p.y - 4, p.x + 5, p.y + 5});
