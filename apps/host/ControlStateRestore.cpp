@@ -1,6 +1,8 @@
 // Parsing a control-state text and applying it to the panel.
 #include "ControlStateRestore.h"
 
+#include <algorithm>
+
 #include "ControlDriver.h"
 #include "toolkit/Control.h"
 
@@ -55,6 +57,34 @@ ControlStatePairs ParseControlStateText(const std::string& text)
         pos = end + 2;
     }
     return pairs;
+}
+
+namespace {
+
+void CollectStates(const tk::Control& container, std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    for (const tk::Control* child : container.Children()) {
+        if (auto value = ControlValue(*child)) {
+            pairs.emplace_back(child->Name(), *value);
+        } else if (child->Kind() == tk::ComponentKind::Panel || child->Kind() == tk::ComponentKind::GroupBox) {
+            CollectStates(*child, pairs);
+        }
+    }
+}
+
+}  // namespace
+
+std::string CurrentControlStates(const tk::Control& panel)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    CollectStates(panel, pairs);
+    // Byte order of the names, as the module sorts them.
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text;
+    for (const auto& [name, value] : pairs) {
+        text += name + "=" + value + "; ";
+    }
+    return text;
 }
 
 RestoreReport RestoreControlStates(tk::Control& panel, const std::string& text)

@@ -23,6 +23,11 @@ struct RestoreReport {
     std::vector<std::string> skipped;  // "name: reason"
 };
 
+/// The control-state text of the controls under `panel` as they are now:
+/// every value-bearing control (entering plain panels and group boxes),
+/// sorted by name, "name=value; " each.
+std::string CurrentControlStates(const tk::Control& panel);
+
 /// Sets every control named in the text under `panel` (names matched
 /// exactly). Controls that are disabled until another one changes are tried
 /// again after the others.

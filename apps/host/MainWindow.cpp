@@ -134,6 +134,9 @@ int MainWindow::Start()
     session_.SetResultsHandler([this](const TrainingRecord& record) { ReceiveResults(record); });
     const int result = session_.Initialize(*panelHost_);
     moduleReady_ = result == 0;
+    if (session_.Panel() != nullptr) {
+        defaultSettings_ = CurrentControlStates(*session_.Panel());
+    }
     ReloadPatients(std::nullopt);
     if (!moduleReady_) {
         Message(texts::kModuleCannotRun, tk::MB_OK | tk::MB_ICONERROR);
@@ -182,9 +185,9 @@ void MainWindow::ChoosePatient(int index)
     if (changed && session_.Panel() != nullptr) {
         // The panel starts where this patient left off; the stored text is
         // UTF-8, the controls hold CP1250.
-        if (const auto props = store_.LastProps(*current_)) {
-            RestoreControlStates(*session_.Panel(), platform::Utf8ToCp1250(*props));
-        }
+        // A patient without trainings starts from the panel as built.
+        const auto props = store_.LastProps(*current_);
+        RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
     }
     RefreshHistory();
 }

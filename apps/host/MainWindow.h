@@ -87,6 +87,8 @@ private:
     std::vector<std::pair<std::optional<int64_t>, TrainingRecord>> unsaved_;
     std::string storeFailure_;             // told after the training ends
     bool moduleReady_ = false;
+    // The panel as the module built it: where a patient without trainings starts.
+    std::string defaultSettings_;
 };
 
 }  // namespace host

@@ -106,6 +106,11 @@ TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
     EXPECT_EQ(w.CurrentPatient(), jan);
     EXPECT_EQ(Value("RBAnaliza"), "0");
     EXPECT_EQ(Value("UDPoziomNizszy"), "65");
+
+    // A new patient starts from the panel as the module built it.
+    w.NameField().SetText("Ola");
+    w.AddPatient();
+    EXPECT_EQ(Value("UDPoziomNizszy"), "60");
 }
 
 TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)

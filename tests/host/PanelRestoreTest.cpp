@@ -4,8 +4,6 @@
 // parsing of texts whose values hold the separator.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "ControlDriver.h"
 #include "ControlStateRestore.h"
 #include "HostProcess.h"
@@ -19,26 +17,7 @@
 
 namespace {
 
-/// The control-state text of a panel, built the way the module builds it
-/// (every value-bearing control, sorted by name, "name=value; ").
-std::string StateText(tk::Control& root)
-{
-    std::vector<std::pair<std::string, std::string>> pairs;
-    auto walk = [&](auto&& self, tk::Control& c) -> void {
-        for (tk::Control* child : c.Children()) {
-            if (auto v = host::ControlValue(*child)) {
-                pairs.emplace_back(child->Name(), *v);
-            } else if (child->Kind() == tk::ComponentKind::Panel || child->Kind() == tk::ComponentKind::GroupBox) {
-                self(self, *child);
-            }
-        }
-    };
-    walk(walk, root);
-    std::sort(pairs.begin(), pairs.end());
-    std::string text;
-    for (auto& [n, v] : pairs) text += n + "=" + v + "; ";
-    return text;
-}
+std::string StateText(tk::Control& root) { return host::CurrentControlStates(root); }
 
 class PanelRestore : public ::testing::Test {
 protected:

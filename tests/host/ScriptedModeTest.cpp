@@ -124,6 +124,33 @@ TEST_F(ScriptedMode, AWholeTrainingReachesTheOutputTheStoreAndTheExport)
     EXPECT_NE(unknown.status, 0);
 }
 
+TEST_F(ScriptedMode, WithoutTheCallbackNoResultsArriveAndTheScreenCanBeClickedAndDrawn)
+{
+    const auto run = Run("init\n"
+                         "callback off\n"
+                         "show 1 1\n"
+                         "key ESC\n"
+                         "wait 30\n"
+                         "callback on\n"
+                         "show 2 2\n"
+                         "until-state 0 30\n"
+                         "screenshot " + dir / "screen.png" + "\n"
+                         "type k\n"
+                         "click PGotowe\n"
+                         "wait 10\n"
+                         "dump\n"
+                         "key ESC\n"
+                         "wait 30\n");
+    ASSERT_EQ(run.status, 0) << ::testing::PrintToString(run.Of("error").size());
+    const auto results = run.Of("results");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Find("HostValue1")->Int(), 2);
+    // The click on the answer button judged the wrong answer: a correction follows.
+    ASSERT_EQ(run.Of("dump").size(), 1u);
+    EXPECT_EQ(run.Of("dump")[0].Find("task")->Find("corrections")->Int(), 1);
+    EXPECT_TRUE(platform::FileExists(dir / "screen.png"));
+}
+
 TEST_F(ScriptedMode, ALineThatCannotBeCarriedOutEndsTheRunWithStatus2)
 {
     const struct {
