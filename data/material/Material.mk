@@ -25,8 +25,14 @@ SOX      := sox -D -R
 SOX_WAVE := -r 22050 -c 1 -b 16 -e signed-integer
 
 .DELETE_ON_ERROR:
-.PHONY: all FORCE
+.PHONY: all contact-sheet FORCE
 all: $(ARCHIVE)
+
+# Every picture with its name under it, to see that each fits its word.
+contact-sheet: $(OUT)/contact-sheet.png
+$(OUT)/contact-sheet.png: $(ARCHIVE)
+	montage -font DejaVu-Sans -pointsize 22 -label '%t' $(OUT)/stage/fot/*.jpg \
+		-tile 10x -geometry 150x150+6+4 $@
 
 # The pictures' graphics, as the lock file pins them.
 $(NPM_DONE): $(SRC)/package-lock.json
