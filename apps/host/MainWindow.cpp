@@ -188,6 +188,8 @@ void MainWindow::ChoosePatient(int index)
         // A patient without trainings starts from the panel as built.
         const auto props = store_.LastProps(*current_);
         RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
+        // Setting edits moves the focus through the panel; give it back.
+        SetActiveControl(patientList_);
     }
     RefreshHistory();
 }

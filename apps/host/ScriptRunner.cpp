@@ -300,7 +300,8 @@ bool ScriptRunner::Execute(const std::string& line)
             return Fail("show: a training is running already");
         }
         ++showing_;
-        const int result = session_.Initialized() ? session_.Show(*v1, *v2) : -1;
+        // Before init the module itself answers -1.
+        const int result = session_.Show(*v1, *v2);
         --showing_;
         events_.Line(JsonObject().Add("event", "show").Add("result", result).Str());
         return true;
