@@ -151,6 +151,27 @@ TEST_F(ScriptedMode, WithoutTheCallbackNoResultsArriveAndTheScreenCanBeClickedAn
     EXPECT_TRUE(platform::FileExists(dir / "screen.png"));
 }
 
+TEST_F(ScriptedMode, TheScreenSizeAndTheClockAreTheOnesAskedFor)
+{
+    std::ofstream(dir / "script.txt") << "init\nshow 1 1\ndump\nkey ESC\nwait 30\n";
+    const auto run = RunHost("--headless --script " + Quote(dir / "script.txt") + " --program-dir " +
+                                 Quote(dir.Path()) + " --screen 800x600 --clock 2026-03-02T09:00:00",
+                             "APPDATA=" + Quote(dir / "appdata"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.Of("dump").size(), 1u);
+    const host::JsonValue& form = run.Of("dump")[0].Find("controls")->items.at(0);
+    EXPECT_EQ(form.Find("width")->Int(), 800);
+    EXPECT_EQ(form.Find("height")->Int(), 600);
+    ASSERT_EQ(run.Of("results").size(), 1u);
+    EXPECT_DOUBLE_EQ(run.Of("results")[0].Find("StartTime")->number, 46083.375);  // 2 March 2026, 09:00
+
+    for (const char* bad : {"--screen 800", "--clock 2026-02-30T09:00:00", "--headless"}) {
+        const auto refused = RunHost(bad);
+        EXPECT_NE(refused.status, 0) << bad;
+        EXPECT_NE(refused.errors.find("usage"), std::string::npos) << bad;
+    }
+}
+
 TEST_F(ScriptedMode, ALineThatCannotBeCarriedOutEndsTheRunWithStatus2)
 {
     const struct {
