@@ -285,7 +285,11 @@ void TBrevantoMainForm::FormShow()
 
     pace = s.Szybkosc;
     startLevel = s.Poziom + 1;
+    // Both flags belong to one training: a training ended by its time would
+    // otherwise leave the next one taking no keys, and an earlier Esc would
+    // be reported by a training that ends before its first task.
     trainingOver = false;
+    userBreak = false;
 
     ResetTaskScreen();
     PCenter->Hide();

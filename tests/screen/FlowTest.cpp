@@ -230,31 +230,15 @@ TEST_F(Flow, EscDuringAPauseEndsTheTrainingAndASecondEscClosesAtOnce)
     EXPECT_EQ(DeliveredRecords()[0].record.UsrBreak, 1);
 }
 
-TEST_F(Flow, TheEndOfTheMaterialEndsTheTraining)
-{
-    Start(LevelOne({{"szczeka", "pies"}}));
-    Run([&] {
-        PassOpening();
-        AnswerRight();
-        EXPECT_EQ(Timeline({8}), (Runs{{5, 2}, {2, 4}, {4, 1}}));
-        EXPECT_EQ(form->messageLabel->Caption(), "KONIEC TRENINGU");
-        EXPECT_EQ(Timeline({}), (Runs{{8, 8}}));
-        EXPECT_TRUE(Closing());
-    });
-    ASSERT_EQ(DeliveredRecords().size(), 1u);
-    EXPECT_EQ(DeliveredRecords()[0].record.Total, 1);
-    EXPECT_EQ(DeliveredRecords()[0].record.UsrBreak, 0);
-}
-
 }  // namespace
 
 namespace {
 
 using namespace screentest;
 
-class LevelMessage : public TrainingFixture {};
+class FlowOwnMaterial : public TrainingFixture {};
 
-TEST_F(LevelMessage, AChangeOfLevelIsAnnouncedAfterTheTaskThatFollowsTheCheck)
+TEST_F(FlowOwnMaterial, AChangeOfLevelIsAnnouncedAfterTheTaskThatFollowsTheCheck)
 {
     Start("POZIOM\n1 szczeka pies\n1 mruczy kot\nPOZIOM\n1 mieszka dom\n1 szumi las\n");
     panel->CkInformacjaZmianyPoziomu->SetChecked(true);
@@ -278,6 +262,23 @@ TEST_F(LevelMessage, AChangeOfLevelIsAnnouncedAfterTheTaskThatFollowsTheCheck)
         // The task before the message is recorded when the message ends.
         EXPECT_EQ(form->scenario.taskResults.size(), 1u);
     });
+}
+
+TEST_F(FlowOwnMaterial, TheEndOfTheMaterialEndsTheTraining)
+{
+    Start(LevelOne({{"szczeka", "pies"}}));
+    Run([&] {
+        PassOpening();
+        TypeWord();
+        Key(tk::VK_RETURN);
+        EXPECT_EQ(Timeline({8}), (Runs{{5, 2}, {2, 4}, {4, 1}}));
+        EXPECT_EQ(form->messageLabel->Caption(), "KONIEC TRENINGU");
+        EXPECT_EQ(Timeline({}), (Runs{{8, 8}}));
+        EXPECT_TRUE(Closing());
+    });
+    ASSERT_EQ(DeliveredRecords().size(), 1u);
+    EXPECT_EQ(DeliveredRecords()[0].record.Total, 1);
+    EXPECT_EQ(DeliveredRecords()[0].record.UsrBreak, 0);
 }
 
 }  // namespace
