@@ -23,7 +23,7 @@ asan:
 		ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@echo "make bench: no benchmarks yet (they come with the reliability work)"; exit 1
+	bash bench/run_benchmarks.sh $(BUILD)
 
 # The host program in its window, with the sample material beside it (made or
 # brought up to date first). RUN_ARGS passes options, e.g. RUN_ARGS="--windowed 1280x800".

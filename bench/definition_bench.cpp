@@ -1,0 +1,71 @@
+// Google Benchmark: the definition file of a full module (400 nouns) read
+// from its archive into the material, and the check of every picture and
+// recording it names against the archive.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BenchMaterial.h"
+#include "material/CThisScenario.h"
+#include "material/ResDatFile.h"
+#include "material/ResDatWriter.h"
+
+namespace {
+
+/// A small archive with the definition file only, in a temporary folder.
+struct DefinitionArchive {
+    DefinitionArchive()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "definition_bench_XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        path = folder + "/kel_Brevanto.dat";
+        bench::MaterialSize size;
+        ResDatWriter writer;
+        const std::string text = bench::DefinitionText(size.nouns);
+        writer.Add("kel_Brevanto.txt", std::vector<uint8_t>(text.begin(), text.end()));
+        std::vector<uint8_t> bytes;
+        std::string error;
+        writer.Build(bytes, error);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+    ~DefinitionArchive() { std::filesystem::remove_all(folder); }
+
+    std::string folder;
+    std::string path;
+};
+
+void BM_DefinitionLoad400(benchmark::State& state)
+{
+    DefinitionArchive archiveFile;
+    RESDATFILE archive(archiveFile.path);
+    size_t nouns = 0;
+    for (auto _ : state) {
+        std::vector<CPoziom> sections;
+        if (!CThisScenario::ReadMaterial(archive, sections, nullptr)) state.SkipWithError("the material did not load");
+        nouns = 0;
+        for (const CPoziom& s : sections) nouns += static_cast<size_t>(s.NounCount());
+        benchmark::DoNotOptimize(sections.data());
+    }
+    state.SetLabel(std::to_string(nouns) + " nouns");
+}
+BENCHMARK(BM_DefinitionLoad400)->Unit(benchmark::kMillisecond);
+
+void BM_MissingResources400(benchmark::State& state)
+{
+    DefinitionArchive archiveFile;
+    RESDATFILE archive(archiveFile.path);
+    std::vector<CPoziom> sections;
+    CThisScenario::ReadMaterial(archive, sections, nullptr);
+    for (auto _ : state) benchmark::DoNotOptimize(CThisScenario::MissingResourcesText(archive, sections));
+}
+BENCHMARK(BM_MissingResources400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+// Google Benchmark: a task's picture as the picture control gets it, a
+// 512 x 384 JPEG of about 30 kB decoded from memory, and scaled to the
+// picture box of a 1024 x 768 and a 1920 x 1080 screen.
+#include <benchmark/benchmark.h>
+
+#include "BenchMaterial.h"
+#include "toolkit/BitmapScaling.h"
+#include "toolkit/JpegDecoder.h"
+
+namespace {
+
+const std::vector<uint8_t>& Picture()
+{
+    static const std::vector<uint8_t> jpeg = bench::PhotoJpeg(512, 384, 7);
+    return jpeg;
+}
+
+void BM_JpegDecode512(benchmark::State& state)
+{
+    const std::vector<uint8_t>& jpeg = Picture();
+    for (auto _ : state) benchmark::DoNotOptimize(tk::DecodeJpeg(jpeg.data(), jpeg.size()));
+    state.SetLabel(std::to_string(jpeg.size() / 1024) + " kB");
+}
+BENCHMARK(BM_JpegDecode512)->Unit(benchmark::kMillisecond);
+
+// Decode and scale to a box of the given size (proportional, as the
+// picture control shows a photograph).
+void BM_JpegDecodeAndScale512(benchmark::State& state)
+{
+    const std::vector<uint8_t>& jpeg = Picture();
+    const int boxWidth = static_cast<int>(state.range(0));
+    const int boxHeight = boxWidth * 3 / 4;
+    for (auto _ : state) {
+        const tk::Bitmap picture = tk::DecodeJpeg(jpeg.data(), jpeg.size());
+        benchmark::DoNotOptimize(tk::ScalePart(picture, boxWidth, boxHeight, tk::Rect{0, 0, boxWidth, boxHeight}));
+    }
+}
+BENCHMARK(BM_JpegDecodeAndScale512)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

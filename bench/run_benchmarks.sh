@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the project and prints one table at the end.
+# Whole-process figures come from /usr/bin/time -v, micro-figures from the
+# Google Benchmark programs. `make bench` calls this after building.
+# Usage: run_benchmarks.sh BUILD_DIR
+set -eu
+build=${1:?usage: run_benchmarks.sh BUILD_DIR}
+bin=$build/bin
+here=$(cd "$(dirname "$0")" && pwd)
+export LC_ALL=C SDL_AUDIODRIVER=dummy
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rows=$work/rows
+: >"$rows"
+row() { printf '%s\t%s\t%s\n' "$1" "$2" "$3" >>"$rows"; }
+
+# --- The archive: the sample material when it is built, else one generated
+# to the size of a full module.
+if [ -f "$bin/kel_Brevanto.dat" ]; then
+  programDir=$bin
+  archiveNote="sample material ($bin/kel_Brevanto.dat)"
+else
+  programDir=$work/program
+  mkdir -p "$programDir"
+  "$bin/make-bench-archive" "$programDir/kel_Brevanto.dat" >/dev/null
+  archiveNote="generated: 400 nouns, 400 pictures of ~30 kB, 800 recordings (make material builds the sample)"
+fi
+archiveMb=$(awk -v b="$(stat -c %s "$programDir/kel_Brevanto.dat")" 'BEGIN { printf "%.1f", b / 1048576 }')
+
+# The log is written as in real use: the maker's folder exists.
+export APPDATA=$work/appdata
+mkdir -p "$APPDATA/Velmor/Tarnilo"
+
+# --- InitializeScriptForms: five process starts, the median time of the
+# call itself, the process's peak memory, and the baseline without the call.
+if [ -x /usr/bin/time ]; then
+  times=()
+  peak=0
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -v -o "$work/time" "$bin/init-forms-run" "$bin/kel_Brevanto.so" "$programDir" >"$work/init"
+    times+=("$(awk '$1 == "init_ms" { print $2 }' "$work/init")")
+    kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
+    [ "$kb" -gt "$peak" ] && peak=$kb
+    # "m:ss.cc" (or "h:mm:ss") in seconds
+    wall=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, p, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + p[i]; printf "%.2f s", s }' "$work/time")
+  done
+  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+  /usr/bin/time -v -o "$work/time" "$bin/init-forms-run" "$bin/kel_Brevanto.so" "$programDir" --no-init
+  base=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
+  row "InitializeScriptForms: time of the call" "${median} ms" "median of 5 process starts, first call in the process"
+  row "InitializeScriptForms: peak memory of the process" \
+      "$(awk -v p="$peak" -v b="$base" 'BEGIN { printf "%.1f MB (%.1f MB more than without the call)", p / 1024, (p - b) / 1024 }')" \
+      "/usr/bin/time -v, maximum resident set size"
+  row "InitializeScriptForms: whole process, wall time" "$wall" "/usr/bin/time -v, load, init, finalise, exit"
+else
+  row "InitializeScriptForms" "not measured" "needs /usr/bin/time (Debian package time)"
+fi
+
+# --- The idle toolkit demo in a real window.
+idle=$(bash "$here/idle_cpu_under_xvfb.sh" "$bin/toolkit-demo" 10 || true)
+case $idle in
+  *"s of CPU time"*) row "Idle toolkit demo: CPU time over 10 s" "$(sed -E 's/.*: ([0-9.]+) s of CPU time/\1 s/' <<<"$idle")" "under Xvfb, bench/idle_cpu_under_xvfb.sh" ;;
+  *) row "Idle toolkit demo: CPU time over 10 s" "skipped" "${idle:-the demo did not run}" ;;
+esac
+
+# --- Google Benchmark programs: name, label and time per iteration.
+micro() {
+  local program=$1 name=$2 title=$3
+  if [ ! -x "$bin/$program" ]; then
+    row "$title" "not built" "needs Google Benchmark (libbenchmark-dev)"
+    return
+  fi
+  [ -f "$work/$program.csv" ] || "$bin/$program" --benchmark_format=csv >"$work/$program.csv" 2>/dev/null
+  local line
+  line=$(awk -F, -v n="\"$name\"" '$1 == n { gsub(/"/, "", $8); printf "%.3f %s\t%s", $3, $5, ($8 == "" ? "" : ", " $8) }' "$work/$program.csv")
+  if [ -z "$line" ]; then
+    row "$title" "failed" "$program $name gave no figure"
+    return
+  fi
+  row "$title" "${line%%$'\t'*}" "$program ${name}${line#*$'\t'}"
+}
+micro picture_bench BM_JpegDecode512 "JPEG decode, 512 x 384 picture"
+micro picture_bench BM_JpegDecodeAndScale512/400 "JPEG decode + scale to 400 x 300"
+micro picture_bench BM_JpegDecodeAndScale512/800 "JPEG decode + scale to 800 x 600"
+micro definition_bench BM_DefinitionLoad400 "Definition-file load, 400 nouns"
+micro definition_bench BM_MissingResources400 "Missing-resource check, 400 nouns"
+
+# --- Figures that need the exercise screen and the host program.
+for title in "Presenting one task (draw, picture, layout, fonts)" "Handling one key (letter, refresh, redraw)" \
+             "Idle exercise screen: CPU time over 10 s" "Idle host window: CPU time over 10 s"; do
+  row "$title" "-" "slot: needs the exercise screen and the host"
+done
+
+# --- The table.
+echo
+echo "Benchmarks ($(uname -m), $(nproc) cores); archive: $archiveNote, ${archiveMb} MB"
+awk -F'\t' '
+  { a[NR] = $1; b[NR] = $2; c[NR] = $3
+    if (length($1) > wa) wa = length($1); if (length($2) > wb) wb = length($2) }
+  END {
+    printf "| %-*s | %-*s | %s\n", wa, "figure", wb, "value", "how"
+    printf "|-%s-|-%s-|-----\n", sprintf("%*s", wa, "") , sprintf("%*s", wb, "")
+    for (i = 1; i <= NR; ++i) printf "| %-*s | %-*s | %s\n", wa, a[i], wb, b[i], c[i]
+  }' "$rows" | sed -E '2s/ /-/g'
