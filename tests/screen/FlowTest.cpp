@@ -167,6 +167,60 @@ TEST_F(Flow, WithoutAuditoryFeedbackOnlyTheRecordingsOfTheTaskPlay)
     });
 }
 
+/// A control by name anywhere under `parent`.
+const tk::Control* Find(const tk::Control& parent, const std::string& name)
+{
+    for (const tk::Control* c : parent.Children()) {
+        if (c->Name() == name) return c;
+        if (const tk::Control* inner = Find(*c, name)) return inner;
+    }
+    return nullptr;
+}
+
+TEST_F(Flow, AnsweringTicksFillTheBarsRows)
+{
+    panel->CBInfoPanel->SetItemIndex(2);
+    Run([&] {
+        PassOpening();
+        AnswerRight();
+        Timeline();
+        Ticks(3);
+        const auto row = [&](const char* name) {
+            const tk::Control* label = Find(*form->controlBar, name);
+            return label != nullptr ? label->Caption() : std::string("?");
+        };
+        EXPECT_EQ(row("LabelCorrect"), "1");
+        EXPECT_EQ(row("LabelFailed"), "0");
+        EXPECT_EQ(row("LabelLevel"), "1");
+        EXPECT_EQ(row("LabelLevelNumber"), "1");
+        // Elapsed: from the showing, 6 + 7 + 3 ticks and the typing.
+        EXPECT_EQ(row("LabelTimeExpired"), "00:00:16");
+        EXPECT_EQ(row("LabelTimeLeft"), "00:29:43");
+    });
+}
+
+TEST_F(Flow, TheClockRunsDownInASecondAfterTheReactionTimeRanOut)
+{
+    SetReactionMinutes(1);
+    Run([&] {
+        PassOpening();
+        Ticks(30);
+        EXPECT_NEAR(form->controlBar->Clock()->Fraction(), 0.5f, 0.02f);
+        ASSERT_TRUE(TickUntil(7, 100));
+        EXPECT_EQ(Task().timeExpired, 1);
+        EXPECT_EQ(form->TimerOpoznienie->Interval(), 20);
+        // 50 steps of 0.02 every 20 ms, then 0 and the timer stops.
+        for (int i = 0; i < 200 && form->TimerOpoznienie->Enabled(); ++i) h.backend.Advance(20);
+        EXPECT_FALSE(form->TimerOpoznienie->Enabled());
+        EXPECT_EQ(Task().clockTicks, 51);
+        EXPECT_EQ(form->controlBar->Clock()->Fraction(), 0.0f);
+        ASSERT_TRUE(TickUntil(6));
+        EXPECT_EQ(form->TimerOpoznienie->Interval(), 15);
+        EXPECT_EQ(Written(), Utf(Word()));
+        EXPECT_TRUE(form->SWyraz->Visible());
+    });
+}
+
 TEST_F(Flow, ReactionTimeSwitchedOffNeverRunsOut)
 {
     SetReactionMinutes(std::nullopt);

@@ -134,4 +134,19 @@ TEST_F(Lifecycle, ASizeChangeLaysOutAgainAndStartsOverWithTheOpening)
     });
 }
 
+TEST_F(Lifecycle, StateJsonDescribesTheScreenAndTheTask)
+{
+    Start(LevelOne({{"skacze", "żaba"}}));
+    panel->CkRozsypankaLiterowa->SetChecked(true);
+    Run([&] {
+        PassOpening();
+        Type(Cp("ż"));
+        EXPECT_EQ(form->StateJson(),
+                  "{\"state\":0,\"countdown\":-1,\"task\":{\"word\":\"żaba\",\"picture\":\"żaba\","
+                  "\"association\":\"skacze\",\"sound\":\"w:\\\\skacze.wav\",\"given\":[],\"remaining\":\"aab\","
+                  "\"corrections\":0,\"plays\":0,\"timeExpired\":false,\"answerCorrect\":false,"
+                  "\"letters\":[\"ż\",\"\",\"\",\"\"],\"currentCell\":1}}");
+    });
+}
+
 }  // namespace
