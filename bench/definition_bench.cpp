@@ -1,6 +1,7 @@
 // Google Benchmark: the definition file of a full module (400 nouns) read
 // from its archive into the material, and the check of every picture and
-// recording it names against the archive.
+// recording it names against the archive. With BENCH_ARCHIVE set to an
+// archive (the sample material), its own definition file is read as well.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -40,19 +41,28 @@ struct DefinitionArchive {
     std::string path;
 };
 
-void BM_DefinitionLoad400(benchmark::State& state)
+/// Reads the definition file of `archive` again and again.
+void LoadDefinition(benchmark::State& state, RESDATFILE& archive)
 {
-    DefinitionArchive archiveFile;
-    RESDATFILE archive(archiveFile.path);
     size_t nouns = 0;
     for (auto _ : state) {
         std::vector<CPoziom> sections;
-        if (!CThisScenario::ReadMaterial(archive, sections, nullptr)) state.SkipWithError("the material did not load");
+        if (!CThisScenario::ReadMaterial(archive, sections, nullptr)) {
+            state.SkipWithError("the material did not load");
+            break;
+        }
         nouns = 0;
         for (const CPoziom& s : sections) nouns += static_cast<size_t>(s.NounCount());
         benchmark::DoNotOptimize(sections.data());
     }
     state.SetLabel(std::to_string(nouns) + " nouns");
+}
+
+void BM_DefinitionLoad400(benchmark::State& state)
+{
+    DefinitionArchive archiveFile;
+    RESDATFILE archive(archiveFile.path);
+    LoadDefinition(state, archive);
 }
 BENCHMARK(BM_DefinitionLoad400)->Unit(benchmark::kMillisecond);
 
@@ -68,4 +78,17 @@ BENCHMARK(BM_MissingResources400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (const char* path = std::getenv("BENCH_ARCHIVE"); path != nullptr && *path != '\0') {
+        const std::string archivePath = path;
+        benchmark::RegisterBenchmark("BM_DefinitionLoadArchive", [archivePath](benchmark::State& state) {
+            RESDATFILE archive(archivePath);
+            LoadDefinition(state, archive);
+        })->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -71,7 +71,8 @@ micro() {
     row "$title" "not built" "needs Google Benchmark (libbenchmark-dev)"
     return
   fi
-  [ -f "$work/$program.csv" ] || "$bin/$program" --benchmark_format=csv >"$work/$program.csv" 2>/dev/null
+  [ -f "$work/$program.csv" ] ||
+    BENCH_ARCHIVE=$programDir/kel_Brevanto.dat "$bin/$program" --benchmark_format=csv >"$work/$program.csv" 2>/dev/null
   local line
   line=$(awk -F, -v n="\"$name\"" '$1 == n { gsub(/"/, "", $8); printf "%.3f %s\t%s", $3, $5, ($8 == "" ? "" : ", " $8) }' "$work/$program.csv")
   if [ -z "$line" ]; then
@@ -84,6 +85,7 @@ micro picture_bench BM_JpegDecode512 "JPEG decode, 512 x 384 picture"
 micro picture_bench BM_JpegDecodeAndScale512/400 "JPEG decode + scale to 400 x 300"
 micro picture_bench BM_JpegDecodeAndScale512/800 "JPEG decode + scale to 800 x 600"
 micro definition_bench BM_DefinitionLoad400 "Definition-file load, 400 nouns"
+micro definition_bench BM_DefinitionLoadArchive "Definition-file load, the archive's own"
 micro definition_bench BM_MissingResources400 "Missing-resource check, 400 nouns"
 
 # --- Figures that need the exercise screen and the host program.

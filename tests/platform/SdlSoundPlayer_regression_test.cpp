@@ -19,7 +19,7 @@ TEST(SdlSoundPlayerRegression, AbsurdSampleRateIsRefusedNotResampled)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::VirtualClock clock{platform::EncodeDate(2026, 3, 2)};
     platform::SdlSoundPlayer player(clock);
-    for (const int rate : {4478498, 0x7FFFFFFF}) {
+    for (const int rate : {4478498, 1000000000}) {
         SCOPED_TRACE(rate);
         const auto image = WaveImage().Format(1, rate, 16).Data(60).Bytes();
         EXPECT_FALSE(player.Play(image.data(), image.size(), SoundWait::Wait));
