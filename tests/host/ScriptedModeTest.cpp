@@ -159,7 +159,8 @@ TEST_F(ScriptedMode, TheScreenSizeAndTheClockAreTheOnesAskedFor)
                              "APPDATA=" + Quote(dir / "appdata"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.Of("dump").size(), 1u);
-    const host::JsonValue& form = run.Of("dump")[0].Find("controls")->items.at(0);
+    const auto dumps = run.Of("dump");
+    const host::JsonValue& form = dumps[0].Find("controls")->items.at(0);
     EXPECT_EQ(form.Find("width")->Int(), 800);
     EXPECT_EQ(form.Find("height")->Int(), 600);
     ASSERT_EQ(run.Of("results").size(), 1u);
