@@ -1,0 +1,269 @@
+// Google Benchmark: the exercise screen's two hot paths through the loaded
+// module, on a headless application with the off-screen renderer drawing
+// the whole form after each one, as a window redraws it.
+//   BM_PresentTask  the timer step that ends a judged task and presents the
+//                   next one (noun drawn, picture decoded and scaled, cells
+//                   laid out, fonts fitted), then a redraw;
+//   BM_KeyLetter    one letter key, down and up, written into the current
+//                   cell with the letter list refreshed, then a redraw.
+// Each iteration is timed by hand (manual time): only the path itself and
+// the redraw count, not the answering and the waiting around it.
+// Usage: screen_bench MODULE PROGRAM_DIR [WxH] [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ControlDriver.h"
+#include "EventSink.h"
+#include "Json.h"
+#include "KeyNames.h"
+#include "ModuleLibrary.h"
+#include "ModuleSession.h"
+#include "ScriptBackend.h"
+#include "platform/Cp1250.h"
+#include "platform/DateTime.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/OffscreenRenderer.h"
+#include "toolkit/Panel.h"
+#include "toolkit/VirtualKeys.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// What the benchmarks drive: set up by main before the training starts.
+struct Setup {
+    tk::Application* app = nullptr;
+    host::ScriptBackend* backend = nullptr;
+    host::ModuleSession* session = nullptr;
+};
+Setup setup;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+tk::Form* Exercise() { return setup.session->ExerciseForm(); }
+
+std::optional<host::JsonValue> ScreenState()
+{
+    tk::Form* form = Exercise();
+    return form != nullptr ? host::ParseJson(form->StateJson()) : std::nullopt;
+}
+
+std::optional<int> StateNumber()
+{
+    const auto parsed = ScreenState();
+    const host::JsonValue* s = parsed ? parsed->Find("state") : nullptr;
+    if (s == nullptr || s->type != host::JsonValue::Type::Number) return std::nullopt;
+    return s->Int();
+}
+
+bool Showing()
+{
+    tk::Form* form = Exercise();
+    return form != nullptr && form->Visible();
+}
+
+/// Runs timers until the screen waits for an answer (state 0), within a
+/// virtual minute.
+bool ReachAnswering()
+{
+    const int64_t limit = setup.backend->Virtual().TickMs() + 60000;
+    while (StateNumber() != 0) {
+        if (!setup.backend->AdvanceToNextTimer(limit)) return false;
+    }
+    return true;
+}
+
+void Stroke(const host::KeyStroke& k)
+{
+    setup.app->KeyDown(k.key, k.shift);
+    if (k.character != 0) setup.app->TypeText(std::string(1, k.character));
+    setup.backend->Advance(20);
+    setup.app->KeyUp(k.key, k.shift);
+    setup.backend->Advance(20);
+}
+
+/// Types the task's word into the cells that are not given, then Enter.
+bool AnswerCorrectly()
+{
+    const auto parsed = ScreenState();
+    const host::JsonValue* task = parsed ? parsed->Find("task") : nullptr;
+    const host::JsonValue* wordJson = task ? task->Find("word") : nullptr;
+    if (wordJson == nullptr) return false;
+    const std::string word = platform::Utf8ToCp1250(wordJson->text);
+    std::set<size_t> given;
+    if (const host::JsonValue* g = task->Find("given"); g && g->type == host::JsonValue::Type::Array) {
+        for (const host::JsonValue& item : g->items) given.insert(static_cast<size_t>(item.Int()));
+    }
+    const host::JsonValue* cell = task->Find("currentCell");
+    for (size_t i = static_cast<size_t>(std::max(0, cell ? cell->Int() : 0)); i < word.size(); ++i) {
+        if (given.count(i) != 0) continue;
+        const auto stroke = host::StrokeFor(platform::LowerCp1250(word[i]));
+        if (!stroke) return false;
+        Stroke(*stroke);
+    }
+    Stroke({tk::VK_RETURN, 0, 0});
+    return true;
+}
+
+void BM_PresentTask(benchmark::State& state)
+{
+    std::string word;
+    for (auto _ : state) {
+        if (!Showing() || !ReachAnswering() || !AnswerCorrectly()) {
+            state.SkipWithError("the training ended or the answer could not be typed");
+            break;
+        }
+        // Step timer by timer through the feedback; the step that brings the
+        // screen back to state 0 is the one that presents the next task.
+        const int64_t limit = setup.backend->Virtual().TickMs() + 60000;
+        double seconds = -1;
+        while (Showing()) {
+            const auto start = Clock::now();
+            if (!setup.backend->AdvanceToNextTimer(limit)) break;
+            if (StateNumber() == 0) {
+                const auto renderStart = Clock::now();
+                const double step = std::chrono::duration<double>(renderStart - start).count();
+                benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
+                seconds = step + SecondsSince(renderStart);
+                break;
+            }
+        }
+        if (seconds < 0) {
+            state.SkipWithError("no next task was presented");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_KeyLetter(benchmark::State& state)
+{
+    if (!Showing() || !ReachAnswering()) {
+        state.SkipWithError("the screen does not wait for an answer");
+        return;
+    }
+    const host::KeyStroke letter{'K', 0, 'k'};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        setup.app->KeyDown(letter.key, letter.shift);
+        setup.app->TypeText("k");
+        setup.app->KeyUp(letter.key, letter.shift);
+        benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
+        state.SetIterationTime(SecondsSince(start));
+        // Untimed: the key's short lock runs out, Backspace takes the
+        // cursor back, so that the next letter lands in the same cell.
+        setup.backend->Advance(20);
+        Stroke({tk::VK_BACK, 0, 0});
+        if (StateNumber() != 0) {
+            state.SkipWithError("the screen left the answering state");
+            break;
+        }
+    }
+}
+
+/// Sets a settings control as a user would; false when that cannot be done.
+bool Set(const std::string& name, const std::string& value)
+{
+    tk::Panel* panel = setup.session->Panel();
+    tk::Control* control = panel != nullptr ? host::FindControl(*panel, name) : nullptr;
+    std::string why = "no such control";
+    if (control != nullptr && host::SetAsUser(*control, value, &why) == host::SetOutcome::Done) return true;
+    std::fprintf(stderr, "screen_bench: set %s %s: %s\n", name.c_str(), value.c_str(), why.c_str());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: screen_bench MODULE PROGRAM_DIR [WxH] [benchmark flags]\n");
+        return 2;
+    }
+    const std::string modulePath = argv[1];
+    const std::string programDir = argv[2];
+    int width = 1024;
+    int height = 768;
+    int first = 3;
+    if (argc > 3 && std::sscanf(argv[3], "%dx%d", &width, &height) == 2) first = 4;
+    std::vector<char*> args{argv[0]};
+    for (int i = first; i < argc; ++i) args.push_back(argv[i]);
+    int benchArgc = static_cast<int>(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
+
+    std::ostringstream discarded;
+    host::EventSink events(discarded);
+    std::unique_ptr<host::ModuleLibrary> module;
+    try {
+        module = std::make_unique<host::ModuleLibrary>(modulePath);
+    } catch (const host::ModuleLoadError& e) {
+        std::fprintf(stderr, "screen_bench: %s\n", e.what());
+        return 1;
+    }
+    auto backendOwned = std::make_unique<host::ScriptBackend>(
+        platform::EncodeDate(2026, 3, 2) + platform::EncodeTime(9, 0, 0, 0), events);
+    host::ScriptBackend& backend = *backendOwned;
+    int status = 0;
+    {
+        tk::Application app(std::move(backendOwned));
+        app.SetExeName(programDir + "/tarnilo-host");
+        app.GetScreen().SetSize(width, height);
+        tk::Form* hostForm = app.Make<tk::Form>();
+        hostForm->SetBounds(0, 0, width, height);
+        hostForm->Show();
+
+        host::ModuleSession session(*module, app);
+        setup = {&app, &backend, &session};
+        if (session.Initialize(*hostForm) != 0) {
+            std::fprintf(stderr, "screen_bench: the module did not initialise (is the archive in %s?)\n",
+                         programDir.c_str());
+            return 1;
+        }
+        // The longest training, the association shown, no reaction time
+        // limit: the virtual time the answers take ends nothing.
+        if (!Set("ECzasTreningu", "60") || !Set("CkSkojarzenie", "1") || !Set("CkCzasReakcji", "0")) {
+            std::fprintf(stderr, "screen_bench: the settings could not be set\n");
+            return 1;
+        }
+
+        // The benchmarks run inside the training's modal loop, as its first
+        // step; Esc and the closing countdown end the training after them.
+        int step = 0;
+        backend.SetStepSource([&]() {
+            switch (step++) {
+            case 0:
+                ReachAnswering();
+                benchmark::RunSpecifiedBenchmarks();
+                return true;
+            case 1:
+                app.KeyDown(tk::VK_ESCAPE, 0);
+                app.KeyUp(tk::VK_ESCAPE, 0);
+                return true;
+            default:
+                backend.Advance(1000);
+                return step < 200;
+            }
+        });
+        status = session.Show(1, 1) == 0 ? 0 : 1;
+        session.Finalize();
+    }
+    benchmark::Shutdown();
+    return status;
+}
+
+// Manual time: only the path and the redraw are counted.
+BENCHMARK(BM_PresentTask)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
+BENCHMARK(BM_KeyLetter)->UseManualTime()->Unit(benchmark::kMillisecond);
