@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNILO_WERROR=$(WERROR)
 
-.PHONY: build test asan bench run material fuzz-smoke clean
+.PHONY: build test asan bench run material fuzz-smoke soak clean
 
 build:
 	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -B $(BUILD)
@@ -65,6 +65,26 @@ fuzz-smoke:
 			$(FUZZ_BUILD)/bin/$$t -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
 			-artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ $(FUZZ_BUILD)/corpus/$$t $$seeds; \
 	done
+
+# The soak: many trainings in one run of the scripted host on the sample
+# material, from a script drawn with SOAK_SEED; on the release build with the
+# check that memory stays level, and on the sanitizer build (no report, no
+# leak). Each run checks every results record and the store.
+SOAK_TRAININGS      ?= 1000
+SOAK_ASAN_TRAININGS ?= 300
+SOAK_SEED           ?= 20260302
+SOAK_TARGETS         = tarnilo-soak tarnilo-host kel_Brevanto
+
+soak: material
+	cmake --build $(BUILD) -j $(JOBS) --target $(SOAK_TARGETS)
+	@[ -f $(ASAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARNILO_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(SOAK_TARGETS)
+	$(BUILD)/bin/tarnilo-soak --host $(BUILD)/bin/tarnilo-host --program-dir $(BUILD)/bin \
+		--trainings $(SOAK_TRAININGS) --seed $(SOAK_SEED) --check-memory
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		$(ASAN_BUILD)/bin/tarnilo-soak --host $(ASAN_BUILD)/bin/tarnilo-host --program-dir $(BUILD)/bin \
+		--trainings $(SOAK_ASAN_TRAININGS) --seed $(SOAK_SEED)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -26,12 +26,13 @@ struct Options {
     uint32_t seed = 20260302;
     bool checkMemory = false;
     bool keep = false;
+    bool store = true;
 };
 
 int Usage()
 {
     std::cerr << "usage: tarnilo-soak --host PROGRAM --program-dir DIR [--trainings N] [--seed S]"
-                 " [--check-memory] [--keep]\n";
+                 " [--check-memory] [--no-store] [--keep]\n";
     return 2;
 }
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
         else if (a == "--seed" && hasValue) o.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--check-memory") o.checkMemory = true;
         else if (a == "--keep") o.keep = true;
+        else if (a == "--no-store") o.store = false;
         else return Usage();
     }
     if (o.host.empty() || o.programDir.empty() || o.trainings < 1) return Usage();
@@ -98,9 +100,15 @@ int main(int argc, char** argv)
     double workDays = 0;
     int status = -1;
     {
-        soak::HostChild host({o.host, "--headless", "--script", scriptPath, "--program-dir", o.programDir, "--clock",
-                              "2026-03-02T08:00:00", "--data", work + "/data", "--patient", "Soak"},
-                             env, work + "/host-stderr.txt");
+        std::vector<std::string> args{o.host,          "--headless", "--script", scriptPath, "--program-dir",
+                                      o.programDir,    "--clock",    "2026-03-02T08:00:00"};
+        if (o.store) {
+            // The store's page cache grows with the file, up to SQLite's
+            // limit: without it the memory figures are the module's and the
+            // host's alone.
+            args.insert(args.end(), {"--data", work + "/data", "--patient", "Soak"});
+        }
+        soak::HostChild host(args, env, work + "/host-stderr.txt");
         if (!host.Started()) {
             std::cerr << "tarnilo-soak: cannot start " << o.host << "\n";
             return 1;
@@ -129,7 +137,7 @@ int main(int argc, char** argv)
         problems.push_back("sanitizer report: " + report);
     }
     // The store holds one row per training (and the header).
-    {
+    if (o.store) {
         soak::HostChild exporter({o.host, "--export-csv", "-", "--data", work + "/data"}, env,
                                  work + "/export-stderr.txt");
         size_t rows = 0;
