@@ -13,6 +13,7 @@
 #include "ToolOutput.h"
 #include "material/CThisScenario.h"
 #include "platform/Cp1250.h"
+#include "widgets/CClock.h"
 
 namespace brevanto {
 
@@ -79,23 +80,6 @@ bool Writable(char letter)
     return (small >= 'a' && small <= 'z') || polish.find(small) != std::string::npos;
 }
 
-// Bitmap number of a clock segment in frame k (0 to 60).
-int ClockBitmap(int segment, int k)
-{
-    if (k == 60) return segment >= 1 && segment <= 3 ? 0 : 60;
-    switch (segment) {
-        case 4: return k <= 15 ? k : 16;
-        case 5: return k <= 45 ? 0 : k;
-        case 6: return k <= 15 ? 0 : (k <= 30 ? k : 31);
-        case 7:
-            if (k <= 30) return 0;
-            if (k <= 48) return k;
-            if (k <= 50) return 49;
-            return k <= 55 ? 51 : 56;
-        default: return 0;
-    }
-}
-
 // Every name the screen and its widgets look up in the archive.
 std::vector<std::string> ScreenEntries()
 {
@@ -108,9 +92,8 @@ std::vector<std::string> ScreenEntries()
     std::set<std::string> seen;
     for (int k = 0; k <= 60; ++k) {
         for (int segment = 0; segment < 8; ++segment) {
-            char name[32];
-            std::snprintf(name, sizeof name, "std\\clock_%d_%02X.bmp", segment, ClockBitmap(segment, k));
-            if (seen.insert(name).second) names.emplace_back(name);
+            const std::string name = CClock::FrameBitmapName(k, segment);
+            if (seen.insert(name).second) names.push_back(name);
         }
     }
     return names;

@@ -9,11 +9,7 @@
 
 namespace {
 
-struct SegmentRect {
-    float left, top, right, bottom;  // fractions of the clock's side
-};
-
-constexpr std::array<SegmentRect, CClock::SegmentCount> SegmentRects{{
+constexpr std::array<CClock::SegmentRect, CClock::SegmentCount> SegmentRects{{
     {0.0f, 0.0f, 1.0f, 0.16666667f},
     {0.0f, 0.83854169f, 1.0f, 1.0f},
     {0.0f, 0.16666667f, 0.16145833f, 0.83854169f},
@@ -56,15 +52,24 @@ CClock::~CClock()
 void CClock::SetClockSize(int side)
 {
     SetBounds(Left(), Top(), side, side);
-    const float s = static_cast<float>(side);
     for (int i = 0; i < SegmentCount; ++i) {
-        const SegmentRect& r = SegmentRects[static_cast<size_t>(i)];
-        const int left = static_cast<int>(s * r.left);
-        const int top = static_cast<int>(s * r.top);
-        const int width = static_cast<int>(s * r.right) - left;
-        const int height = static_cast<int>(s * r.bottom) - top;
-        segments_[static_cast<size_t>(i)]->SetBounds(left, top, width, height);
+        const PixelRect r = SegmentPixels(i, side);
+        segments_[static_cast<size_t>(i)]->SetBounds(r.left, r.top, r.width, r.height);
     }
+}
+
+const CClock::SegmentRect& CClock::SegmentPlace(int segment)
+{
+    return SegmentRects.at(static_cast<size_t>(segment));
+}
+
+CClock::PixelRect CClock::SegmentPixels(int segment, int side)
+{
+    const float s = static_cast<float>(side);
+    const SegmentRect& r = SegmentPlace(segment);
+    const int left = static_cast<int>(s * r.left);
+    const int top = static_cast<int>(s * r.top);
+    return {left, top, static_cast<int>(s * r.right) - left, static_cast<int>(s * r.bottom) - top};
 }
 
 int CClock::FrameBitmapNumber(int k, int segment)

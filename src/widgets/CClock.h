@@ -36,6 +36,17 @@ public:
     /// The bitmap number of the frame table for a frame and segment.
     static int FrameBitmapNumber(int frame, int segment);
 
+    /// Where a segment lies on the dial, as fractions of the clock's side.
+    struct SegmentRect {
+        float left, top, right, bottom;
+    };
+    static const SegmentRect& SegmentPlace(int segment);
+    /// A segment's rectangle on a dial of `side` pixels (truncated).
+    struct PixelRect {
+        int left, top, width, height;
+    };
+    static PixelRect SegmentPixels(int segment, int side);
+
 private:
     std::array<tk::Image*, SegmentCount> segments_{};
     std::array<std::string, SegmentCount> shownNames_;

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "widgets/CClock.h"
+
 namespace {
 
 struct Rgb {
@@ -108,37 +110,6 @@ Image Render(int width, int height, ColourAt colourAt)
 
 constexpr int ClockSide = 384;  // twice the 192 units the segment edges are measured in
 
-struct Segment {
-    float left, top, right, bottom;
-};
-constexpr Segment Segments[8] = {
-    {0.0f, 0.0f, 1.0f, 0.16666667f},
-    {0.0f, 0.83854169f, 1.0f, 1.0f},
-    {0.0f, 0.16666667f, 0.16145833f, 0.83854169f},
-    {0.83854169f, 0.16666667f, 1.0f, 0.83854169f},
-    {0.16145833f, 0.16666667f, 0.5f, 0.50260418f},
-    {0.5f, 0.16666667f, 0.83854169f, 0.50260418f},
-    {0.16145833f, 0.50260418f, 0.5f, 0.83854169f},
-    {0.5f, 0.50260418f, 0.83854169f, 0.83854169f},
-};
-
-// The bitmap number that segment `segment` shows in frame k (0 to 60).
-int ClockBitmap(int segment, int k)
-{
-    if (k == 60) return segment >= 1 && segment <= 3 ? 0 : 60;
-    switch (segment) {
-        case 4: return k <= 15 ? k : 16;
-        case 5: return k <= 45 ? 0 : k;
-        case 6: return k <= 15 ? 0 : (k <= 30 ? k : 31);
-        case 7:
-            if (k <= 30) return 0;
-            if (k <= 48) return k;
-            if (k <= 50) return 49;
-            return k <= 55 ? 51 : 56;
-        default: return 0;
-    }
-}
-
 // Frame k of the whole clock, ClockSide pixels square.
 Image ClockFrame(int k)
 {
@@ -182,20 +153,17 @@ bool WriteClock(const std::filesystem::path& folder)
 {
     std::set<std::pair<int, int>> wanted;  // (segment, bitmap number)
     for (int k = 0; k <= 60; ++k)
-        for (int segment = 0; segment < 8; ++segment) wanted.insert({segment, ClockBitmap(segment, k)});
+        for (int segment = 0; segment < 8; ++segment) wanted.insert({segment, CClock::FrameBitmapNumber(k, segment)});
     std::set<int> frames;
     for (const auto& [segment, number] : wanted) frames.insert(number);
     for (const int frame : frames) {
         const Image image = ClockFrame(frame);
         for (int segment = 0; segment < 8; ++segment) {
             if (!wanted.count({segment, frame})) continue;
-            const Segment& r = Segments[segment];
-            const int left = static_cast<int>(ClockSide * r.left), top = static_cast<int>(ClockSide * r.top);
-            const int width = static_cast<int>(ClockSide * r.right) - left;
-            const int height = static_cast<int>(ClockSide * r.bottom) - top;
+            const CClock::PixelRect r = CClock::SegmentPixels(segment, ClockSide);
             char name[32];
             std::snprintf(name, sizeof name, "clock_%d_%02X.bmp", segment, frame);
-            if (!image.Crop(left, top, width, height).WriteBmp(folder / name)) return false;
+            if (!image.Crop(r.left, r.top, r.width, r.height).WriteBmp(folder / name)) return false;
         }
     }
     return true;
