@@ -1,40 +1,17 @@
 // The exercise form's state as an inspector sees it: the screen state, the
 // countdown and the current task, as one UTF-8 JSON object.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/Cp1250.h"
+#include "platform/JsonText.h"
 #include "screen/MainForm.h"
 #include "toolkit/Label.h"
 
 namespace {
 
 /// A CP1250 text as a JSON string in UTF-8.
-std::string Quoted(const std::string& cp1250)
-{
-    const std::string utf8 = platform::Cp1250ToUtf8(cp1250);
-    std::string out = "\"";
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out + "\"";
-}
+std::string Quoted(const std::string& cp1250) { return platform::JsonQuote(platform::Cp1250ToUtf8(cp1250)); }
 
 std::string Flag(bool v) { return v ? "true" : "false"; }
 
