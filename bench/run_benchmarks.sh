@@ -88,11 +88,39 @@ micro definition_bench BM_DefinitionLoad400 "Definition-file load, 400 nouns"
 micro definition_bench BM_DefinitionLoadArchive "Definition-file load, the archive's own"
 micro definition_bench BM_MissingResources400 "Missing-resource check, 400 nouns"
 
-# --- Figures that need the exercise screen and the host program.
-for title in "Presenting one task (draw, picture, layout, fonts)" "Handling one key (letter, refresh, redraw)" \
-             "Idle exercise screen: CPU time over 10 s" "Idle host window: CPU time over 10 s"; do
-  row "$title" "-" "slot: needs the exercise screen and the host"
-done
+# --- The exercise screen through the loaded module, with a full redraw by
+# the off-screen renderer after each path (a 1024 x 768 screen).
+screen() {
+  local name=$1 title=$2
+  if [ ! -x "$bin/screen_bench" ]; then
+    row "$title" "not built" "needs Google Benchmark (libbenchmark-dev)"
+    return
+  fi
+  [ -f "$work/screen.csv" ] ||
+    "$bin/screen_bench" "$bin/kel_Brevanto.so" "$programDir" 1024x768 --benchmark_format=csv >"$work/screen.csv" 2>/dev/null || true
+  local value
+  value=$(awk -F, -v n="\"$name\"" '$1 == n && $9 == "" { printf "%.3f %s", $3, $5 }' "$work/screen.csv")
+  if [ -z "$value" ]; then
+    row "$title" "failed" "screen_bench $name gave no figure"
+    return
+  fi
+  row "$title" "$value" "screen_bench $name, mean per iteration, path + full redraw"
+}
+screen BM_PresentTask/iterations:150/manual_time "Presenting one task (draw, picture, layout, fonts)"
+screen BM_KeyLetter/manual_time "Handling one key (letter, refresh, redraw)"
+
+# --- The host's window and its exercise screen sitting idle in real windows.
+idleHost=$(bash "$here/idle_host_under_xvfb.sh" "$bin/tarnilo-host" "$programDir" 10 2>&1 || true)
+idleRow() {
+  local label=$1 title=$2 line
+  line=$(grep "^$label" <<<"$idleHost" || true)
+  case $line in
+    *"s of CPU time"*) row "$title" "$(sed -E 's/.*: ([0-9.]+) s of CPU time/\1 s/' <<<"$line")" "under Xvfb, bench/idle_host_under_xvfb.sh" ;;
+    *) row "$title" "skipped" "${line:-$(head -n 1 <<<"$idleHost")}" ;;
+  esac
+}
+idleRow "idle exercise screen" "Idle exercise screen: CPU time over 10 s"
+idleRow "idle host window" "Idle host window: CPU time over 10 s"
 
 # --- The table.
 echo
