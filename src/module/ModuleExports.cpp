@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/ResetResults.h"
 #include "module/ModuleState.h"
@@ -68,12 +69,53 @@ int32_t InitializeScriptForms(tk::Application* hostApplication, tk::Screen* host
     return 0;
 }
 
+}  // extern "C"
+
+namespace {
+
+/// Destroys the forms FinalizeScriptForms let go of during a training.
+void FreeRetiredForms(ModuleState& module)
+{
+    if (TBrevantoPanelForm* form = module.retiredPanelForm) {
+        module.retiredPanelForm = nullptr;
+        form->Free();
+    }
+    if (TBrevantoMainForm* form = module.retiredMainForm) {
+        module.retiredMainForm = nullptr;
+        form->Free();
+    }
+}
+
+/// Marks the training as running for the life of one ShowExerForm call.
+struct TrainingScope {
+    explicit TrainingScope(ModuleState& m) : module(m) { module.trainingRunning = true; }
+    ~TrainingScope()
+    {
+        module.trainingRunning = false;
+        FreeRetiredForms(module);
+    }
+    TrainingScope(const TrainingScope&) = delete;
+    TrainingScope& operator=(const TrainingScope&) = delete;
+    ModuleState& module;
+};
+
+}  // namespace
+
+extern "C" {
+
 int32_t ShowExerForm(int32_t hostValue1, int32_t hostValue2)
 {
     ModuleState& module = ModuleState::Get();
     if (module.mainForm == nullptr)
         return -1;
+    // Called again while a training runs (from a timer, or from the results
+    // callback inside the closing): a second modal showing of the same form
+    // would restart the training under way, and its record would be reset
+    // as soon as the first callback returns. Refused, nothing touched.
+    if (module.trainingRunning)
+        return -1;
     TBrevantoMainForm& form = *module.mainForm;
+    const TrainingScope scope(module);
     try {
         CThisScenario& scenario = form.scenario;
         ResetResults(scenario.results, form.App().Clock().Now());
@@ -111,6 +153,19 @@ tk::Panel* GetPanelAddress()
 void FinalizeScriptForms()
 {
     ModuleState& module = ModuleState::Get();
+    if (module.trainingRunning) {
+        // Called during a training (from a timer or the results callback):
+        // the forms stop being the module's at once, the training closes
+        // and delivers its record, and both forms are destroyed when
+        // ShowExerForm has returned; destroying them now would pull them
+        // out from under the running training.
+        if (module.panelForm != nullptr) module.retiredPanelForm = std::exchange(module.panelForm, nullptr);
+        if (module.mainForm != nullptr) {
+            module.retiredMainForm = std::exchange(module.mainForm, nullptr);
+            module.retiredMainForm->Close();
+        }
+        return;
+    }
     if (TBrevantoPanelForm* form = module.panelForm) {
         module.panelForm = nullptr;
         form->Free();

@@ -39,6 +39,12 @@ public:
 
     TBrevantoPanelForm* panelForm = nullptr;
     TBrevantoMainForm* mainForm = nullptr;
+    /// True from ShowExerForm's showing of the exercise form until it returns.
+    bool trainingRunning = false;
+    /// Forms FinalizeScriptForms let go of while a training ran; destroyed
+    /// when ShowExerForm returns.
+    TBrevantoPanelForm* retiredPanelForm = nullptr;
+    TBrevantoMainForm* retiredMainForm = nullptr;
 
 private:
     ModuleState();
