@@ -50,6 +50,18 @@ std::vector<Tap> Taps(int source, int dest, int from, int to)
     return taps;
 }
 
+/// The channel value of a sum: rounded half away from zero and clamped to
+/// 0..255, as std::lround and a clamp give it, without the library call.
+uint32_t Channel(float v)
+{
+    // Branch-free: the fractions of a photograph's sums fall either way at
+    // random.
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 255.0f ? v : 255.0f;
+    const auto whole = static_cast<uint32_t>(v);
+    return whole + static_cast<uint32_t>(v - static_cast<float>(whole) >= 0.5f);
+}
+
 }  // namespace
 
 Bitmap ScalePart(const Bitmap& picture, int destWidth, int destHeight, const Rect& part)
@@ -62,41 +74,51 @@ Bitmap ScalePart(const Bitmap& picture, int destWidth, int destHeight, const Rec
     const std::vector<Tap> ys = Taps(picture.Height(), destHeight, r.top, r.bottom);
 
     // Columns first into a float buffer of (part width) x (source rows used).
+    // Every sum adds its terms in the order of the taps, so the result does
+    // not depend on which part is asked for.
     const int rowFirst = ys.front().first;
     const int rowLast = ys.back().first + static_cast<int>(ys.back().weights.size());
     const int rows = rowLast - rowFirst;
     const int width = r.Width();
-    std::vector<float> mid(static_cast<size_t>(width) * rows * 4);
-    for (int sy = rowFirst; sy < rowLast; ++sy)
-        for (int x = 0; x < width; ++x) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<float> mid(stride * rows);
+    const uint32_t* pixels = picture.Pixels().data();
+    for (int sy = rowFirst; sy < rowLast; ++sy) {
+        const uint32_t* source = pixels + static_cast<size_t>(sy) * picture.Width();
+        float* m = &mid[static_cast<size_t>(sy - rowFirst) * stride];
+        for (int x = 0; x < width; ++x, m += 4) {
             const Tap& tap = xs[static_cast<size_t>(x)];
-            float acc[4] = {0, 0, 0, 0};
-            for (size_t k = 0; k < tap.weights.size(); ++k) {
-                const uint32_t p = picture.Pixel(tap.first + static_cast<int>(k), sy);
-                const float w = tap.weights[k];
-                acc[0] += w * static_cast<float>((p >> 24) & 0xFF);
-                acc[1] += w * static_cast<float>((p >> 16) & 0xFF);
-                acc[2] += w * static_cast<float>((p >> 8) & 0xFF);
-                acc[3] += w * static_cast<float>(p & 0xFF);
+            const uint32_t* p = source + tap.first;
+            float a = 0, red = 0, green = 0, blue = 0;
+            for (const float w : tap.weights) {
+                const uint32_t v = *p++;
+                a += w * static_cast<float>((v >> 24) & 0xFF);
+                red += w * static_cast<float>((v >> 16) & 0xFF);
+                green += w * static_cast<float>((v >> 8) & 0xFF);
+                blue += w * static_cast<float>(v & 0xFF);
             }
-            float* m = &mid[(static_cast<size_t>(sy - rowFirst) * width + x) * 4];
-            std::copy(acc, acc + 4, m);
+            m[0] = a;
+            m[1] = red;
+            m[2] = green;
+            m[3] = blue;
         }
+    }
 
     Bitmap out(width, r.Height());
+    std::vector<float> acc(stride);
     for (int y = 0; y < r.Height(); ++y) {
         const Tap& tap = ys[static_cast<size_t>(y)];
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        for (size_t k = 0; k < tap.weights.size(); ++k) {
+            const float w = tap.weights[k];
+            const float* m = &mid[static_cast<size_t>(tap.first + static_cast<int>(k) - rowFirst) * stride];
+            for (size_t i = 0; i < stride; ++i)
+                acc[i] += w * m[i];
+        }
+        uint32_t* row = out.Pixels().data() + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (size_t k = 0; k < tap.weights.size(); ++k) {
-                const float* m = &mid[(static_cast<size_t>(tap.first + static_cast<int>(k) - rowFirst) * width + x) * 4];
-                for (int c = 0; c < 4; ++c)
-                    acc[c] += tap.weights[k] * m[c];
-            }
-            uint32_t p = 0;
-            for (int c = 0; c < 4; ++c)
-                p = (p << 8) | static_cast<uint32_t>(std::clamp(std::lround(acc[c]), 0L, 255L));
-            out.SetPixel(x, y, p);
+            const float* c = &acc[static_cast<size_t>(x) * 4];
+            row[x] = (Channel(c[0]) << 24) | (Channel(c[1]) << 16) | (Channel(c[2]) << 8) | Channel(c[3]);
         }
     }
     return out;
