@@ -99,7 +99,10 @@ DefinitionLineResult DefinitionParser::ParseLine(std::string_view line)
 {
     DefinitionLineResult result;
     result.section = static_cast<int>(sections_.size()) - 1;
-    if (line.size() > MaxLineChars) {
+    // A carriage return before the line feed is not part of the line's length,
+    // so CR LF files accept the same lines as LF files.
+    const size_t length = !line.empty() && line.back() == '\r' ? line.size() - 1 : line.size();
+    if (length > MaxLineChars) {
         result.kind = DefinitionLine::LineTooLong;
         return result;
     }

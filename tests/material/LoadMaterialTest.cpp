@@ -134,17 +134,26 @@ TEST_F(LoadMaterial, SkippedLinesDoNotStopTheRest)
                              "1 " + std::string(39, 'o') + " kot\n" +
                              padded("1 szczeka kot", 9999) + "\n" +
                              padded("1 mruczy kot", 9998) + "\n" +
+                             padded("1 szczeka kot", 9999) + "\r\n" +
+                             padded("1 miauczy kot", 9998) + "\r\n" +
                              "1 koń";
     const auto scenario = Load(text);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(scenario->sections.size(), 1u);
     const CPoziom& section = scenario->sections[0];
-    ASSERT_EQ(section.NounCount(), 3);
+    ASSERT_EQ(section.NounCount(), 4);
     ExpectNoun(section.GetNoun(0),
-               {"kot", "kot", {{std::string(39, 'o'), "w:\\" + std::string(39, 'o') + ".wav"}, {"mruczy", "w:\\mruczy.wav"}}},
+               {"kot",
+                "kot",
+                {{std::string(39, 'o'), "w:\\" + std::string(39, 'o') + ".wav"},
+                 {"mruczy", "w:\\mruczy.wav"},
+                 {"miauczy", "w:\\miauczy.wav"}}},
                "39-byte token");
-    ExpectNoun(section.GetNoun(1), {"kot", "kot", {{"mruczy", "w:\\mruczy.wav"}}}, "line of 9998 characters");
-    EXPECT_EQ(U(section.GetNoun(2).word), "koń");
+    ExpectNoun(section.GetNoun(1), {"kot", "kot", {{"mruczy", "w:\\mruczy.wav"}, {"miauczy", "w:\\miauczy.wav"}}},
+               "line of 9998 characters");
+    ExpectNoun(section.GetNoun(2), {"kot", "kot", {{"miauczy", "w:\\miauczy.wav"}}},
+               "line of 9998 characters before CR LF");
+    EXPECT_EQ(U(section.GetNoun(3).word), "koń");
 }
 
 TEST_F(LoadMaterial, TheSameWordOnThreeLinesAccumulatesDescriptions)
