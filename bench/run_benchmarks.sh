@@ -98,16 +98,22 @@ screen() {
   fi
   [ -f "$work/screen.csv" ] ||
     "$bin/screen_bench" "$bin/kel_Brevanto.so" "$programDir" 1024x768 --benchmark_format=csv >"$work/screen.csv" 2>/dev/null || true
-  local value
-  value=$(awk -F, -v n="\"$name\"" '$1 == n && $9 == "" { printf "%.3f %s", $3, $5 }' "$work/screen.csv")
-  if [ -z "$value" ]; then
+  # Mean wall time per iteration, and the counter cpu_ms (the thread's CPU
+  # time for the same work).
+  local line
+  line=$(awk -F, -v n="\"$name\"" '$1 == n && $9 == "" { printf "%.3f %s\t%.3f", $3, $5, $11 }' "$work/screen.csv")
+  if [ -z "$line" ]; then
     row "$title" "failed" "screen_bench $name gave no figure"
     return
   fi
-  row "$title" "$value" "screen_bench $name, mean per iteration, path + full redraw"
+  row "$title" "${line%%$'\t'*}" "screen_bench ${name%%/*}, mean of the iterations, CPU ${line#*$'\t'} ms; $3"
 }
-screen BM_PresentTask/iterations:150/manual_time "Presenting one task (draw, picture, layout, fonts)"
-screen BM_KeyLetter/manual_time "Handling one key (letter, refresh, redraw)"
+screen BM_PresentTask/iterations:150/manual_time "Presenting one task (draw, picture, layout, fonts)" \
+       "the timer step that presents the next task, then a full redraw"
+screen BM_KeyLetter/manual_time "Handling one key (letter, refresh, redraw)" \
+       "letter key down and up, then a full redraw"
+screen BM_Redraw/manual_time "Redrawing the exercise screen (in both above)" \
+       "the off-screen renderer drawing the whole 1024 x 768 form"
 
 # --- The host's window and its exercise screen sitting idle in real windows.
 idleHost=$(bash "$here/idle_host_under_xvfb.sh" "$bin/tarnilo-host" "$programDir" 10 2>&1 || true)

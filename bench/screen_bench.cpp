@@ -5,13 +5,15 @@
 //                   next one (noun drawn, picture decoded and scaled, cells
 //                   laid out, fonts fitted), then a redraw;
 //   BM_KeyLetter    one letter key, down and up, written into the current
-//                   cell with the letter list refreshed, then a redraw.
+//                   cell with the letter list refreshed, then a redraw;
+//   BM_Redraw       the redraw alone, for the share of drawing in the two.
 // Each iteration is timed by hand (manual time): only the path itself and
 // the redraw count, not the answering and the waiting around it.
 // Usage: screen_bench MODULE PROGRAM_DIR [WxH] [benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -51,6 +53,22 @@ Setup setup;
 double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The CPU time of this thread, in seconds: beside the wall time, a figure
+/// that other work on a busy machine does not inflate.
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Adds the mean CPU time per iteration, in ms, as the counter "cpu_ms".
+void ReportCpu(benchmark::State& state, double cpuSeconds)
+{
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
 }
 
 tk::Form* Exercise() { return setup.session->ExerciseForm(); }
@@ -120,7 +138,7 @@ bool AnswerCorrectly()
 
 void BM_PresentTask(benchmark::State& state)
 {
-    std::string word;
+    double cpu = 0;
     for (auto _ : state) {
         if (!Showing() || !ReachAnswering() || !AnswerCorrectly()) {
             state.SkipWithError("the training ended or the answer could not be typed");
@@ -132,12 +150,16 @@ void BM_PresentTask(benchmark::State& state)
         double seconds = -1;
         while (Showing()) {
             const auto start = Clock::now();
+            const double cpuStart = ThreadCpuSeconds();
             if (!setup.backend->AdvanceToNextTimer(limit)) break;
+            const double stepCpu = ThreadCpuSeconds() - cpuStart;
+            const double step = SecondsSince(start);
             if (StateNumber() == 0) {
                 const auto renderStart = Clock::now();
-                const double step = std::chrono::duration<double>(renderStart - start).count();
+                const double renderCpuStart = ThreadCpuSeconds();
                 benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
                 seconds = step + SecondsSince(renderStart);
+                cpu += stepCpu + ThreadCpuSeconds() - renderCpuStart;
                 break;
             }
         }
@@ -147,6 +169,7 @@ void BM_PresentTask(benchmark::State& state)
         }
         state.SetIterationTime(seconds);
     }
+    ReportCpu(state, cpu);
 }
 
 void BM_KeyLetter(benchmark::State& state)
@@ -156,13 +179,16 @@ void BM_KeyLetter(benchmark::State& state)
         return;
     }
     const host::KeyStroke letter{'K', 0, 'k'};
+    double cpu = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         setup.app->KeyDown(letter.key, letter.shift);
         setup.app->TypeText("k");
         setup.app->KeyUp(letter.key, letter.shift);
         benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
         state.SetIterationTime(SecondsSince(start));
+        cpu += ThreadCpuSeconds() - cpuStart;
         // Untimed: the key's short lock runs out, Backspace takes the
         // cursor back, so that the next letter lands in the same cell.
         setup.backend->Advance(20);
@@ -172,6 +198,26 @@ void BM_KeyLetter(benchmark::State& state)
             break;
         }
     }
+    ReportCpu(state, cpu);
+}
+
+// The redraw alone, of the screen waiting for an answer: the share of the
+// two paths above that is drawing.
+void BM_Redraw(benchmark::State& state)
+{
+    if (!Showing() || !ReachAnswering()) {
+        state.SkipWithError("the screen does not wait for an answer");
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
+        state.SetIterationTime(SecondsSince(start));
+        cpu += ThreadCpuSeconds() - cpuStart;
+    }
+    ReportCpu(state, cpu);
 }
 
 /// Sets a settings control as a user would; false when that cannot be done.
@@ -267,3 +313,4 @@ int main(int argc, char** argv)
 // Manual time: only the path and the redraw are counted.
 BENCHMARK(BM_PresentTask)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 BENCHMARK(BM_KeyLetter)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMillisecond);
