@@ -184,4 +184,41 @@ TEST_F(Hints, TheSpokenAssociationIsReplayedAsOftenAsAllowed)
     EXPECT_EQ(DeliveredRecords()[0].record.SoundPlays, 2);
 }
 
+TEST_F(Hints, TheRecordingsOfATaskAreLookedUpInTheirFolders)
+{
+    struct Case {
+        std::vector<std::string> entries;
+        std::vector<std::string> played;  // the association, then the word after a correct answer
+    };
+    const Case cases[] = {
+        {{"w:\\mruczy.wav", "wav\\mruczy.wav", "wav\\_odmiana_rzeczownikow\\kot.wav", "wav\\kot.wav"},
+         {"w:\\mruczy.wav", "wav\\_odmiana_rzeczownikow\\kot.wav"}},
+        {{"wav\\mruczy.wav", "wav\\kot.wav"}, {"wav\\mruczy.wav", "wav\\kot.wav"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.size());
+        FinalizeScriptForms();
+        std::vector<std::pair<std::string, std::string>> extra;
+        for (const std::string& name : c.entries) extra.emplace_back(name, archivetest::Wave(100));
+        Start(LevelOne({{"mruczy", "kot"}}), extra);
+        panel->CkSkojarzenie->SetChecked(true);
+        panel->CkPrezentacjaSluchowaSkojarzenia->SetChecked(true);
+        Run([&] {
+            ForgetSounds();
+            PassOpening();
+            TypeWord();
+            Key(tk::VK_RETURN);
+            ASSERT_TRUE(TickUntil(2));
+            std::vector<std::string> played;
+            for (const Played& p : Sounds()) {
+                if (p.name.rfind("w", 0) == 0) played.push_back(p.name);
+            }
+            EXPECT_EQ(played, c.played);
+            // A missing recording still counts as a presentation.
+            EXPECT_EQ(Task().soundPlays, 1);
+        });
+    }
+}
+
 }  // namespace

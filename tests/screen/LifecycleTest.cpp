@@ -43,6 +43,44 @@ TEST_F(Lifecycle, LayoutOnA1024By768Screen)
     });
 }
 
+TEST_F(Lifecycle, ARowTooWideForTheScreenGetsSmallerCells)
+{
+    struct Case {
+        const char* word;
+        bool association;
+        int cell;      // width of a box
+        int firstBox;  // left of the first box
+        int font;      // point size of the association and the letters
+    };
+    // On 1024 pixels the row may take 972; the association label is 512 wide.
+    // Once the row is too wide the cells shrink to 1024 / (k + 10) and the
+    // association's width counts even when it is hidden.
+    const Case cases[] = {
+        {"pies", false, 73, 366, 39},
+        {"pies", true, 73, 659, 39},
+        {"drzewo", true, 64, 608, 32},
+        {"mikroprocesorek", false, 28, 572, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        FinalizeScriptForms();
+        Start(LevelOne({{"opis", c.word}}));
+        panel->CkSkojarzenie->SetChecked(c.association);
+        Run([&] {
+            PassOpening();
+            const tk::Shape& first = *form->cellBoxes[0];
+            EXPECT_EQ(first.Width(), c.cell);
+            EXPECT_EQ(first.Left(), c.firstBox);
+            EXPECT_EQ(form->cellBoxes[1]->Left() - first.Left(), c.cell - 2);
+            EXPECT_EQ(form->cellLabels[0]->GetFont().size, c.font);
+            EXPECT_EQ(form->LOpis1->GetFont().size, c.font);
+            EXPECT_EQ(form->LOpis1->Visible(), c.association);
+            Key(tk::VK_ESCAPE);
+            Key(tk::VK_ESCAPE);
+        });
+    }
+}
+
 TEST_F(Lifecycle, ControlBarFollowsTheSettings)
 {
     WriteMaterial(LevelOne({{"szczeka", "pies"}}));
