@@ -114,6 +114,8 @@ screen BM_KeyLetter/manual_time "Handling one key (letter, refresh, redraw)" \
        "letter key down and up, then a full redraw"
 screen BM_Redraw/manual_time "Redrawing the exercise screen (in both above)" \
        "the off-screen renderer drawing the whole 1024 x 768 form"
+screen BM_RedrawKeptRenderer/manual_time "Redrawing it onto a kept renderer" \
+       "the same drawing without a new surface per frame, as a window draws"
 
 # --- The host's window and its exercise screen sitting idle in real windows.
 idleHost=$(bash "$here/idle_host_under_xvfb.sh" "$bin/tarnilo-host" "$programDir" 10 2>&1 || true)

@@ -6,10 +6,13 @@
 //                   laid out, fonts fitted), then a redraw;
 //   BM_KeyLetter    one letter key, down and up, written into the current
 //                   cell with the letter list refreshed, then a redraw;
-//   BM_Redraw       the redraw alone, for the share of drawing in the two.
+//   BM_Redraw       the redraw alone, for the share of drawing in the two;
+//   BM_RedrawKeptRenderer  the redraw onto a renderer kept between frames,
+//                   as a window draws.
 // Each iteration is timed by hand (manual time): only the path itself and
 // the redraw count, not the answering and the waiting around it.
 // Usage: screen_bench MODULE PROGRAM_DIR [WxH] [benchmark flags]
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,6 +39,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/Panel.h"
+#include "toolkit/SdlCanvas.h"
+#include "toolkit/TreePainter.h"
 #include "toolkit/VirtualKeys.h"
 
 namespace {
@@ -220,6 +225,40 @@ void BM_Redraw(benchmark::State& state)
     ReportCpu(state, cpu);
 }
 
+// The same redraw onto one software renderer kept from frame to frame, as a
+// window keeps its own: the off-screen renderer above makes a new surface
+// and copies it out on every call, which this leaves out.
+void BM_RedrawKeptRenderer(benchmark::State& state)
+{
+    if (!Showing() || !ReachAnswering()) {
+        state.SkipWithError("the screen does not wait for an answer");
+        return;
+    }
+    tk::Form& form = *Exercise();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer == nullptr) {
+        state.SkipWithError("no software renderer");
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        tk::SdlCanvas canvas(renderer, form.App().Fonts(), {form.Width(), form.Height()});
+        tk::PaintTree(form, canvas);
+        SDL_RenderPresent(renderer);
+        state.SetIterationTime(SecondsSince(start));
+        cpu += ThreadCpuSeconds() - cpuStart;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    ReportCpu(state, cpu);
+}
+
 /// Sets a settings control as a user would; false when that cannot be done.
 bool Set(const std::string& name, const std::string& value)
 {
@@ -314,3 +353,4 @@ int main(int argc, char** argv)
 BENCHMARK(BM_PresentTask)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 BENCHMARK(BM_KeyLetter)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawKeptRenderer)->UseManualTime()->Unit(benchmark::kMillisecond);
