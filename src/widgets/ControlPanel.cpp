@@ -154,7 +154,8 @@ void ControlPanel::BuildLayout(bool showSpeaker, bool showClock, int areaPercent
     pNie_ = makeButton("PNie", "NIE");
     pNie_->SetBounds(sideLeft, pNie_->Top(), W / 8, pNie_->Height());
 
-    const int sideHeight = static_cast<int>(0.42f * static_cast<float>(H));
+    // In double: a float 0.42 would make a bar 150 high give 62 instead of 63.
+    const int sideHeight = static_cast<int>(0.42 * static_cast<double>(H));
     FitButtonFonts({pTak_, pNie_, pGotowe_}, W / 8, sideHeight);
 
     pTak_->SetBounds(pTak_->Left(), H / 16, pTak_->Width(), sideHeight);

@@ -150,6 +150,27 @@ TEST_F(ControlPanelTest, AreaRuleAndIconSizes)
     }
 }
 
+TEST_F(ControlPanelTest, ButtonHeightsFollowTheBarHeight)
+{
+    struct Case {
+        int barHeight, sideHeight;
+    };
+    // 0.42 of the height, truncated: 150 (a 1200 high screen) gives exactly 63.
+    const Case cases[] = {{75, 31}, {96, 40}, {100, 42}, {135, 56}, {150, 63}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barHeight);
+        MakeBar(1024, c.barHeight).BuildLayout(true, true, 50, true, true);
+        const tk::Control* tak = Child("PTak");
+        const tk::Control* nie = Child("PNie");
+        EXPECT_EQ(tak->Height(), c.sideHeight);
+        EXPECT_EQ(nie->Height(), c.sideHeight);
+        EXPECT_EQ(tak->Top(), c.barHeight / 16);
+        EXPECT_EQ(nie->Top(), c.barHeight / 8 + c.sideHeight);
+        EXPECT_EQ(Child("PGotowe")->Height(), nie->Top() + c.sideHeight - tak->Top());
+        bar->Free();
+    }
+}
+
 TEST_F(ControlPanelTest, WithoutIconsOnlyButtonsAndInfo)
 {
     MakeBar().BuildLayout(false, false, 30, true, true);
