@@ -84,6 +84,29 @@ std::optional<host::JsonValue> ScreenState()
     return form != nullptr ? host::ParseJson(form->StateJson()) : std::nullopt;
 }
 
+/// The task's current cell and the letter written in it, from the state.
+struct Cursor {
+    int cell = -1;
+    std::string LetterAt(int i) const
+    {
+        return i >= 0 && static_cast<size_t>(i) < letters.size() ? letters[static_cast<size_t>(i)] : std::string();
+    }
+    std::vector<std::string> letters;
+};
+
+Cursor CurrentCursor()
+{
+    Cursor c;
+    const auto parsed = ScreenState();
+    const host::JsonValue* task = parsed ? parsed->Find("task") : nullptr;
+    if (task == nullptr) return c;
+    if (const host::JsonValue* cell = task->Find("currentCell")) c.cell = cell->Int(-1);
+    if (const host::JsonValue* l = task->Find("letters"); l && l->type == host::JsonValue::Type::Array) {
+        for (const host::JsonValue& item : l->items) c.letters.push_back(item.text);
+    }
+    return c;
+}
+
 std::optional<int> StateNumber()
 {
     const auto parsed = ScreenState();
@@ -184,6 +207,8 @@ void BM_KeyLetter(benchmark::State& state)
         return;
     }
     const host::KeyStroke letter{'K', 0, 'k'};
+    const int cell = CurrentCursor().cell;
+    bool checked = false;
     double cpu = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -196,8 +221,21 @@ void BM_KeyLetter(benchmark::State& state)
         cpu += ThreadCpuSeconds() - cpuStart;
         // Untimed: the key's short lock runs out, Backspace takes the
         // cursor back, so that the next letter lands in the same cell.
+        if (!checked) {
+            // Once: the letter landed in the cell and the cursor moved on.
+            const Cursor after = CurrentCursor();
+            if (after.LetterAt(cell) != "k" || after.cell == cell) {
+                state.SkipWithError("the letter key did not write into the current cell");
+                break;
+            }
+        }
         setup.backend->Advance(20);
         Stroke({tk::VK_BACK, 0, 0});
+        if (!checked && CurrentCursor().cell != cell) {
+            state.SkipWithError("Backspace did not take the cursor back");
+            break;
+        }
+        checked = true;
         if (StateNumber() != 0) {
             state.SkipWithError("the screen left the answering state");
             break;
