@@ -22,6 +22,9 @@ namespace host {
 namespace {
 
 constexpr int64_t kKeyHoldMs = 20;
+// The longest wait or until-state limit: 1000 days, far beyond any session.
+// Longer ones would run the virtual clock's millisecond count past its range.
+constexpr double kMaxSeconds = 1000.0 * 86400.0;
 
 std::vector<std::string> Words(const std::string& line)
 {
@@ -308,8 +311,8 @@ bool ScriptRunner::Execute(const std::string& line)
     }
     if (cmd == "wait" && n == 2) {
         const auto seconds = ParseNumber(words[1]);
-        if (!seconds || *seconds < 0) {
-            return Fail("wait: a number of seconds expected");
+        if (!seconds || *seconds < 0 || *seconds > kMaxSeconds) {
+            return Fail("wait: a number of seconds up to 86400000 expected");
         }
         backend_.Advance(std::llround(*seconds * 1000.0));
         return true;
@@ -317,8 +320,8 @@ bool ScriptRunner::Execute(const std::string& line)
     if (cmd == "until-state" && (n == 2 || n == 3)) {
         const auto state = ParseWhole(words[1]);
         const auto seconds = n == 3 ? ParseNumber(words[2]) : std::optional<double>(120.0);
-        if (!state || !seconds || *seconds < 0) {
-            return Fail("until-state: a state number and seconds expected");
+        if (!state || !seconds || *seconds < 0 || *seconds > kMaxSeconds) {
+            return Fail("until-state: a state number and seconds up to 86400000 expected");
         }
         return UntilState(*state, *seconds);
     }
