@@ -149,6 +149,7 @@ tk::Edit* CBasePanelCont::MakeEdit(tk::Control& parent, tk::Component& owner, co
     edit->SetName(name);
     edit->SetParent(&parent);
     edit->SetColor(tk::clInfoBk);
+    edit->SetFlat(true);
     edit->SetText(text);
     edit->SetBounds(left, CentredTop(rowTop, rowHeight, kEditHeight), width, kEditHeight);
     edit->SetTabStop(true);

@@ -20,6 +20,9 @@ public:
     void SetMaxLength(int n) { maxLength_ = n; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
+    /// A flat edit has a one-pixel frame instead of the sunken 3-D one.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool v) { flat_ = v; Invalidate(); }
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
     /// The fixed end of a selection made with Shift and the caret keys.
@@ -53,6 +56,7 @@ private:
 
     int maxLength_ = 0;  // 0 = no limit
     bool readOnly_ = false;
+    bool flat_ = false;
     int selStart_ = 0;
     int selLength_ = 0;
     int selAnchor_ = 0;

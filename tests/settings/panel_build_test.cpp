@@ -1,6 +1,6 @@
 // The settings form as built: its control-state text byte for byte (before
 // and after the form is first shown), the settings line it gives, the places
-// of the groups and controls, and a picture of the whole form.
+// of the groups and controls, the flat edits, and a picture of the whole form.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "settings/ParList.h"
 #include "settings/PropertiesFromForm.h"
 #include "support/TempDir.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Button.h"
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/Panel.h"
@@ -192,6 +193,24 @@ TEST(PanelAsBuilt, GroupsAndControlsSitWhereTheLayoutPutsThem)
     EXPECT_TRUE(form.applyButton->Default());
     EXPECT_EQ(form.cancelButton->GetModalResult(), tk::mrCancel);
     EXPECT_TRUE(form.cancelButton->Cancel());
+}
+
+TEST(PanelAsBuilt, EditsAreFlatOnTheInfoTipColour)
+{
+    PanelDriver panel(true);
+    tk::Panel& container = *panel.Form().Panel_Brevanto;
+    const tk::Bitmap picture = tk::RenderToBitmap(container);
+    const tk::Point origin = container.ClientToForm({0, 0});
+    for (const char* name : {"EPoziom", "ECzasTreningu", "ECzasReakcji", "ELiczbaPoprawek", "EPoziomWyzszy",
+                             "EPoziomNizszy", "EPoziomAktualny", "EBrakujaceLitery"}) {
+        const tk::Point corner = panel.Field(name).ClientToForm({0, 0});
+        const int x = corner.x - origin.x;
+        const int y = corner.y - origin.y;
+        // One dark frame pixel, then the edit's own colour: no second,
+        // shaded ring of a 3-D border.
+        EXPECT_EQ(picture.ColorAt(x, y), tk::clBlack) << name;
+        EXPECT_EQ(picture.ColorAt(x + 1, y + 1), tk::clInfoBk) << name;
+    }
 }
 
 TEST(PanelAsBuilt, PictureOfTheSettingsForm)

@@ -1,5 +1,6 @@
-// The painting of an edit: a sunken frame, the text (scrolled so that the
-// caret stays inside), and while focused the selection and the caret.
+// The painting of an edit: a sunken frame (or a flat one), the text (scrolled
+// so that the caret stays inside), and while focused the selection and the
+// caret.
 #include <algorithm>
 #include <string>
 
@@ -13,7 +14,11 @@ void Edit::Paint(Canvas& canvas)
 {
     Rect r{0, 0, Width(), Height()};
     paint::FillSolid(canvas, r, EffectiveColor());
-    paint::SunkenFrame(canvas, r);
+    if (Flat()) {
+        paint::Frame3D(canvas, r, clBlack, clBlack, 1);
+    } else {
+        paint::SunkenFrame(canvas, r);
+    }
     canvas.font = paint::TextFont(*this);
 
     const std::string& text = Text();
