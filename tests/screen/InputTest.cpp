@@ -234,6 +234,34 @@ TEST_F(Input, MouseOnTheCellsAndTheButtons)
     });
 }
 
+TEST_F(Input, MouseOffClicksDoNothingAndNieStepsBackWithSmoothDeletion)
+{
+    Play("kot", [&] {
+        form->scenario.settings.Mysz = false;
+        Type("k");
+        app.ClickControl(*form->cellLabels[2]);
+        EXPECT_EQ(Current(), 1);
+        app.ClickControl(*form->controlBar->Button(ControlPanel::NieId));
+        app.ClickControl(*form->cellLabels[0], tk::MouseButton::Right);
+        EXPECT_EQ(Written(), "k");
+        EXPECT_EQ(Current(), 1);
+        app.ClickControl(*form->controlBar->Button(ControlPanel::GotoweId));
+        EXPECT_EQ(State(), 0);
+
+        form->scenario.settings.Mysz = true;
+        form->scenario.settings.PlynneKasowanie = true;
+        Type("o");
+        // NIE clears the current (empty) cell and steps back to the previous one.
+        app.ClickControl(*form->controlBar->Button(ControlPanel::NieId));
+        EXPECT_EQ(Written(), "ko");
+        EXPECT_EQ(Current(), 1);
+        // A right click on the current cell clears it.
+        app.ClickControl(*form->cellLabels[1], tk::MouseButton::Right);
+        EXPECT_EQ(Written(), "k");
+        EXPECT_EQ(Current(), 1);
+    });
+}
+
 TEST_F(Input, KeypadStarAsksThePaceAndPlusSkipsTheTask)
 {
     Start(LevelOne({{"opis", "kot"}, {"opis", "dom"}, {"opis", "las"}}));
