@@ -91,6 +91,55 @@ TEST_F(Hints, MissingVowelsFillTheConsonantsAndOfferTheVowels)
     });
 }
 
+TEST_F(Hints, TheLetterPanelAndThePictureStandWhereTheAidNeedsThem)
+{
+    enum Aid { NoPanel, Vowels, Scrambled, Alphabet };
+    // On 1024 x 768: the picture is 288 square, 30 from the top; cells 73.
+    // (The holder's left follows the panel's keys and, for the scrambled
+    // letters, the cells: not pinned here.)
+    for (const Aid aid : {NoPanel, Vowels, Scrambled, Alphabet}) {
+        SCOPED_TRACE(aid);
+        FinalizeScriptForms();
+        Start(LevelOne({{"mebel", "szafa"}}));
+        panel->CkBrakujaceSamogloski->SetChecked(aid == Vowels);
+        panel->CkRozsypankaLiterowa->SetChecked(aid == Scrambled);
+        panel->CkLiteryNaEkranie->SetChecked(aid == Alphabet);
+        Run([&] {
+            PassOpening();
+            const tk::Panel& holder = *form->PParent;
+            const int pictureTop = form->picture->getTop();
+            EXPECT_EQ(form->picture->getHeight(), 288);
+            const int cellTop = form->cellBoxes[0]->Top();
+            EXPECT_EQ(form->letterPanel != nullptr, aid != NoPanel);
+            switch (aid) {
+            case NoPanel:
+                EXPECT_EQ(holder.Height(), 3);
+                EXPECT_EQ(pictureTop, 33);
+                EXPECT_EQ(cellTop, 33 + 288 + 73);
+                break;
+            case Vowels:
+            case Scrambled:
+                EXPECT_EQ(pictureTop, 30);
+                EXPECT_EQ(holder.Top(), 30 + 288 + 30);
+                EXPECT_EQ(holder.Width(), 1433);
+                EXPECT_EQ(holder.Height(), 76);
+                EXPECT_EQ(cellTop, 30 + 288 + 76 + 73);
+                break;
+            case Alphabet:
+                EXPECT_EQ(holder.Top(), 0);
+                EXPECT_EQ(holder.Left(), 0);
+                EXPECT_EQ(holder.Width(), 1024);
+                EXPECT_GT(holder.Height(), 3);
+                EXPECT_EQ(pictureTop, 30 + holder.Height());
+                EXPECT_EQ(cellTop, pictureTop + 288 + 73);
+                break;
+            }
+            Key(tk::VK_ESCAPE);
+            Key(tk::VK_ESCAPE);
+        });
+    }
+}
+
 /// One noun in every section, in the line form the section reads, with the
 /// section number as the association.
 std::string EverySection()
