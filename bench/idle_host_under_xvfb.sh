@@ -39,7 +39,7 @@ export SDL_AUDIODRIVER=dummy
 
 "$host" --windowed 1024x768 --program-dir "$programDir" --data "$work/data" >"$work/stdout" 2>"$work/stderr" &
 host_pid=$!
-wid=$(xdotool search --sync --onlyvisible --name "^Tarnilo" | head -n 1)
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarnilo" | head -n 1 || true)
 [ -n "$wid" ] || { echo "no host window"; cat "$work/stderr"; exit 1; }
 sleep 2  # let the first drawing settle
 
