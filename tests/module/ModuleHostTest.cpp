@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "LoadedModule.h"
 #include "material/archive_RawArchive.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
@@ -31,47 +32,9 @@ const char* const kEntryPoints[] = {"InitializeScriptForms", "ShowExerForm",  "G
                                     "GetPropFormAddress",    "GetPanelAddress", "FinalizeScriptForms",
                                     "GetScriptInfo",         "SetCallbackFunction"};
 
-std::string LibraryPath() { return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so"; }
+using moduletest::LibraryPath;
+using moduletest::LoadedModule;
 
-/// The library loaded for one test and unloaded afterwards.
-struct LoadedModule {
-    LoadedModule()
-    {
-        handle = dlopen(LibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) return;
-        Init = Find<InitializeScriptFormsFn>("InitializeScriptForms");
-        Show = Find<ShowExerFormFn>("ShowExerForm");
-        ExerForm = Find<GetExerFormAddressFn>("GetExerFormAddress");
-        PropForm = Find<GetPropFormAddressFn>("GetPropFormAddress");
-        Panel = Find<GetPanelAddressFn>("GetPanelAddress");
-        Finalize = Find<FinalizeScriptFormsFn>("FinalizeScriptForms");
-        Info = Find<GetScriptInfoFn>("GetScriptInfo");
-        SetCallback = Find<SetCallbackFunctionFn>("SetCallbackFunction");
-    }
-    ~LoadedModule()
-    {
-        if (handle != nullptr) dlclose(handle);
-    }
-    template <class F>
-    F Find(const char* name)
-    {
-        return reinterpret_cast<F>(dlsym(handle, name));
-    }
-    bool Complete() const
-    {
-        return handle && Init && Show && ExerForm && PropForm && Panel && Finalize && Info && SetCallback;
-    }
-
-    void* handle = nullptr;
-    InitializeScriptFormsFn Init = nullptr;
-    ShowExerFormFn Show = nullptr;
-    GetExerFormAddressFn ExerForm = nullptr;
-    GetPropFormAddressFn PropForm = nullptr;
-    GetPanelAddressFn Panel = nullptr;
-    FinalizeScriptFormsFn Finalize = nullptr;
-    GetScriptInfoFn Info = nullptr;
-    SetCallbackFunctionFn SetCallback = nullptr;
-};
 
 class ModuleHost : public ::testing::Test {
 protected:

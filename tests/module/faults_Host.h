@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "LoadedModule.h"
 #include "material/archive_RawArchive.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
@@ -21,49 +22,8 @@
 
 namespace faults {
 
-/// The module library, loaded for one test and unloaded afterwards.
-struct LoadedModule {
-    LoadedModule()
-    {
-        const std::string path = std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so";
-        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) return;
-        Init = Find<InitializeScriptFormsFn>("InitializeScriptForms");
-        Show = Find<ShowExerFormFn>("ShowExerForm");
-        ExerForm = Find<GetExerFormAddressFn>("GetExerFormAddress");
-        PropForm = Find<GetPropFormAddressFn>("GetPropFormAddress");
-        Panel = Find<GetPanelAddressFn>("GetPanelAddress");
-        Finalize = Find<FinalizeScriptFormsFn>("FinalizeScriptForms");
-        Info = Find<GetScriptInfoFn>("GetScriptInfo");
-        SetCallback = Find<SetCallbackFunctionFn>("SetCallbackFunction");
-    }
-    ~LoadedModule()
-    {
-        if (handle != nullptr) dlclose(handle);
-    }
-    LoadedModule(const LoadedModule&) = delete;
-    LoadedModule& operator=(const LoadedModule&) = delete;
+using moduletest::LoadedModule;
 
-    template <class F>
-    F Find(const char* name)
-    {
-        return reinterpret_cast<F>(dlsym(handle, name));
-    }
-    bool Complete() const
-    {
-        return handle && Init && Show && ExerForm && PropForm && Panel && Finalize && Info && SetCallback;
-    }
-
-    void* handle = nullptr;
-    InitializeScriptFormsFn Init = nullptr;
-    ShowExerFormFn Show = nullptr;
-    GetExerFormAddressFn ExerForm = nullptr;
-    GetPropFormAddressFn PropForm = nullptr;
-    GetPanelAddressFn Panel = nullptr;
-    FinalizeScriptFormsFn Finalize = nullptr;
-    GetScriptInfoFn Info = nullptr;
-    SetCallbackFunctionFn SetCallback = nullptr;
-};
 
 /// A definition file with one section of one noun: enough to load.
 inline archivetest::RawArchive GoodArchive()
