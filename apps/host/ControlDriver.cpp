@@ -1,8 +1,7 @@
 // Finding, reading and setting settings controls as a user.
 #include "ControlDriver.h"
 
-#include <charconv>
-
+#include "NumberText.h"
 #include "platform/Cp1250.h"
 #include "toolkit/Application.h"
 #include "toolkit/CheckBox.h"
@@ -31,17 +30,6 @@ tk::Control* FindExact(tk::Control& root, const std::string& name)
         }
     }
     return nullptr;
-}
-
-std::optional<int> ParseInt(const std::string& text)
-{
-    int v = 0;
-    const char* end = text.data() + text.size();
-    auto r = std::from_chars(text.data(), end, v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != end) {
-        return std::nullopt;
-    }
-    return v;
 }
 
 void Key(tk::Form& form, uint16_t key)
@@ -87,7 +75,7 @@ SetOutcome SetEdit(tk::Edit& edit, const std::string& value, std::string* why)
 
 SetOutcome SetUpDown(tk::UpDown& spin, const std::string& value, std::string* why)
 {
-    const auto target = ParseInt(value);
+    const auto target = ParseWhole(value);
     if (!target) {
         return Fail(SetOutcome::BadValue, why, "not a whole number");
     }
@@ -112,7 +100,7 @@ SetOutcome SetComboBox(tk::ComboBox& list, const std::string& value, std::string
 {
     const auto& items = list.Items();
     int index = -1;
-    if (const auto number = ParseInt(value); number && *number >= 0 && *number < static_cast<int>(items.size())) {
+    if (const auto number = ParseWhole(value); number && *number >= 0 && *number < static_cast<int>(items.size())) {
         index = *number;
     } else {
         for (size_t i = 0; i < items.size() && index < 0; ++i) {
@@ -200,7 +188,7 @@ SetOutcome SetAsUser(tk::Control& control, const std::string& value, std::string
         break;
     case tk::ComponentKind::RadioGroup: {
         auto& group = static_cast<tk::RadioGroup&>(control);
-        const auto index = ParseInt(value);
+        const auto index = ParseWhole(value);
         tk::RadioButton* button = index ? group.Button(*index) : nullptr;
         if (button == nullptr || !button->EnabledInTree()) {
             return Fail(SetOutcome::BadValue, why, "no such item");

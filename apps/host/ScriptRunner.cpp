@@ -1,7 +1,6 @@
 // The commands of the scripted mode.
 #include "ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -10,6 +9,7 @@
 #include "ControlDriver.h"
 #include "Json.h"
 #include "KeyNames.h"
+#include "NumberText.h"
 #include "StateDump.h"
 #include "platform/Cp1250.h"
 #include "toolkit/Application.h"
@@ -48,28 +48,6 @@ std::string RestAfter(const std::string& line, int count)
         if (p == std::string::npos) return {};
     }
     return line.substr(p + 1);
-}
-
-std::optional<double> ParseNumber(const std::string& text)
-{
-    double v = 0;
-    const char* end = text.data() + text.size();
-    auto r = std::from_chars(text.data(), end, v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
-}
-
-std::optional<int> ParseWhole(const std::string& text)
-{
-    int v = 0;
-    const char* end = text.data() + text.size();
-    auto r = std::from_chars(text.data(), end, v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != end) {
-        return std::nullopt;
-    }
-    return v;
 }
 
 std::optional<uint8_t> ParseModifiers(const std::vector<std::string>& words, size_t from)
