@@ -1,10 +1,6 @@
 // The painting of a check box: a 13-pixel box at the left, vertically centred,
 // ticked when checked, and the caption beside it (a dotted frame around the
 // caption while focused).
-#include <algorithm>
-
-#include <string>
-
 #include "toolkit/Canvas.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/paint/PaintHelpers.h"
@@ -26,17 +22,7 @@ void CheckBox::Paint(Canvas& canvas)
         paint::CheckMark(canvas, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1},
                          enabled ? clWindowText : clGrayText);
 
-    if (Caption().empty())
-        return;
-    canvas.font = paint::TextFont(*this);
-    const std::string caption = paint::CaptionText(Caption());
-    const Size extent = canvas.TextExtent(caption);
-    const int x = kBox + kGap;
-    const int y = (Height() - extent.cy) / 2;
-    paint::Text(canvas, x, y, caption);
-    if (Focused())
-        paint::FocusRect(canvas, {x - 1, std::max(0, y), std::min(Width(), x + extent.cx + 1),
-                                  std::min(Height(), y + extent.cy)});
+    paint::MarkCaption(canvas, *this, kBox + kGap);
 }
 
 }  // namespace tk

@@ -109,6 +109,20 @@ std::string CaptionText(std::string_view caption)
     return shown;
 }
 
+void MarkCaption(Canvas& canvas, const Control& control, int left)
+{
+    if (control.Caption().empty())
+        return;
+    canvas.font = TextFont(control);
+    const std::string caption = CaptionText(control.Caption());
+    const Size extent = canvas.TextExtent(caption);
+    const int y = (control.Height() - extent.cy) / 2;
+    Text(canvas, left, y, caption);
+    if (control.Focused())
+        FocusRect(canvas, {left - 1, std::max(0, y), std::min(control.Width(), left + extent.cx + 1),
+                           std::min(control.Height(), y + extent.cy)});
+}
+
 void Text(Canvas& canvas, int x, int y, std::string_view text)
 {
     const Brush saved = canvas.brush;

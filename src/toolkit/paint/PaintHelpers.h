@@ -41,6 +41,10 @@ Font TextFont(const Control& control);
 /// one "&"). The letter is not underlined, as the system shows it until
 /// Alt is pressed.
 std::string CaptionText(std::string_view caption);
+/// The caption of a check box or radio button, `left` pixels from the
+/// control's left edge and vertically centred, with a dotted frame around it
+/// while the control has the focus.
+void MarkCaption(Canvas& canvas, const Control& control, int left);
 /// Draws one line of text with a clear background.
 void Text(Canvas& canvas, int x, int y, std::string_view text);
 /// Lines of a text: split at line breaks and, with a width limit above 0,

@@ -1,10 +1,6 @@
 // The painting of a radio button: a 13-pixel circle at the left, vertically
 // centred, with a dot when checked, and the caption beside it (a dotted frame
 // around the caption while focused).
-#include <algorithm>
-
-#include <string>
-
 #include "toolkit/Canvas.h"
 #include "toolkit/RadioButton.h"
 #include "toolkit/paint/PaintHelpers.h"
@@ -27,17 +23,7 @@ void RadioButton::Paint(Canvas& canvas)
         canvas.Ellipse({3, top + 3, kBox - 3, top + kBox - 3});
     }
 
-    if (Caption().empty())
-        return;
-    canvas.font = paint::TextFont(*this);
-    const std::string caption = paint::CaptionText(Caption());
-    const Size extent = canvas.TextExtent(caption);
-    const int x = kBox + kGap;
-    const int y = (Height() - extent.cy) / 2;
-    paint::Text(canvas, x, y, caption);
-    if (Focused())
-        paint::FocusRect(canvas, {x - 1, std::max(0, y), std::min(Width(), x + extent.cx + 1),
-                                  std::min(Height(), y + extent.cy)});
+    paint::MarkCaption(canvas, *this, kBox + kGap);
 }
 
 }  // namespace tk
