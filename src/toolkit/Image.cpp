@@ -14,6 +14,7 @@ Image::Image(Component& owner) : Control(owner, ComponentKind::Image)
 void Image::SetPicture(Bitmap picture)
 {
     picture_ = std::move(picture);
+    scaled_ = Bitmap();
     Invalidate();
 }
 

@@ -32,7 +32,12 @@ public:
     bool HasChildrenArea() const override { return false; }
 
 private:
+    /// The picture at the size it is drawn, kept between redraws: scaling is
+    /// redone only when the picture or the size of its place changes.
+    const Bitmap& ScaledTo(Size size);
+
     Bitmap picture_;
+    Bitmap scaled_;
     bool stretch_ = false;
     bool proportional_ = false;
     bool center_ = false;
