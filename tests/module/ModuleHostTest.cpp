@@ -18,6 +18,7 @@
 #include <string>
 
 #include "LoadedModule.h"
+#include "ModuleHostFixture.h"
 #include "material/archive_RawArchive.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
@@ -36,30 +37,7 @@ using moduletest::LibraryPath;
 using moduletest::LoadedModule;
 
 
-class ModuleHost : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        savedAppData = platform::GetEnv("APPDATA");
-        platform::SetEnv("APPDATA", dir / "appdata");
-        // The host program "runs" from the temporary folder: the module looks
-        // for its archive there.
-        host.app->SetExeName(dir / "tarnilo-host");
-        module = std::make_unique<LoadedModule>();
-        ASSERT_TRUE(module->Complete()) << dlerror();
-    }
-    void TearDown() override
-    {
-        if (module && module->Complete()) module->Finalize();
-        module.reset();
-        platform::SetEnv("APPDATA", savedAppData.value_or(""));
-    }
-
-    testsupport::TempDir dir;
-    testsupport::HeadlessApp host;
-    std::unique_ptr<LoadedModule> module;
-    std::optional<std::string> savedAppData;
-};
+using ModuleHost = moduletest::ModuleHostFixture;
 
 TEST(ModuleLibrary, ExportsTheEightEntryPointsAndNothingElse)
 {

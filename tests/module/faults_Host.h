@@ -14,6 +14,7 @@
 #include <string>
 
 #include "LoadedModule.h"
+#include "ModuleHostFixture.h"
 #include "material/archive_RawArchive.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
@@ -33,24 +34,8 @@ inline archivetest::RawArchive GoodArchive()
         .Add("_ping_dobrze.wav", archivetest::Wave(40));
 }
 
-class ModuleFaults : public ::testing::Test {
+class ModuleFaults : public moduletest::ModuleHostFixture {
 protected:
-    void SetUp() override
-    {
-        savedAppData = platform::GetEnv("APPDATA");
-        appData = dir / "appdata";
-        platform::SetEnv("APPDATA", appData);
-        host.app->SetExeName(dir / "tarnilo-host");
-        module = std::make_unique<LoadedModule>();
-        ASSERT_TRUE(module->Complete()) << dlerror();
-    }
-    void TearDown() override
-    {
-        if (module && module->Complete()) module->Finalize();
-        module.reset();
-        platform::SetEnv("APPDATA", savedAppData.value_or(""));
-    }
-
     std::string ArchivePath() const { return dir / "kel_Brevanto.dat"; }
     void WriteGoodArchive() const { GoodArchive().Write(ArchivePath()); }
     /// The folders that hold the log when APPDATA is `appData`.
@@ -69,11 +54,6 @@ protected:
         EXPECT_EQ(host.app->ComponentCount(), 0u);
     }
 
-    testsupport::TempDir dir;
-    testsupport::HeadlessApp host;
-    std::unique_ptr<LoadedModule> module;
-    std::string appData;
-    std::optional<std::string> savedAppData;
 };
 
 /// Names of everything below a folder, relative to it, sorted.
