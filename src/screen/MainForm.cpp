@@ -326,7 +326,13 @@ void TBrevantoMainForm::FormClose()
     TimerSec->SetEnabled(false);
     TimerOpoznienie->SetEnabled(false);
     TimerOpoznienie->SetInterval(15);
-    letterPanel.reset();
+    if (letterPanel) {
+        letterPanel.reset();
+        // Back to the holder's height without a panel, as when a task drops
+        // the panel; else a next training without letter aids would keep an
+        // empty band of the old panel's height above the picture.
+        PParent->SetHeight(3);
+    }
     DestroyCells();
     DeliverResults();
     if (controlBar != nullptr) {

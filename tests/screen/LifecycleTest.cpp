@@ -135,6 +135,35 @@ TEST_F(Lifecycle, EachShowingBuildsItsOwnBarAndCellsAndTheClosingRemovesThem)
     EXPECT_EQ(DeliveredRecords().size(), 2u);
 }
 
+TEST_F(Lifecycle, ATrainingWithoutLetterPanelAfterOneWithItStandsLikeTheFirst)
+{
+    Start(LevelOne({{"mebel", "szafa"}}));
+    tk::CheckBox* const aids[] = {panel->CkBrakujaceSamogloski, panel->CkRozsypankaLiterowa,
+                                  panel->CkLiteryNaEkranie};
+    for (tk::CheckBox* aid : aids) {
+        SCOPED_TRACE(aid->Name());
+        aid->SetChecked(true);
+        Run([&] {
+            PassOpening();
+            EXPECT_NE(form->letterPanel, nullptr);
+            Key(tk::VK_ESCAPE);
+            Key(tk::VK_ESCAPE);
+        });
+        aid->SetChecked(false);
+        // On 1024 x 768 without a panel: holder 3 high, picture at 30 + 3,
+        // cells a gap of 73 under the 288 of the picture.
+        Run([&] {
+            PassOpening();
+            EXPECT_EQ(form->letterPanel, nullptr);
+            EXPECT_EQ(form->PParent->Height(), 3);
+            EXPECT_EQ(form->picture->getTop(), 33);
+            EXPECT_EQ(form->cellBoxes[0]->Top(), 33 + 288 + 73);
+            Key(tk::VK_ESCAPE);
+            Key(tk::VK_ESCAPE);
+        });
+    }
+}
+
 TEST_F(Lifecycle, AFormWhoseMaterialFailedClosesAtOnceAndStillDeliversARecord)
 {
     archivetest::RawArchive().Add("inne.txt", "x").Write(dir / "kel_Brevanto.dat");
