@@ -7,6 +7,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/Panel.h"
+#include "toolkit/Screen.h"
 
 namespace host {
 
@@ -61,7 +62,16 @@ void ModuleSession::SetCallback(bool on)
     module_.SetCallbackFunction(on ? &ModuleSession::Callback : nullptr);
 }
 
-int ModuleSession::Show(int value1, int value2) { return module_.ShowExerForm(value1, value2); }
+int ModuleSession::Show(int value1, int value2)
+{
+    // The exercise screen hides the mouse cursor for a touch screen and
+    // leaves it so; the host's own window gets its cursor back afterwards.
+    tk::Screen& screen = app_.GetScreen();
+    const tk::Cursor cursor = screen.GetCursor();
+    const int result = module_.ShowExerForm(value1, value2);
+    screen.SetCursor(cursor);
+    return result;
+}
 
 void ModuleSession::Finalize()
 {

@@ -144,6 +144,17 @@ TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
     EXPECT_EQ(w.Table().Rows().size(), 1u);
 }
 
+TEST_F(Window, TheMouseCursorComesBackAfterATrainingOnATouchScreen)
+{
+    ASSERT_TRUE(store.Open());
+    ASSERT_TRUE(store.AddPatient("Anna"));
+    host::MainWindow& w = Open();
+    ASSERT_EQ(host::SetAsUser(*host::FindControl(*session->Panel(), "CkEkran"), "1"), host::SetOutcome::Done);
+    w.StartTraining();
+    ASSERT_EQ(store.Trainings(w.CurrentPatient()).size(), 1u);
+    EXPECT_EQ(h.app->GetScreen().GetCursor(), tk::Cursor::Default);
+}
+
 TEST_F(Window, AResultTheStoreCannotTakeStaysOnScreenAndIsToldOfOnce)
 {
     ASSERT_TRUE(store.Open());
