@@ -222,6 +222,8 @@ void TBrevantoMainForm::UpKey()
                 task.letterPanelActive = false;
             }
         } else if (scenario.settings.Samogloski) {
+            // The vowel panel keeps offering the vowels; only the panel of
+            // letters on screen goes back to the whole alphabet.
             letters = TKbdPanel::VowelList();
         }
         letterPanel->SetLetters(letters, false);

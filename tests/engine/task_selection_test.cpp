@@ -180,6 +180,25 @@ TEST_F(TaskSelectionTest, EveryNounOnceBeforeTheProgressionCheck)
     EXPECT_EQ(TaskSection(), 1);
 }
 
+TEST_F(TaskSelectionTest, LevelChangedBetweenTrainingsStartsAFreshPass)
+{
+    // The first training draws both nouns of section 0, so its draw state
+    // marks positions 0 and 1 as used.
+    Pass(2, 2);
+    scenario->CloseBlock();
+    scenario->FinaliseResults();
+
+    // The therapist sets level 6 on the panel; its section also holds two
+    // nouns and must not count as gone through.
+    scenario->TrainingReset();
+    scenario->settings.Poziom = 5;
+    ASSERT_TRUE(scenario->NextTask());
+    EXPECT_EQ(TaskSection(), 5);
+    EXPECT_EQ(scenario->settings.Poziom, 5);
+    EXPECT_EQ(scenario->progressionLetter, 0);
+    EXPECT_TRUE(scenario->closedBlocks.empty());
+}
+
 TEST_F(TaskSelectionTest, SectionLargerThanTheUsualDrawStateHasNoRepetition)
 {
     SetSection(0, 250);

@@ -185,6 +185,58 @@ TEST_F(Input, TheLetterPanelTakesTheArrowsAndInsertWritesItsLetter)
     });
 }
 
+TEST_F(Input, TheLetterPanelByMouseAndTak)
+{
+    Start(LevelOne({{"opis", "kota"}}));
+    panel->CkLiteryNaEkranie->SetChecked(true);
+    Run([&] {
+        PassOpening();
+        ASSERT_NE(form->letterPanel, nullptr);
+        const auto key = [&](int slot) {
+            return static_cast<tk::Control*>(form->PParent->FindComponent("KbdKey" + std::to_string(slot)));
+        };
+        // TAK does nothing while the panel is not active.
+        app.ClickControl(*form->controlBar->Button(ControlPanel::TakId));
+        EXPECT_EQ(Written(), "");
+        // A click on a key activates the panel there; TAK writes that letter.
+        app.ClickControl(*key(10));
+        EXPECT_TRUE(Task().letterPanelActive);
+        EXPECT_TRUE(form->letterPanel->PressedLook());
+        app.ClickControl(*form->controlBar->Button(ControlPanel::TakId));
+        EXPECT_EQ(CellText(0), "k");
+        EXPECT_FALSE(Task().letterPanelActive);
+        EXPECT_EQ(Current(), 1);
+        // A cell clicked while the panel is active takes the highlighted
+        // letter and stays the current cell, though a free cell follows.
+        app.ClickControl(*key(19));
+        app.ClickControl(*form->cellLabels[2]);
+        EXPECT_EQ(CellText(1), "");
+        EXPECT_EQ(CellText(2), "t");
+        EXPECT_EQ(Current(), 2);
+        EXPECT_FALSE(form->letterPanel->PressedLook());
+        // Another cell clicked while the panel is inactive only moves there.
+        app.ClickControl(*form->cellLabels[1]);
+        EXPECT_EQ(Current(), 1);
+        EXPECT_EQ(Written(), "kt");
+    });
+}
+
+TEST_F(Input, UpInTheMissingVowelsModeOffersTheVowels)
+{
+    Start(LevelOne({{"opis", "szafa"}}));
+    panel->CkBrakujaceSamogloski->SetChecked(true);
+    Run([&] {
+        PassOpening();
+        ASSERT_NE(form->letterPanel, nullptr);
+        Key(tk::VK_UP);
+        EXPECT_TRUE(form->letterPanel->PressedLook());
+        EXPECT_TRUE(form->letterPanel->ListMode());
+        EXPECT_EQ(form->letterPanel->KeysShown(), 9);
+        Key(tk::VK_INSERT);
+        EXPECT_EQ(Written(), "szaf");
+    });
+}
+
 TEST_F(Input, ScrambledLettersOfferWhatIsStillToWrite)
 {
     Start(LevelOne({{"opis", "mama"}}));
