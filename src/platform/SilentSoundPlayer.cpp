@@ -2,6 +2,8 @@
 // player would.
 #include "platform/SilentSoundPlayer.h"
 
+#include <utility>
+
 namespace platform {
 
 bool SilentSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, std::string_view label)
@@ -15,9 +17,12 @@ bool SilentSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, s
     record.valid = info.has_value();
     record.durationMs = info ? info->durationMs : 0;
     const int64_t durationMs = record.durationMs;
-    plays_.push_back(record);
+    const int64_t startTickMs = record.startTickMs;
+    if (records_ == PlayRecords::Keep) {
+        plays_.push_back(std::move(record));
+    }
 
-    if (!record.valid) {
+    if (!info) {
         // Playing nothing is how the sound that plays is stopped.
         Stop();
         return false;
@@ -29,7 +34,7 @@ bool SilentSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, s
     if (wait == SoundWait::Wait) {
         clock_.Sleep(durationMs);
     } else {
-        playingUntilMs_ = plays_.back().startTickMs + durationMs;
+        playingUntilMs_ = startTickMs + durationMs;
     }
     return true;
 }

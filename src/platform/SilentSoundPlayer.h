@@ -23,7 +23,14 @@ public:
         bool valid = false;
     };
 
-    explicit SilentSoundPlayer(Clock& clock) : clock_(clock) {}
+    /// Whether each play is kept for Plays(): tests read them; a long
+    /// headless run reports its sounds elsewhere and keeps none.
+    enum class PlayRecords { Keep, Drop };
+
+    explicit SilentSoundPlayer(Clock& clock, PlayRecords records = PlayRecords::Keep)
+        : clock_(clock), records_(records)
+    {
+    }
 
     /// Records the play. A null or invalid image stops the sound and returns
     /// false; a play with waiting sleeps the clock for the sound's length.
@@ -40,6 +47,7 @@ public:
 
 private:
     Clock& clock_;
+    PlayRecords records_;
     std::vector<PlayRecord> plays_;
     int stops_ = 0;
     int64_t playingUntilMs_ = -1;

@@ -97,4 +97,19 @@ TEST_F(SilentSoundPlayerTest, NullOrInvalidImageStopsAndFails)
     EXPECT_TRUE(player.Plays().empty());
 }
 
+TEST(SilentSoundPlayerRecords, ADroppingPlayerKeepsTimeButNoRecords)
+{
+    VirtualClock clock{EncodeDate(2026, 3, 2)};
+    SilentSoundPlayer player{clock, SilentSoundPlayer::PlayRecords::Drop};
+    const std::vector<uint8_t> sound = WaveImage().Format(1, 8000, 8).Data(2400).Bytes();
+    EXPECT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::Wait, "a"));
+    EXPECT_EQ(clock.TickMs(), 300);
+    EXPECT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::NoWait, "b"));
+    EXPECT_TRUE(player.IsPlaying());
+    clock.Advance(300);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.Play(nullptr, 0, SoundWait::Wait));
+    EXPECT_TRUE(player.Plays().empty());
+}
+
 }  // namespace
