@@ -93,8 +93,11 @@ int RunPack(const Args& args)
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec))
             continue;
-        // An earlier archive inside the folder is not packed into itself.
-        if (fs::exists(out) && fs::equivalent(it->path(), out, ec))
+        // An earlier archive inside the folder is not packed into itself. An
+        // OUT that cannot be looked up is not in the folder; writing it fails
+        // later with the reason.
+        std::error_code outEc;
+        if (fs::exists(out, outEc) && fs::equivalent(it->path(), out, outEc))
             continue;
         const fs::path relative = it->path().lexically_relative(dir);
         const std::optional<std::string> name = ArchiveName(relative);

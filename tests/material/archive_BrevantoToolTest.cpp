@@ -124,6 +124,10 @@ TEST_F(BrevantoTool, FailuresGiveOneLineOnStderrAndStatusOne)
     const std::string archive = tmp / "out.dat";
     ASSERT_EQ(Brevanto({"pack", archive, src.string()}).status, 0);
     WriteFile(tmp / "broken.dat", std::string("\x05\0\0\0", 4));
+    // An OUT whose folder is a symlink loop, and an OUT name too long for the
+    // file system: the lookup of OUT fails, which must not abort the tool.
+    fs::create_symlink("loop", tmp / "loop");
+    const std::string longName(300, 'n');
 
     struct Case {
         std::vector<std::string> args;
@@ -136,6 +140,8 @@ TEST_F(BrevantoTool, FailuresGiveOneLineOnStderrAndStatusOne)
         {{"extract", archive, "a/b.txt"}, "a/b.txt"},
         {{"extract", tmp / "broken.dat", "a.txt"}, "broken.dat"},
         {{"pack", tmp / "new.dat", tmp / "no such folder"}, "no such folder"},
+        {{"pack", tmp / "loop/out.dat", src.string()}, "loop"},
+        {{"pack", tmp / (longName + ".dat"), src.string()}, "too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
