@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/JsonText.h"
+#include "platform/Utf8.h"
 
 namespace host {
 
@@ -36,7 +37,7 @@ void JsonObject::Key(std::string_view key)
 JsonObject& JsonObject::Add(std::string_view key, std::string_view utf8Text)
 {
     Key(key);
-    body_ += JsonQuote(utf8Text);
+    body_ += JsonQuote(platform::ValidUtf8(utf8Text));
     return *this;
 }
 

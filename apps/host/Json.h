@@ -23,6 +23,7 @@ std::string JsonNumber(float value);
 /// Builds one JSON object, members in the order they are added.
 class JsonObject {
 public:
+    /// A text member; bytes that are not valid UTF-8 are written as U+FFFD.
     JsonObject& Add(std::string_view key, std::string_view utf8Text);
     JsonObject& Add(std::string_view key, const char* utf8Text) { return Add(key, std::string_view(utf8Text)); }
     JsonObject& Add(std::string_view key, const std::string& utf8Text) { return Add(key, std::string_view(utf8Text)); }

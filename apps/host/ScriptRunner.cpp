@@ -74,7 +74,15 @@ std::vector<std::string> ReadScript(const std::string& path, bool& ok)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
+        // An editor on Windows may begin a UTF-8 file with a byte-order mark.
+        if (lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) {
+            line.erase(0, 3);
+        }
         lines.push_back(line);
+    }
+    // A folder opens but cannot be read.
+    if (in.bad()) {
+        ok = false;
     }
     return lines;
 }
@@ -122,8 +130,9 @@ tk::Form& ScriptRunner::Front() const
 
 std::string ScriptRunner::StateJson() const
 {
+    // Outside a training the form keeps its last task, which is on no screen.
     const tk::Form* exer = session_.Initialized() ? session_.ExerciseForm() : nullptr;
-    return exer != nullptr ? exer->StateJson() : std::string();
+    return exer != nullptr && exer->Visible() ? exer->StateJson() : std::string();
 }
 
 bool ScriptRunner::KeyStroke(uint16_t key, uint8_t shift, char character)

@@ -8,6 +8,7 @@
 #include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/RadioButton.h"
+#include "toolkit/Shape.h"
 
 namespace host {
 
@@ -35,6 +36,11 @@ std::string ControlJson(const tk::Control& c)
         .Add("bold", c.GetFont().bold)
         .Add("color", ColourText(c.EffectiveColor()))
         .Add("fontColor", ColourText(c.GetFont().color));
+    // A shape is drawn in its own pen and brush colours.
+    if (c.Kind() == tk::ComponentKind::Shape) {
+        const auto& shape = static_cast<const tk::Shape&>(c);
+        o.Add("penColor", ColourText(shape.GetPen().color)).Add("brushColor", ColourText(shape.GetBrush().color));
+    }
     if (c.Kind() == tk::ComponentKind::CheckBox) {
         o.Add("checked", static_cast<const tk::CheckBox&>(c).Checked());
     } else if (c.Kind() == tk::ComponentKind::RadioButton) {

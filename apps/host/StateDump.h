@@ -12,8 +12,8 @@ class Form;
 namespace host {
 
 /// One control as a JSON object (name, kind, parent, bounds, visible,
-/// enabled, text, font, colours, and `checked` for check boxes and radio
-/// buttons). Texts are UTF-8.
+/// enabled, text, font, colours (pen and brush too for a shape), and
+/// `checked` for check boxes and radio buttons). Texts are UTF-8.
 std::string ControlJson(const tk::Control& control);
 
 /// A JSON array of every control of the form, the form first, in tree order.

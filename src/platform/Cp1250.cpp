@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
+#include "platform/Utf8.h"
+
 namespace platform {
 
 namespace {
 
-constexpr char32_t Undefined = 0xFFFD;
+constexpr char32_t Undefined = ReplacementCharacter;
 
 // Unicode of the bytes 0x80..0xFF; the five undefined bytes hold U+FFFD.
 constexpr char32_t HighHalf[128] = {
@@ -48,25 +50,6 @@ constexpr CasePair PolishPairs[] = {
     {0xAF, 0xBF},  // Z dot
 };
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += Char(c);
-    } else if (c < 0x800) {
-        out += Char(0xC0 | (c >> 6));
-        out += Char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += Char(0xE0 | (c >> 12));
-        out += Char(0x80 | ((c >> 6) & 0x3F));
-        out += Char(0x80 | (c & 0x3F));
-    } else {
-        out += Char(0xF0 | (c >> 18));
-        out += Char(0x80 | ((c >> 12) & 0x3F));
-        out += Char(0x80 | ((c >> 6) & 0x3F));
-        out += Char(0x80 | (c & 0x3F));
-    }
-}
-
 // The CP1250 byte of a code point, or '?' when it has none.
 char FromCodePoint(char32_t c)
 {
@@ -82,57 +65,6 @@ char FromCodePoint(char32_t c)
         }
     }
     return '?';
-}
-
-// Decodes one UTF-8 sequence at text[pos]. An invalid sequence (a stray
-// continuation byte, an overlong form, a surrogate, a value above U+10FFFF
-// or a cut-off end) yields U+FFFD and consumes its longest valid-looking
-// prefix, so that one broken character gives one replacement.
-char32_t DecodeUtf8(std::string_view text, size_t& pos)
-{
-    const unsigned char lead = Byte(text[pos++]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    int length = 0;
-    char32_t value = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        if (lead == 0xE0) {
-            low = 0xA0;
-        } else if (lead == 0xED) {
-            high = 0x9F;
-        }
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        if (lead == 0xF0) {
-            low = 0x90;
-        } else if (lead == 0xF4) {
-            high = 0x8F;
-        }
-    } else {
-        return Undefined;
-    }
-    for (int i = 1; i < length; ++i) {
-        if (pos >= text.size()) {
-            return Undefined;
-        }
-        const unsigned char next = Byte(text[pos]);
-        if (next < low || next > high) {
-            return Undefined;
-        }
-        low = 0x80;
-        high = 0xBF;
-        value = (value << 6) | (next & 0x3F);
-        ++pos;
-    }
-    return value;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The scripted headless mode, through the real program: the events of info,
 // init, set and get for each kind of settings control, a failing line
-// (status 2, nothing run after it), a module without its entry points, a
-// missing archive, and the application-data folder made for the module.
+// (status 2, nothing run after it), a script saved on Windows or not in
+// UTF-8, no screen state outside a training, a module without its entry
+// points, a missing archive, and the application-data folder made for the
+// module.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -98,6 +100,15 @@ TEST_F(ScriptedMode, AWholeTrainingReachesTheOutputTheStoreAndTheExport)
     EXPECT_FALSE(task->Find("word")->text.empty());
     ASSERT_NE(dumps[0].Find("controls"), nullptr);
     EXPECT_EQ(dumps[0].Find("controls")->items.at(0).Find("name")->text, "BrevantoMainForm");
+    // A shape is seen in its pen colour: the marker of the current cell is yellow.
+    const host::JsonValue* marker = nullptr;
+    for (const host::JsonValue& c : dumps[0].Find("controls")->items) {
+        if (c.Find("name")->text == "CellMarker0") marker = &c;
+    }
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(marker->Find("penColor"), nullptr);
+    EXPECT_EQ(marker->Find("penColor")->text, "#ffe830");
+    EXPECT_NE(marker->Find("brushColor"), nullptr);
 
     const auto results = run.Of("results");
     ASSERT_EQ(results.size(), 2u);
@@ -185,6 +196,9 @@ TEST_F(ScriptedMode, ALineThatCannotBeCarriedOutEndsTheRunWithStatus2)
         {"key F13", "unknown key"},
         {"wait soon", "seconds"},
         {"frobnicate", "cannot carry out"},
+        // Out of place: the form keeps its last task after a training, on no screen.
+        {"answer correct", "no task"},
+        {"show 1 1\nuntil-state 0 30\nkey ESC\nwait 30\nanswer correct", "no task"},
     };
     for (const auto& c : cases) {
         const auto run = Run(std::string("init\n") + c.line + "\ninfo\n");
@@ -193,6 +207,66 @@ TEST_F(ScriptedMode, ALineThatCannotBeCarriedOutEndsTheRunWithStatus2)
         ASSERT_EQ(errors.size(), 1u) << c.line;
         EXPECT_NE(errors[0].Find("text")->text.find(c.why), std::string::npos) << errors[0].Find("text")->text;
         EXPECT_TRUE(run.Of("info").empty()) << "a line after the failing one ran: " << c.line;
+    }
+}
+
+TEST_F(ScriptedMode, AScriptWrittenOnWindowsRunsAsWritten)
+{
+    // A byte-order mark, CR LF line ends, blanks and tabs after a command's
+    // last word. A value is the rest of the line, blanks and all, up to the CR.
+    const auto run = Run("\xEF\xBB\xBFinfo \r\n"
+                         "init\t\r\n"
+                         "set CkPoziom 1\r\n"
+                         "set UDPoziom 4\r\n"
+                         "set CBSzybkosc 0\r\n"
+                         "get EPoziom \r\n"
+                         " \r\n"
+                         "# note \r\n");
+    EXPECT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
+    EXPECT_TRUE(run.Of("error").empty());
+    EXPECT_EQ(run.Of("info").size(), 1u);
+    EXPECT_EQ(run.Of("set").size(), 3u);
+    ASSERT_EQ(run.Of("get").size(), 1u);
+    EXPECT_EQ(run.Of("get")[0].Find("value")->text, "4");
+}
+
+TEST_F(ScriptedMode, TheOutputStaysUtf8WhenTheScriptIsNot)
+{
+    // "żółw" in code page 1250, as a Windows editor may save it.
+    const auto run = Run("frobnicate \xBF\xF3\xB3w\n");
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.Of("error").size(), 1u);
+    // Each broken sequence is shown as one U+FFFD: the stray continuation
+    // byte, then the lead byte with the continuation byte that follows it.
+    EXPECT_EQ(run.Of("error")[0].Find("text")->text, "cannot carry out \"frobnicate \uFFFD\uFFFDw\"");
+}
+
+TEST_F(ScriptedMode, OutsideATrainingNoScreenStateIsReached)
+{
+    const auto run = Run("init\n"
+                         "until-state 0 1\n"
+                         "show 1 1\n"
+                         "until-state 0 30\n"
+                         "key ESC\n"
+                         "wait 30\n"
+                         "until-state 0 1\n");
+    ASSERT_EQ(run.status, 0);
+    const auto states = run.Of("until-state");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_FALSE(states[0].Find("reached")->boolean);
+    EXPECT_EQ(states[0].Find("state")->type, host::JsonValue::Type::Null);
+    EXPECT_TRUE(states[1].Find("reached")->boolean);
+    EXPECT_FALSE(states[2].Find("reached")->boolean);
+}
+
+TEST_F(ScriptedMode, AScriptThatCannotBeReadIsAnError)
+{
+    platform::CreateFolder(dir / "folder");
+    for (const std::string& path : {dir / "missing.txt", dir / "folder"}) {
+        const auto run = RunHost("--headless --script " + Quote(path), "APPDATA=" + Quote(dir / "appdata"));
+        EXPECT_EQ(run.status, 1) << path;
+        ASSERT_EQ(run.Of("error").size(), 1u) << path;
+        EXPECT_NE(run.Of("error")[0].Find("text")->text.find("cannot read"), std::string::npos);
     }
 }
 
