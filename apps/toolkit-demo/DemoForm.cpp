@@ -43,6 +43,26 @@ public:
     }
 };
 
+/// A key as the report shows it: the virtual-key code, then the shift state
+/// and an auto-repeat mark, e.g. "65 alt" or "40 shift repeat".
+std::string KeyText(const tk::KeyEvent& e)
+{
+    std::string text = std::to_string(e.key);
+    if ((e.shift & tk::ssShift) != 0) {
+        text += " shift";
+    }
+    if ((e.shift & tk::ssCtrl) != 0) {
+        text += " ctrl";
+    }
+    if ((e.shift & tk::ssAlt) != 0) {
+        text += " alt";
+    }
+    if (e.repeat) {
+        text += " repeat";
+    }
+    return text;
+}
+
 tk::Bitmap Gradient(int w, int h)
 {
     tk::Bitmap b(w, h);
@@ -71,6 +91,9 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     f.name = "Arial";
     f.size = 10;
     SetFont(f);
+    // The form sees every key first: report them as they arrive.
+    OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) { report_ << "keydown=" << KeyText(e) << std::endl; };
+    OnKeyUp = [this](tk::Control&, tk::KeyEvent& e) { report_ << "keyup=" << KeyText(e) << std::endl; };
 
     auto* panel = Make<tk::Panel>();
     panel->SetName("DemoPanel");
@@ -144,11 +167,15 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     edit->OnChange = [this, edit](tk::Control&) {
         report_ << "edit=" << platform::Cp1250ToUtf8(edit->Text()) << std::endl;
     };
+    edit->OnEnter = [this](tk::Control& c) { report_ << "enter=" << c.Name() << std::endl; };
+    edit->OnExit = [this](tk::Control& c) { report_ << "exit=" << c.Name() << std::endl; };
 
     auto* number = Make<tk::Edit>();
     number->SetName("DemoNumber");
     number->SetParent(this);
     number->SetBounds(220, 215, 60, 26);
+    number->OnEnter = edit->OnEnter;
+    number->OnExit = edit->OnExit;
     auto* upDown = Make<tk::UpDown>();
     upDown->SetName("DemoUpDown");
     upDown->SetParent(this);
@@ -185,6 +212,8 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     disabled->SetBounds(140, 260, 120, 32);
     disabled->SetCaption("Nieaktywny");
     disabled->SetEnabled(false);
+    // Never reported: a disabled button takes no input.
+    disabled->OnClick = [this](tk::Control&) { report_ << "disabled=click" << std::endl; };
 
     auto* close = Make<tk::Button>();
     close->SetName("DemoClose");
@@ -206,6 +235,11 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     edit->SetTabOrder(0);
     number->SetTabOrder(1);
     combo->SetTabOrder(2);
+    // The buttons come after them, so that Tab walks from the edit through the
+    // number and the list.
+    button->SetTabOrder(3);
+    disabled->SetTabOrder(4);
+    close->SetTabOrder(5);
 }
 
 }  // namespace demo

@@ -271,6 +271,7 @@ void SdlBackend::Dispatch(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_KEYDOWN: {
+        keyMod_ = e.key.keysym.mod;
         const uint16_t vk = VirtualKeyOf(e.key.keysym);
         if (vk != 0) {
             app_->KeyDown(vk, ShiftStateOf(e.key.keysym.mod), e.key.repeat != 0);
@@ -278,6 +279,7 @@ void SdlBackend::Dispatch(const SDL_Event& e)
         break;
     }
     case SDL_KEYUP: {
+        keyMod_ = e.key.keysym.mod;
         const uint16_t vk = VirtualKeyOf(e.key.keysym);
         if (vk != 0) {
             app_->KeyUp(vk, ShiftStateOf(e.key.keysym.mod));
@@ -285,9 +287,15 @@ void SdlBackend::Dispatch(const SDL_Event& e)
         break;
     }
     case SDL_TEXTINPUT: {
-        // Control and Alt combinations are commands, not text.
-        const ShiftState shift = ShiftStateOf(static_cast<uint16_t>(SDL_GetModState()));
+        // Control and Alt combinations are commands, not text. AltGr counts
+        // as Alt for keys but still types its layout's letters, so only the
+        // left Alt without AltGr keeps the text back. The modifiers are those
+        // of the key that typed the text: by now they may be released.
+        const ShiftState shift = ShiftStateOf(keyMod_);
         if ((shift & ssCtrl) != 0 && (shift & ssAlt) == 0) {
+            break;
+        }
+        if ((keyMod_ & KMOD_LALT) != 0 && (keyMod_ & (KMOD_RALT | KMOD_MODE)) == 0) {
             break;
         }
         const std::string text = platform::Utf8ToCp1250(e.text.text);
@@ -299,7 +307,8 @@ void SdlBackend::Dispatch(const SDL_Event& e)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         Window* w = FindById(e.button.windowID);
-        if (w == nullptr) {
+        // The side buttons (back, forward) are no buttons the controls know.
+        if (w == nullptr || e.button.button == SDL_BUTTON_X1 || e.button.button == SDL_BUTTON_X2) {
             break;
         }
         Form& form = *w->form;
@@ -344,6 +353,10 @@ void SdlBackend::Dispatch(const SDL_Event& e)
             w->form->MarkForRedraw();
             break;
         case SDL_WINDOWEVENT_CLOSE:
+            // While a modal form runs, the windows behind it cannot be closed.
+            if (Form* active = app_->ActiveForm(); active != nullptr && active->IsModal() && active != w->form) {
+                break;
+            }
             w->form->Close();
             break;
         case SDL_WINDOWEVENT_LEAVE:

@@ -74,6 +74,7 @@ private:
     SdlMessagePresenter messages_;
     Application* app_ = nullptr;
     std::vector<Window> windows_;
+    uint16_t keyMod_ = 0;  // modifiers of the last key event
 
     // Tooltips: the control under the pointer and since when.
     Control* hover_ = nullptr;

@@ -1,0 +1,78 @@
+// The SDL backend's own handling of window events, on SDL's window-less
+// video driver with the events put into SDL's queue:
+// - while a modal form runs, a close request for a window behind it is
+//   ignored; the modal form's own window still closes.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/SdlBackend.h"
+
+namespace {
+
+struct SdlBackendTest : ::testing::Test {
+    std::unique_ptr<tk::Application> app;
+
+    void SetUp() override
+    {
+        // Over whatever display the environment names; nothing else in
+        // these tests opens SDL's video.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        try {
+            tk::SdlBackend::Options options;
+            options.fullScreen = false;
+            options.screenWidth = 800;
+            options.screenHeight = 600;
+            app = std::make_unique<tk::Application>(std::make_unique<tk::SdlBackend>(options));
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << e.what();
+        }
+    }
+    void TearDown() override { app.reset(); }
+    tk::SdlBackend& Backend() { return static_cast<tk::SdlBackend&>(app->GetBackend()); }
+    tk::Form* MakeForm(const std::string& name)
+    {
+        auto* form = app->Make<tk::Form>();
+        form->SetName(name);
+        form->SetBorderStyle(tk::BorderStyle::Dialog);
+        form->SetBounds(0, 0, 200, 150);
+        return form;
+    }
+    void PushClose(const tk::Form& form)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        e.window.windowID = SDL_GetWindowID(Backend().WindowOf(form));
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlBackendTest, WhileAModalFormRunsTheWindowsBehindItDoNotClose)
+{
+    std::vector<std::string> closed;
+    tk::Form* main = MakeForm("main");
+    tk::Form* dialog = MakeForm("dialog");
+    for (tk::Form* f : {main, dialog}) {
+        f->OnClose = [&closed](tk::Form& s, tk::CloseAction&) { closed.push_back(s.Name()); };
+    }
+    main->Show();
+    // Both windows are asked to close once the dialog is up: the request
+    // for the main window comes first.
+    dialog->OnShow = [&](tk::Form&) {
+        PushClose(*main);
+        PushClose(*dialog);
+    };
+    EXPECT_EQ(dialog->ShowModal(), tk::mrCancel);
+    EXPECT_EQ(closed, std::vector<std::string>{"dialog"});
+    EXPECT_TRUE(main->Visible());
+    EXPECT_NE(Backend().WindowOf(*main), nullptr);
+}
+
+}  // namespace
