@@ -62,6 +62,7 @@ SdlBackend::~SdlBackend()
 void SdlBackend::Attach(Application& app)
 {
     app_ = &app;
+    messages_.Attach(app);
     int width = options_.screenWidth;
     int height = options_.screenHeight;
     if (width <= 0 || height <= 0) {

@@ -6,31 +6,12 @@
 #include <vector>
 
 #include "platform/Cp1250.h"
+#include "toolkit/FormMessageBox.h"
+#include "toolkit/MessageBoxButtons.h"
 
 namespace tk {
 
 namespace {
-
-struct ButtonSpec {
-    int id;
-    const char* text;
-};
-
-std::vector<ButtonSpec> ButtonsFor(unsigned flags)
-{
-    switch (flags & 0xFu) {
-    case MB_OKCANCEL:
-        return {{IDOK, "OK"}, {IDCANCEL, "Anuluj"}};
-    case MB_YESNOCANCEL:
-        return {{IDYES, "Tak"}, {IDNO, "Nie"}, {IDCANCEL, "Anuluj"}};
-    case MB_YESNO:
-        return {{IDYES, "Tak"}, {IDNO, "Nie"}};
-    case MB_CANCELONLY:
-        return {{IDCANCEL, "Anuluj"}};
-    default:
-        return {{IDOK, "OK"}};
-    }
-}
 
 Uint32 IconFor(unsigned flags)
 {
@@ -50,7 +31,8 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
 {
     const std::string utf8Text = platform::Cp1250ToUtf8(text);
     const std::string utf8Caption = platform::Cp1250ToUtf8(caption);
-    const auto specs = ButtonsFor(flags);
+    const auto specs = MessageBoxButtonsFor(flags);
+    const int escape = MessageBoxEscapeAnswer(flags);
 
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (size_t i = 0; i < specs.size(); ++i) {
@@ -60,7 +42,7 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
         if (i == 0) {
             b.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
         }
-        if (specs[i].id == IDCANCEL || (specs.size() == 1) || (specs[i].id == IDNO && specs.size() == 2)) {
+        if (specs[i].id == escape) {
             b.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
         }
         buttons.push_back(b);
@@ -75,11 +57,13 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
     data.buttons = buttons.data();
 
     int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-        // No box could be shown (or it was closed): the safe answer.
-        return specs.size() == 1 ? specs.front().id : (specs.back().id == IDCANCEL ? IDCANCEL : IDNO);
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        // The display has no message boxes of its own (X11 without its core
+        // fonts, say): the toolkit draws one, so that the message is seen.
+        return app_ != nullptr ? ShowFormMessageBox(*app_, text, caption, flags) : escape;
     }
-    return pressed;
+    // Closed without a button: the answer Esc gives.
+    return pressed < 0 ? escape : pressed;
 }
 
 void SdlMessagePresenter::ShowError(const std::string& text)

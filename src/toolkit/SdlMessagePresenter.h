@@ -1,5 +1,6 @@
 // Message boxes as real modal boxes (SDL_ShowMessageBox) with the text, the
-// icon kind and the buttons asked for.
+// icon kind and the buttons asked for; where the display has none, the
+// toolkit's own box.
 #pragma once
 
 #include <functional>
@@ -10,16 +11,22 @@ struct SDL_Window;
 
 namespace tk {
 
+class Application;
+
 class SdlMessagePresenter final : public MessagePresenter {
 public:
     /// `parentWindow` gives the window the box belongs to (may return null).
     explicit SdlMessagePresenter(std::function<SDL_Window*()> parentWindow) : parentWindow_(std::move(parentWindow)) {}
+
+    /// The application whose forms draw a box when the system cannot.
+    void Attach(Application& app) { app_ = &app; }
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     void ShowError(const std::string& text) override;
 
 private:
     std::function<SDL_Window*()> parentWindow_;
+    Application* app_ = nullptr;
 };
 
 }  // namespace tk

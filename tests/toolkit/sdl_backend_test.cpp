@@ -1,10 +1,14 @@
 // The SDL backend's own handling of window events, on SDL's window-less
 // video driver with the events put into SDL's queue:
 // - while a modal form runs, a close request for a window behind it is
-//   ignored; the modal form's own window still closes.
+//   ignored; the modal form's own window still closes;
+// - where the display shows no message boxes, the toolkit's own box comes
+//   up and answers the keys pressed in it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+
+#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -12,6 +16,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/MessagePresenter.h"
 #include "toolkit/SdlBackend.h"
 
 namespace {
@@ -44,6 +49,16 @@ struct SdlBackendTest : ::testing::Test {
         form->SetBounds(0, 0, 200, 150);
         return form;
     }
+    static void PushKey(SDL_Keycode key)
+    {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = key;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+            SDL_PushEvent(&e);
+        }
+    }
     void PushClose(const tk::Form& form)
     {
         SDL_Event e{};
@@ -73,6 +88,19 @@ TEST_F(SdlBackendTest, WhileAModalFormRunsTheWindowsBehindItDoNotClose)
     EXPECT_EQ(closed, std::vector<std::string>{"dialog"});
     EXPECT_TRUE(main->Visible());
     EXPECT_NE(Backend().WindowOf(*main), nullptr);
+}
+
+TEST_F(SdlBackendTest, WithoutMessageBoxesOfTheSystemTheToolkitDrawsOne)
+{
+    // No display for SDL's own boxes (nor for a helper program showing one).
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // Esc answers a yes/no box with No; the box is gone afterwards.
+    PushKey(SDLK_ESCAPE);
+    EXPECT_EQ(app->MessageBox("Zapisać?", "Tarnilo", tk::MB_YESNO), tk::IDNO);
+    EXPECT_EQ(app->FindComponent("MessageBox"), nullptr);
+    PushKey(SDLK_RETURN);
+    EXPECT_EQ(app->MessageBox("Zapisać?", "Tarnilo", tk::MB_YESNO), tk::IDYES);
 }
 
 }  // namespace
