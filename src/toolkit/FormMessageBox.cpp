@@ -2,6 +2,7 @@
 #include "toolkit/FormMessageBox.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Cp1250.h"
 #include "toolkit/Application.h"
