@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,9 +39,11 @@ std::vector<host::JsonValue> HostRun::Of(const std::string& kind) const
 HostRun RunHost(const std::string& args, const std::string& env)
 {
     HostRun run;
-    char errPath[] = "/tmp/host-test-stderr-XXXXXX";
-    const int fd = mkstemp(errPath);
+    // The system's temporary folder (TMPDIR or its default).
+    std::string errTemplate = (std::filesystem::temp_directory_path() / "host-test-stderr-XXXXXX").string();
+    const int fd = mkstemp(errTemplate.data());
     if (fd >= 0) close(fd);
+    const char* errPath = errTemplate.c_str();
     const std::string command =
         "env " + env + " " + Quote(HostProgram()) + " " + args + " 2>" + Quote(errPath);
     FILE* pipe = popen(command.c_str(), "r");
