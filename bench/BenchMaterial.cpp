@@ -1,14 +1,13 @@
 // Material of realistic size for the benchmarks.
 #include "BenchMaterial.h"
 
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
+#include "fixtures/JpegEncoding.h"
 #include "material/ResDatWriter.h"
 
 namespace bench {
@@ -36,43 +35,17 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v)
 
 std::vector<uint8_t> PhotoJpeg(int width, int height, unsigned seed)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long bufferSize = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &bufferSize);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 75, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-
     // Smooth shapes with a little grain: compresses about as a photograph.
     std::mt19937 random(seed);
     const double fx = 0.01 + (random() % 100) / 4000.0;
     const double fy = 0.01 + (random() % 100) / 4000.0;
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = static_cast<int>(cinfo.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            const double a = std::sin(x * fx + y * fy * 0.5) * std::cos(y * fy - x * fx * 0.3);
-            const int grain = static_cast<int>(random() % 14);
-            row[static_cast<size_t>(x) * 3] = static_cast<uint8_t>(std::clamp(128 + a * 100 + grain, 0.0, 255.0));
-            row[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>((x * 255 / width + grain) & 0xFF);
-            row[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>((y * 255 / height + grain * 2) & 0xFF);
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<uint8_t> bytes(buffer, buffer + bufferSize);
-    std::free(buffer);
-    return bytes;
+    return fixtures::EncodeJpeg(width, height, 3, 75, [&](int x, int y) {
+        const double a = std::sin(x * fx + y * fy * 0.5) * std::cos(y * fy - x * fx * 0.3);
+        const int grain = static_cast<int>(random() % 14);
+        return std::vector<uint8_t>{static_cast<uint8_t>(std::clamp(128 + a * 100 + grain, 0.0, 255.0)),
+                                    static_cast<uint8_t>((x * 255 / width + grain) & 0xFF),
+                                    static_cast<uint8_t>((y * 255 / height + grain * 2) & 0xFF)};
+    });
 }
 
 std::vector<uint8_t> ToneWave(int ms, unsigned seed)

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "fixtures/JpegEncoding.h"
 #include "support/TempDir.h"
 #include "toolkit/BmpDecoder.h"
 #include "toolkit/JpegDecoder.h"
@@ -20,48 +19,13 @@
 
 namespace {
 
+using fixtures::EncodeJpeg;
 using Bytes = std::vector<uint8_t>;
-
-/// Encodes a picture of `components` channels in `space`; `pixel` gives the
-/// channels of (x, y).
-Bytes EncodeJpeg(int width, int height, int components, J_COLOR_SPACE space,
-                 const std::function<std::vector<uint8_t>(int, int)>& pixel)
-{
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = space;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * components);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        for (int x = 0; x < width; ++x) {
-            const std::vector<uint8_t> p = pixel(x, static_cast<int>(cinfo.next_scanline));
-            for (int c = 0; c < components; ++c)
-                row[static_cast<size_t>(x) * components + c] = p[static_cast<size_t>(c)];
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes bytes(out, out + outSize);
-    std::free(out);
-    return bytes;
-}
 
 /// Red on the left half, blue on the right.
 Bytes RedBlueJpeg(int width = 32, int height = 16)
 {
-    return EncodeJpeg(width, height, 3, JCS_RGB, [width](int x, int) {
+    return EncodeJpeg(width, height, 3, 95, [width](int x, int) {
         return x < width / 2 ? std::vector<uint8_t>{255, 0, 0} : std::vector<uint8_t>{0, 0, 255};
     });
 }
@@ -83,13 +47,13 @@ TEST(GraphicsPictures, JpegDecodesColourGreyAndCmyk)
     ExpectNear(rgb.Pixel(3, 8), 255, 0, 0, "rgb left");
     ExpectNear(rgb.Pixel(28, 8), 0, 0, 255, "rgb right");
 
-    const Bytes grey = EncodeJpeg(8, 8, 1, JCS_GRAYSCALE, [](int, int) { return std::vector<uint8_t>{100}; });
+    const Bytes grey = EncodeJpeg(8, 8, 1, 95, [](int, int) { return std::vector<uint8_t>{100}; });
     const tk::Bitmap g = tk::DecodeJpeg(grey.data(), grey.size());
     ExpectNear(g.Pixel(4, 4), 100, 100, 100, "grey");
 
     // Adobe stores CMYK inverted: pure red (C 0, M 1, Y 1, K 0) is stored
     // as 255, 0, 0, 255, and libjpeg marks such files as Adobe's.
-    const Bytes cmyk = EncodeJpeg(8, 8, 4, JCS_CMYK, [](int, int) { return std::vector<uint8_t>{255, 0, 0, 255}; });
+    const Bytes cmyk = EncodeJpeg(8, 8, 4, 95, [](int, int) { return std::vector<uint8_t>{255, 0, 0, 255}; });
     const tk::Bitmap c = tk::DecodeJpeg(cmyk.data(), cmyk.size());
     ExpectNear(c.Pixel(4, 4), 255, 0, 0, "cmyk");
 }
