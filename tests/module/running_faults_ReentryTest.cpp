@@ -40,10 +40,12 @@ protected:
     }
     void TearDown() override { AfterCapture() = nullptr; }
 
-    /// One task answered right, then Esc twice.
-    void OneTaskThenEsc()
+    /// One task answered right, then Esc twice; `whileTheTaskIsUp` runs as
+    /// soon as the task is on the screen.
+    void OneTaskThenEsc(const std::function<void()>& whileTheTaskIsUp = {})
     {
         PassOpening();
+        if (whileTheTaskIsUp) whileTheTaskIsUp();
         TypeWord();
         Key(tk::VK_RETURN);
         ASSERT_TRUE(TickUntil(0));
@@ -164,14 +166,10 @@ TEST_F(RunningReentry, InitialiseDuringATrainingKeepsItsForms)
     int during = 99;
     tk::Form* const before = GetExerFormAddress();
     EXPECT_EQ(Run([&] {
-                  PassOpening();
-                  during = InitializeScriptForms(&app, &app.GetScreen());
-                  EXPECT_EQ(GetExerFormAddress(), before);
-                  TypeWord();
-                  Key(tk::VK_RETURN);
-                  ASSERT_TRUE(TickUntil(0));
-                  Key(tk::VK_ESCAPE);
-                  Key(tk::VK_ESCAPE);
+                  OneTaskThenEsc([&] {
+                      during = InitializeScriptForms(&app, &app.GetScreen());
+                      EXPECT_EQ(GetExerFormAddress(), before);
+                  });
               }),
               0);
     EXPECT_EQ(during, 0);
@@ -204,16 +202,7 @@ TEST_F(RunningReentry, CallbackChangedDuringATraining)
 {
     // Unregistered during the training: the record is finalised and reset
     // all the same, and the next training with a callback gets only its own.
-    EXPECT_EQ(Run([&] {
-                  PassOpening();
-                  SetCallbackFunction(nullptr);
-                  TypeWord();
-                  Key(tk::VK_RETURN);
-                  ASSERT_TRUE(TickUntil(0));
-                  Key(tk::VK_ESCAPE);
-                  Key(tk::VK_ESCAPE);
-              }),
-              0);
+    EXPECT_EQ(Run([&] { OneTaskThenEsc([] { SetCallbackFunction(nullptr); }); }), 0);
     EXPECT_TRUE(DeliveredRecords().empty());
     SetCallbackFunction(&HookedCallback);
     EXPECT_EQ(Run([&] {
