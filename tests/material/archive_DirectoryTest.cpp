@@ -24,16 +24,7 @@ std::vector<std::string> Names(const RESDATFILE& archive)
     return names;
 }
 
-class ArchiveDirectory : public ::testing::Test {
-protected:
-    std::string Write(const RawArchive& raw)
-    {
-        const std::string path = dir / "kel_Brevanto.dat";
-        raw.Write(path);
-        return path;
-    }
-    testsupport::TempDir dir;
-};
+using ArchiveDirectory = archivetest::ArchiveFileTest;
 
 TEST_F(ArchiveDirectory, MissingFileFailsQuietlyAndEveryLookupIsMinusOne)
 {

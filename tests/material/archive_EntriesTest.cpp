@@ -88,15 +88,8 @@ public:
     std::vector<std::vector<uint8_t>> played;
 };
 
-class ArchiveEntries : public ::testing::Test {
+class ArchiveEntries : public archivetest::ArchiveFileTest {
 protected:
-    std::string Write(const RawArchive& raw)
-    {
-        const std::string path = dir / "kel_Brevanto.dat";
-        raw.Write(path);
-        return path;
-    }
-    testsupport::TempDir dir;
     testsupport::HeadlessApp host;
 };
 

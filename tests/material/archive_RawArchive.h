@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
 namespace archivetest {
 
 class RawArchive {
@@ -107,5 +111,18 @@ inline std::string Wave(int ms, char fill = static_cast<char>(0x80))
     w += std::string(samples, fill);
     return w;
 }
+
+/// An archive test: a temporary folder and an archive written into it under
+/// the name the module looks for.
+class ArchiveFileTest : public ::testing::Test {
+protected:
+    std::string Write(const RawArchive& raw) const
+    {
+        const std::string path = dir / "kel_Brevanto.dat";
+        raw.Write(path);
+        return path;
+    }
+    testsupport::TempDir dir;
+};
 
 }  // namespace archivetest
