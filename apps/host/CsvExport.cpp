@@ -1,7 +1,48 @@
 // Writing CSV.
 #include "CsvExport.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/DateTime.h"
+
 namespace host {
+
+namespace {
+
+/// "2026-03-02T09:00:00", rounded to the second.
+std::string IsoDateTime(double value)
+{
+    const double rounded = std::floor(value * platform::SecondsPerDay + 0.5) / platform::SecondsPerDay;
+    const platform::DateParts d = platform::DecodeDate(rounded);
+    const platform::TimeParts t = platform::DecodeTime(rounded);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, t.hour, t.minute,
+                  t.second);
+    return buf;
+}
+
+/// A duration in days as seconds with one decimal, whatever the locale.
+std::string Seconds(double days)
+{
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, days * platform::SecondsPerDay, std::chars_format::fixed, 1);
+    return std::string(buf, end.ptr);
+}
+
+std::string Cell(const TrainingRecord& r, const std::string& name)
+{
+    if (name == "StartTime") return IsoDateTime(r.StartTime);
+    if (name == "CzasPracy") return Seconds(r.CzasPracy);
+    if (name == "PauseTime") return Seconds(r.PauseTime);
+    // Without an answered task the record's levels are placeholders.
+    if ((name == "LevelStart" || name == "LevelStop") && r.Total == 0) return "";
+    if (name == "Script" || name == "Props") return CsvTextField(FieldText(r, name));
+    return CsvField(FieldText(r, name));
+}
+
+}  // namespace
 
 std::string CsvField(const std::string& text)
 {
@@ -17,17 +58,32 @@ std::string CsvField(const std::string& text)
     return out;
 }
 
-std::string TrainingsCsv(const std::vector<StoredTraining>& trainings)
+std::string CsvTextField(const std::string& text)
 {
-    const auto& names = ResultFieldNames();
-    std::string out;
-    for (size_t i = 0; i < names.size(); ++i) {
-        out += (i ? "," : "") + names[i];
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
+        return CsvField("'" + text);
+    }
+    return CsvField(text);
+}
+
+std::string TrainingsCsv(const std::vector<PatientTraining>& trainings)
+{
+    // The record's fields in their order, the long control-state text last.
+    std::vector<std::string> names;
+    for (const std::string& name : ResultFieldNames()) {
+        if (name != "Props") names.push_back(name);
+    }
+    names.push_back("Props");
+
+    std::string out = "Patient";
+    for (const std::string& name : names) {
+        out += "," + name;
     }
     out += "\r\n";
-    for (const StoredTraining& t : trainings) {
-        for (size_t i = 0; i < names.size(); ++i) {
-            out += (i ? "," : "") + CsvField(FieldText(t.record, names[i]));
+    for (const PatientTraining& t : trainings) {
+        out += CsvTextField(t.patient);
+        for (const std::string& name : names) {
+            out += "," + Cell(t.record, name);
         }
         out += "\r\n";
     }
