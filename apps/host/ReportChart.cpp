@@ -64,7 +64,7 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
     // The plot inside the box: scales left and right, numbers and the
     // axis title below, the legend on top.
     const double left = box.left + 34, right = box.left + box.width - 28;
-    const double top = box.top + legendH + textH + 6, bottom = box.top + box.height - 2 * textH - 10;
+    const double top = box.top + legendH + textH + 10, bottom = box.top + box.height - 2 * textH - 10;
     const double width = right - left, height = bottom - top;
 
     int topLevel = 5;
@@ -106,8 +106,8 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
     for (int l = 1; l <= topLevel; l += (l == 1 && step > 1 ? step - 1 : step)) {
         text.Draw(right + 4, levelY(l) - textH / 2, std::to_string(l), Coloured(kLevel));
     }
-    text.Draw(box.left, top - textH - 4, texts::kScore, Coloured(kScore));
-    text.Draw(right - 40, top - textH - 4, texts::kLevel, Coloured(kLevel), box.left + box.width - right + 40,
+    text.Draw(box.left, top - textH - 8, texts::kScore, Coloured(kScore));
+    text.Draw(right - 40, top - textH - 8, texts::kLevel, Coloured(kLevel), box.left + box.width - right + 40,
               Align::Right);
 
     // Legend: a sample of each line with its marker.

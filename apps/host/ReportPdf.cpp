@@ -101,7 +101,7 @@ const std::array<Column, 9>& TableColumns()
     static const std::array<Column, 9> columns = {{
         {"Nr", 26, Align::Right},
         {texts::kColDate, 92, Align::Left},
-        {texts::kColWork, 54, Align::Right},
+        {"Czas pracy [min:s]", 54, Align::Right},
         {texts::kColLevels, 54, Align::Centre},
         {texts::kColAnswers, 88, Align::Centre},
         {texts::kColTimeouts, 46, Align::Right},
