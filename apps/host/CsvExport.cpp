@@ -2,26 +2,13 @@
 #include "CsvExport.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 
+#include "TrainingPeriod.h"
 #include "platform/DateTime.h"
 
 namespace host {
 
 namespace {
-
-/// "2026-03-02T09:00:00", rounded to the second.
-std::string IsoDateTime(double value)
-{
-    const double rounded = std::floor(value * platform::SecondsPerDay + 0.5) / platform::SecondsPerDay;
-    const platform::DateParts d = platform::DecodeDate(rounded);
-    const platform::TimeParts t = platform::DecodeTime(rounded);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, t.hour, t.minute,
-                  t.second);
-    return buf;
-}
 
 /// A duration in days as seconds with one decimal, whatever the locale.
 std::string Seconds(double days)

@@ -15,6 +15,7 @@
 #include "ReportChart.h"
 #include "ReportSummary.h"
 #include "SettingsInWords.h"
+#include "TrainingPeriod.h"
 #include "WindowTexts.h"
 
 namespace host {
@@ -397,16 +398,6 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
 {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
-}
-
-std::string IsoDateTime(platform::TDateTime value)
-{
-    const platform::DateParts d = platform::DecodeDate(value);
-    const platform::TimeParts t = platform::DecodeTime(value);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, t.hour, t.minute,
-                  t.second);
-    return buf;
 }
 
 /// Draws the report onto a new PDF surface writing into `out`; the number

@@ -1,6 +1,7 @@
 // Periods of days.
 #include "TrainingPeriod.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -42,6 +43,17 @@ std::string IsoDay(platform::TDateTime day)
     const platform::DateParts d = platform::DecodeDate(day);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+std::string IsoDateTime(platform::TDateTime value)
+{
+    const double rounded = std::floor(value * platform::SecondsPerDay + 0.5) / platform::SecondsPerDay;
+    const platform::DateParts d = platform::DecodeDate(rounded);
+    const platform::TimeParts t = platform::DecodeTime(rounded);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, t.hour, t.minute,
+                  t.second);
     return buf;
 }
 

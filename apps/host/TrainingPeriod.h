@@ -1,5 +1,5 @@
 // The days a report or an export covers: from one calendar day to another,
-// both included, either end open.
+// both included, either end open; and the texts of days and times in them.
 #pragma once
 
 #include <optional>
@@ -25,5 +25,7 @@ std::optional<platform::TDateTime> ParseDay(const std::string& text);
 std::string FormatDay(platform::TDateTime day);
 /// "YYYY-MM-DD".
 std::string IsoDay(platform::TDateTime day);
+/// "YYYY-MM-DDTHH:MM:SS", rounded to the second.
+std::string IsoDateTime(platform::TDateTime value);
 
 }  // namespace host

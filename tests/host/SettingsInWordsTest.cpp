@@ -4,19 +4,14 @@
 // those words, and texts that lack settings or carry another prefix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ControlDriver.h"
 #include "ControlStateRestore.h"
-#include "HostProcess.h"
-#include "ModuleLibrary.h"
-#include "ModuleSession.h"
+#include "ModulePanelTest.h"
 #include "PanelCaptions.h"
 #include "SettingsInWords.h"
 #include "platform/Cp1250.h"
-#include "platform/Environment.h"
-#include "support/HeadlessApp.h"
-#include "support/TempDir.h"
-#include "toolkit/Form.h"
-#include "toolkit/Panel.h"
 
 namespace {
 
@@ -29,41 +24,14 @@ Lines AsPairs(const std::vector<host::SettingLine>& lines)
     return out;
 }
 
-class SettingsInWords : public ::testing::Test {
+class SettingsInWords : public hosttest::ModulePanelTest {
 protected:
-    void SetUp() override
-    {
-        platform::SetEnv("APPDATA", dir / "appdata");
-        hosttest::WriteArchive(dir.Path(), "POZIOM\n1 szczeka pies\n");
-        h.app->SetExeName(dir / "tarnilo-host");
-        module = std::make_unique<host::ModuleLibrary>(hosttest::ModuleLibraryPath());
-        form = h.app->Make<tk::Form>();
-        form->SetBounds(0, 0, 1024, 768);
-        form->Show();
-        session = std::make_unique<host::ModuleSession>(*module, *h.app);
-        ASSERT_EQ(session->Initialize(*form), 0);
-    }
-    void TearDown() override { session.reset(); }
-
-    void Set(const std::string& name, const std::string& value)
-    {
-        tk::Control* c = host::FindControl(*session->Panel(), name);
-        ASSERT_NE(c, nullptr) << name;
-        std::string why;
-        ASSERT_EQ(host::SetAsUser(*c, value, &why), host::SetOutcome::Done) << name << ": " << why;
-    }
     /// The panel's state as the store keeps it (UTF-8), in words.
     Lines Described()
     {
         const std::string text = platform::Cp1250ToUtf8(host::CurrentControlStates(*session->Panel()));
         return AsPairs(host::SettingsInWords(text, "Brevanto"));
     }
-
-    testsupport::TempDir dir;
-    testsupport::HeadlessApp h;
-    std::unique_ptr<host::ModuleLibrary> module;
-    tk::Form* form = nullptr;
-    std::unique_ptr<host::ModuleSession> session;
 };
 
 void CollectCaptions(const tk::Control& c, std::vector<std::string>& out)
