@@ -180,6 +180,7 @@ void MainWindow::ChoosePatient(int index)
         patientList_->SetItemIndex(-1);
         startButton_->SetEnabled(false);
         renameButton_->SetEnabled(false);
+        reportButton_->SetEnabled(false);
         RefreshHistory();
         return;
     }
@@ -188,6 +189,7 @@ void MainWindow::ChoosePatient(int index)
     current_ = patients_[static_cast<size_t>(index)].id;
     startButton_->SetEnabled(moduleReady_);
     renameButton_->SetEnabled(true);
+    reportButton_->SetEnabled(true);
     if (changed && session_.Panel() != nullptr) {
         // The panel starts where this patient left off; the stored text is
         // UTF-8, the controls hold CP1250.

@@ -6,6 +6,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -69,7 +70,7 @@ std::string TotalTime(double days)
 }
 
 /// "pierwszych 3 treningów" / "pierwszego treningu" and the like.
-std::string Trainings(size_t n, const char* one, const char* many, const char* oneNoun, const char* manyNoun)
+std::string CountedTrainings(size_t n, const char* one, const char* many, const char* oneNoun, const char* manyNoun)
 {
     return n == 1 ? std::string(one) + " " + oneNoun : std::string(many) + " " + std::to_string(n) + " " + manyNoun;
 }
@@ -108,7 +109,7 @@ const std::array<Column, 9>& TableColumns()
         {texts::kColTimeouts, 46, Align::Right},
         {texts::kColCorrections, 52, Align::Right},
         {"Pauzy", 40, Align::Right},
-        {texts::kColScore, 47.276, Align::Right},
+        {texts::kColScore, kWidth - 452, Align::Right},  // the rest of the width
     }};
     return columns;
 }
@@ -180,18 +181,18 @@ private:
             rows.emplace_back("Poziom w ostatnim treningu",
                               Arrow(*s.last) + "   (" + FormatDay(s.last->StartTime) + ")");
             const size_t n = s.edgeCount;
-            rows.emplace_back("Średni wynik " + Trainings(n, "pierwszego", "pierwszych", "treningu", "treningów"),
+            rows.emplace_back("Średni wynik " + CountedTrainings(n, "pierwszego", "pierwszych", "treningu", "treningów"),
                               FormatScore(static_cast<float>(s.firstMeanScore)));
-            rows.emplace_back("Średni wynik " + Trainings(n, "ostatniego", "ostatnich", "treningu", "treningów"),
+            rows.emplace_back("Średni wynik " + CountedTrainings(n, "ostatniego", "ostatnich", "treningu", "treningów"),
                               FormatScore(static_cast<float>(s.lastMeanScore)));
             rows.emplace_back("Poprawne odpowiedzi we wszystkich treningach",
                               Percent(static_cast<double>(s.correct) / s.answered) + " (" + std::to_string(s.correct) +
                                   " z " + std::to_string(s.answered) + ")");
             rows.emplace_back("Poprawne odpowiedzi " +
-                                  Trainings(n, "w pierwszym", "w pierwszych", "treningu", "treningach"),
+                                  CountedTrainings(n, "w pierwszym", "w pierwszych", "treningu", "treningach"),
                               Percent(s.firstCorrectShare));
             rows.emplace_back("Poprawne odpowiedzi " +
-                                  Trainings(n, "w ostatnim", "w ostatnich", "treningu", "treningach"),
+                                  CountedTrainings(n, "w ostatnim", "w ostatnich", "treningu", "treningach"),
                               Percent(s.lastCorrectShare));
         } else {
             rows.emplace_back("Zadania", "w żadnym treningu nie rozwiązano zadania");
