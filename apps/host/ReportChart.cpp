@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "WindowTexts.h"
@@ -138,9 +139,10 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
     }
     text.Draw(left, bottom + textH + 6, "numer treningu (jak w tabeli)", small, width, Align::Centre);
 
-    // The level, then the score over it, each as one path so that the
-    // dashes run on; a training without tasks has neither (the line joins
-    // its neighbours, as in the window).
+    // The score, then the dashed level over it, each as one path so that
+    // the dashes run on; a training without tasks has neither (the line
+    // joins its neighbours, as in the window). Many trainings get a thinner
+    // score line, so that the level still shows through it.
     cairo_rectangle(cr, left - 4, top - 4, width + 8, height + 8);
     cairo_clip(cr);
     auto series = [&](bool score) {
@@ -150,7 +152,8 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
             if (r.Total > 0) points.emplace_back(x(i), score ? scoreY(r.Score) : levelY(r.LevelStop));
         }
         if (points.empty()) return;
-        cairo_set_line_width(cr, score ? 1.6 : 1.4);
+        const double thinning = std::clamp(std::sqrt(static_cast<double>(kMarkedTrainings) / points.size()), 0.4, 1.0);
+        cairo_set_line_width(cr, score ? 1.6 * thinning : 1.4);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         SetColour(cr, score ? kScore : kLevel);
         cairo_set_dash(cr, score ? nullptr : kDash, score ? 0 : 2, 0);
@@ -163,8 +166,8 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
             for (const auto& [px, py] : points) score ? Dot(cr, px, py) : OpenSquare(cr, px, py);
         }
     };
-    series(false);
     series(true);
+    series(false);
     cairo_restore(cr);
 }
 
