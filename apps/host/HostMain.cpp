@@ -11,10 +11,12 @@
 #include "Json.h"
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
+#include "ReportCommand.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
 #include "ScriptBackend.h"
 #include "ScriptRunner.h"
+#include "StoreHistory.h"
 #include "platform/Clock.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
@@ -41,6 +43,9 @@ int RunHost(const HostOptions& o)
     if (!o.exportCsv.empty()) {
         return RunExport(o);
     }
+    if (!o.reportPdf.empty()) {
+        return RunReport(o);
+    }
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
 
@@ -64,7 +69,7 @@ int RunExport(const HostOptions& o)
         }
         patientId = patient->id;
     }
-    const std::string csv = TrainingsCsv(store.Trainings(patientId));
+    const std::string csv = TrainingsCsv(TrainingsInPeriod(store, patientId, o.period));
     if (o.exportCsv == "-") {
         std::cout << csv;
         return std::cout ? 0 : 1;

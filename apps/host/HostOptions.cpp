@@ -66,6 +66,12 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
             o.dataGiven = true;
         } else if (a == "--export-csv") {
             o.exportCsv = value();
+        } else if (a == "--report-pdf") {
+            o.reportPdf = value();
+        } else if (a == "--from" || a == "--to") {
+            const auto day = ParseDay(value());
+            if (!day) throw std::invalid_argument(a + " takes a date YYYY-MM-DD, such as 2026-03-02");
+            (a == "--from" ? o.period.from : o.period.to) = day;
         } else if (a == "--patient") {
             o.patient = value();
         } else if (a == "--help" || a == "-h") {
@@ -77,6 +83,18 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
     if (o.headless && o.script.empty() && !o.help) {
         throw std::invalid_argument("--headless needs --script FILE");
     }
+    if (!o.reportPdf.empty() && !o.exportCsv.empty()) {
+        throw std::invalid_argument("--report-pdf and --export-csv cannot be given together");
+    }
+    if (!o.reportPdf.empty() && !o.patient) {
+        throw std::invalid_argument("--report-pdf needs --patient NAME");
+    }
+    if (!o.period.IsAll() && o.reportPdf.empty() && o.exportCsv.empty()) {
+        throw std::invalid_argument("--from and --to go with --export-csv or --report-pdf");
+    }
+    if (o.period.from && o.period.to && *o.period.from > *o.period.to) {
+        throw std::invalid_argument("--from is after --to");
+    }
     return o;
 }
 
@@ -86,7 +104,8 @@ std::string UsageText()
            "  tarnilo-host [--windowed WxH] [--module PATH] [--program-dir DIR] [--data DIR]\n"
            "  tarnilo-host --headless --script FILE [--module PATH] [--program-dir DIR]\n"
            "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR]\n"
-           "  tarnilo-host --export-csv FILE [--patient NAME] [--data DIR]\n";
+           "  tarnilo-host --export-csv FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
+           "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n";
 }
 
 }  // namespace host

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "ControlStateRestore.h"
+#include "DesktopOpener.h"
 #include "HistoryChart.h"
 #include "HistoryTable.h"
+#include "WindowReport.h"
 #include "WindowTexts.h"
 #include "platform/Cp1250.h"
 #include "toolkit/Application.h"
@@ -56,7 +58,7 @@ tk::Font WindowFont(int size, bool bold = false)
 }  // namespace
 
 MainWindow::MainWindow(tk::Component& owner, ModuleSession& session, ResultsStore& store, ResultsKeeper& keeper)
-    : tk::Form(owner), session_(session), store_(store), keeper_(keeper)
+    : tk::Form(owner), session_(session), store_(store), keeper_(keeper), openDocument_(OpenInDesktopViewer)
 {
     SetName("TarniloMainWindow");
     SetCaption(Pl(texts::kWindowTitle));
@@ -113,6 +115,10 @@ void MainWindow::Build()
     historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria", rightLeft, 78, rightWidth, 20);
     historyTitle_->SetCaption(Pl(texts::kHistory));
     historyTitle_->SetFont(WindowFont(10, true));
+    historyTitle_->SetWidth(rightWidth - 130);
+    reportButton_ = Add<tk::Button>(*this, *this, "BRaportPdf", rightLeft + rightWidth - 120, 71, 120, 27);
+    reportButton_->SetCaption(Pl(texts::kReport));
+    reportButton_->OnClick = [this](tk::Control&) { WriteReport(); };
     table_ = Add<HistoryTable>(*this, *this, "Historia", rightLeft, 102, rightWidth, 230);
     chartTitle_ = Add<tk::Label>(*this, *this, "LWykres", rightLeft, 346, rightWidth, 20);
     chartTitle_->SetCaption(Pl(texts::kChart));
@@ -174,6 +180,7 @@ void MainWindow::ChoosePatient(int index)
         patientList_->SetItemIndex(-1);
         startButton_->SetEnabled(false);
         renameButton_->SetEnabled(false);
+        reportButton_->SetEnabled(false);
         RefreshHistory();
         return;
     }
@@ -182,6 +189,7 @@ void MainWindow::ChoosePatient(int index)
     current_ = patients_[static_cast<size_t>(index)].id;
     startButton_->SetEnabled(moduleReady_);
     renameButton_->SetEnabled(true);
+    reportButton_->SetEnabled(true);
     if (changed && session_.Panel() != nullptr) {
         // The panel starts where this patient left off; the stored text is
         // UTF-8, the controls hold CP1250.
@@ -253,6 +261,25 @@ void MainWindow::StartTraining()
         Message(Formatted(texts::kStoreFailed, why), tk::MB_OK | tk::MB_ICONERROR);
     }
     RefreshHistory();
+}
+
+void MainWindow::WriteReport()
+{
+    if (!current_) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    std::string name;
+    for (const Patient& p : patients_) {
+        if (p.id == *current_) name = p.name;
+    }
+    const SavedReport report = SaveReportInDocuments(name, table_->Rows(), session_.Info(), App().Clock().Now());
+    if (!report.saved) {
+        Message(Formatted(texts::kReportFailed, report.error), tk::MB_OK | tk::MB_ICONERROR);
+        return;
+    }
+    Message(Formatted(texts::kReportSaved, report.path), tk::MB_OK | tk::MB_ICONINFORMATION);
+    if (openDocument_) openDocument_(report.path);
 }
 
 void MainWindow::ReceiveResults(const TrainingRecord& record)

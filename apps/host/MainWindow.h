@@ -4,6 +4,7 @@
 // patient's last settings back into the panel.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     void RenamePatient();
     /// Runs one training for the chosen patient.
     void StartTraining();
+    /// Writes the chosen patient's report into the documents folder, says
+    /// where, and opens it.
+    void WriteReport();
+    /// What opens a written report (xdg-open when present, by default).
+    void SetDocumentOpener(std::function<bool(const std::string&)> open) { openDocument_ = std::move(open); }
     /// Writes a record from the callback (before it returns).
     void ReceiveResults(const TrainingRecord& record);
 
@@ -76,6 +82,7 @@ private:
     tk::Panel* panelHost_ = nullptr;
     tk::Button* startButton_ = nullptr;
     tk::Label* historyTitle_ = nullptr;
+    tk::Button* reportButton_ = nullptr;
     tk::Label* chartTitle_ = nullptr;
     HistoryTable* table_ = nullptr;
     HistoryChart* chart_ = nullptr;
@@ -89,6 +96,7 @@ private:
     bool moduleReady_ = false;
     // The panel as the module built it: where a patient without trainings starts.
     std::string defaultSettings_;
+    std::function<bool(const std::string&)> openDocument_;
 };
 
 }  // namespace host

@@ -32,13 +32,15 @@ ModuleSession::~ModuleSession()
     }
 }
 
-ModuleInfo ModuleSession::Info() const
+ModuleInfo ReadModuleInfo(ModuleLibrary& module)
 {
     SCRIPT_INIT info{};
-    module_.GetScriptInfo(&info);
+    module.GetScriptInfo(&info);
     return {Field(info.shortName, sizeof info.shortName), Field(info.title, sizeof info.title),
             Field(info.moduleId, sizeof info.moduleId)};
 }
+
+ModuleInfo ModuleSession::Info() const { return ReadModuleInfo(module_); }
 
 int ModuleSession::Initialize(tk::Control& container, int left, int top)
 {

@@ -23,6 +23,9 @@ struct ModuleInfo {
     std::string shortName, title, moduleId;  // UTF-8
 };
 
+/// The module's names, from GetScriptInfo (which needs no initialisation).
+ModuleInfo ReadModuleInfo(ModuleLibrary& module);
+
 class ModuleSession {
 public:
     using ResultsHandler = std::function<void(const TrainingRecord&)>;

@@ -43,6 +43,9 @@ inline constexpr const char* kUnsavedAtExit =
 inline constexpr const char* kUnsavedLost =
     "Nie wszystkie wyniki zostały zapisane w bazie ani w pliku zapasowym (%s).";
 inline constexpr const char* kCaption = "Tarnilo";
+inline constexpr const char* kReport = "Raport PDF";
+inline constexpr const char* kReportSaved = "Raport zapisano w pliku:\n%s";
+inline constexpr const char* kReportFailed = "Nie można zapisać raportu:\n%s";
 }  // namespace texts
 
 }  // namespace host

@@ -3,10 +3,13 @@
 // panel), a training started from the window reaching the store and the
 // history, a store that fails keeping the result on screen, and the window
 // drawn with a history of two trainings (saved as PNG when
-// TARNILO_HOST_SCREENSHOTS names a folder).
+// TARNILO_HOST_SCREENSHOTS names a folder), and the report button writing
+// into the documents folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "ControlDriver.h"
 #include "HistoryChart.h"
@@ -22,6 +25,7 @@
 #include "platform/Files.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
+#include "toolkit/Button.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/OffscreenRenderer.h"
@@ -195,6 +199,68 @@ TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
     const tk::Bitmap picture = tk::RenderToBitmap(w);
     EXPECT_GE(picture.Width(), host::MainWindow::kWidth);
     Shot("main-window.png");
+}
+
+/// Sets environment variables for one test and puts them back after it.
+class EnvironmentFor {
+public:
+    void Set(const std::string& name, const std::string& value)
+    {
+        saved_.emplace_back(name, platform::GetEnv(name));
+        platform::SetEnv(name, value);
+    }
+    ~EnvironmentFor()
+    {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) platform::SetEnv(it->first, *it->second);
+            else unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
+{
+    EnvironmentFor env;
+    env.Set("HOME", dir / "home");
+    env.Set("XDG_CONFIG_HOME", dir / "config");
+    std::filesystem::create_directories(dir / "config");
+    std::ofstream(dir / "config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                   "XDG_DESKTOP_DIR=\"$HOME/Pulpit\"\n"
+                                                   "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n";
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    store.AddTraining(Training(46083.40, 6, 4, 3, 20.0f, "BrevantoUDPoziom=3; "), anna, "Brevanto");
+    host::MainWindow& w = Open();
+    std::vector<std::string> opened;
+    w.SetDocumentOpener([&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
+    auto* button = dynamic_cast<tk::Button*>(host::FindControl(w, "BRaportPdf"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(platform::Cp1250ToUtf8(button->Caption()), "Raport PDF");
+    h.boxes().Clear();
+
+    button->Click();
+    button->Click();  // a second report of the day does not replace the first
+    const std::string first = dir / "home/Dokumenty/Raport Anna Żak 2026-03-02.pdf";
+    const std::string second = dir / "home/Dokumenty/Raport Anna Żak 2026-03-02 (2).pdf";
+    EXPECT_EQ(opened, (std::vector<std::string>{first, second}));
+    ASSERT_EQ(h.boxes().Boxes().size(), 2u);
+    EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes()[0].text), "Raport zapisano w pliku:\n" + first);
+    const auto pdf = platform::ReadWholeFile(first);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(std::string(pdf->begin(), pdf->begin() + 5), "%PDF-");
+    EXPECT_TRUE(platform::FileExists(second));
+
+    // Without a documents folder the report goes into the home folder.
+    std::filesystem::remove(dir / "config/user-dirs.dirs");
+    opened.clear();
+    w.WriteReport();
+    EXPECT_EQ(opened, (std::vector<std::string>{dir / "home/Raport Anna Żak 2026-03-02.pdf"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "HostProcess.h"
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
+#include "ModulePanelTest.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
@@ -19,44 +20,13 @@ namespace {
 
 std::string StateText(tk::Control& root) { return host::CurrentControlStates(root); }
 
-class PanelRestore : public ::testing::Test {
+class PanelRestore : public hosttest::ModulePanelTest {
 protected:
-    void SetUp() override
-    {
-        platform::SetEnv("APPDATA", dir / "appdata");
-        hosttest::WriteArchive(dir.Path(), "POZIOM\n1 szczeka pies\n");
-        h.app->SetExeName(dir / "tarnilo-host");
-        module = std::make_unique<host::ModuleLibrary>(hosttest::ModuleLibraryPath());
-        form = h.app->Make<tk::Form>();
-        form->SetBounds(0, 0, 1024, 768);
-        form->Show();
-        session = std::make_unique<host::ModuleSession>(*module, *h.app);
-        ASSERT_EQ(session->Initialize(*form), 0);
-    }
-    void TearDown() override { session.reset(); }
-
-    tk::Control& Named(const std::string& name)
-    {
-        tk::Control* c = host::FindControl(*session->Panel(), name);
-        if (c == nullptr) throw std::runtime_error("no " + name);
-        return *c;
-    }
-    void Set(const std::string& name, const std::string& value)
-    {
-        std::string why;
-        ASSERT_EQ(host::SetAsUser(Named(name), value, &why), host::SetOutcome::Done) << name << ": " << why;
-    }
     void Reinitialise()
     {
         session->Finalize();
         ASSERT_EQ(session->Initialize(*form), 0);
     }
-
-    testsupport::TempDir dir;
-    testsupport::HeadlessApp h;
-    std::unique_ptr<host::ModuleLibrary> module;
-    tk::Form* form = nullptr;
-    std::unique_ptr<host::ModuleSession> session;
 };
 
 TEST_F(PanelRestore, RestoringAStoredTextGivesBackTheSameText)

@@ -212,19 +212,45 @@ TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)
     }
 }
 
-TEST(Csv, HeaderHasTheResultFieldsAndOneRowPerTraining)
+TEST(Csv, TextCellsThatASpreadsheetWouldRunAreGuarded)
 {
-    host::StoredTraining t;
-    t.record = Record(4, "BrevantoCBKategoria=Ludzie, zwierzęta; ");
-    const std::string csv = host::TrainingsCsv({t});
+    const std::pair<std::string, std::string> cases[] = {
+        {"Anna", "Anna"},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+48 600", "'+48 600"},
+        {"-1+2", "'-1+2"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"a=b", "a=b"},
+        {"Jan, \"Kowal\"", "\"Jan, \"\"Kowal\"\"\""},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(host::CsvTextField(in), out) << in;
+    }
+}
+
+TEST(Csv, ValuesAreReadableAndTheControlStatesComeLast)
+{
+    host::PatientTraining t{"=Anna, \"Ola\"", "Brevanto", Record(4, "BrevantoCBKategoria=Ludzie, zwierzęta; ")};
+    t.record.CzasPracy = 754.26 / 86400.0;
+    t.record.PauseTime = 12.0 / 86400.0;
+    t.record.Score = -12.5f;
+    t.record.Script = "-x";
+    host::PatientTraining empty{"Jan", "Brevanto", Record(0)};
+    empty.record.Total = 0;
+    const std::string csv = host::TrainingsCsv({t, empty});
     const std::string header =
-        "StartTime,CzasPracy,PauseTime,HostValue1,HostValue2,LevelStart,LevelStop,Correct,Incorrect,Total,"
-        "TimeExp,Pauses,SoundPlays,Corrections,Score,MinReaction,MaxReaction,MeanReaction,Script,Props,Percent,"
-        "UsrBreak\r\n";
+        "Patient,StartTime,CzasPracy,PauseTime,HostValue1,HostValue2,LevelStart,LevelStop,Correct,Incorrect,Total,"
+        "TimeExp,Pauses,SoundPlays,Corrections,Score,MinReaction,MaxReaction,MeanReaction,Script,Percent,UsrBreak,"
+        "Props\r\n";
     EXPECT_EQ(csv.substr(0, header.size()), header);
     EXPECT_EQ(csv.substr(header.size()),
-              "46087.375,0.01,0,0,0,3,5,4,2,6,0,0,0,0,33.333332,60,0,0,,"
-              "\"BrevantoCBKategoria=Ludzie, zwierzęta; \",99,1\r\n");
+              // The start is local time, 46087.375 days after 30.12.1899; a
+              // negative score stays a number; a text is guarded.
+              "\"'=Anna, \"\"Ola\"\"\",2026-03-06T09:00:00,754.3,12.0,0,0,3,5,4,2,6,0,0,0,0,-12.5,60,0,0,'-x,99,1,"
+              "\"BrevantoCBKategoria=Ludzie, zwierzęta; \"\r\n"
+              // No task answered: no levels.
+              "Jan,2026-03-02T09:00:00,864.0,0.0,0,0,,,0,2,0,0,0,0,0,33.333332,60,0,0,,99,1,BrevantoCkPoziom=1; \r\n");
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(ScriptedMode, AWholeTrainingReachesTheOutputTheStoreAndTheExport)
     const auto csv = platform::ReadWholeFile(dir / "out.csv");
     ASSERT_TRUE(csv);
     const std::string text(csv->begin(), csv->end());
-    EXPECT_EQ(text.rfind("StartTime,CzasPracy,", 0), 0u);
+    EXPECT_EQ(text.rfind("Patient,StartTime,CzasPracy,", 0), 0u);
     size_t rows = 0;
     for (size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++rows;
     EXPECT_EQ(rows, 3u);

@@ -1,0 +1,73 @@
+// The report from the command line.
+#include "ReportCommand.h"
+
+#include <iostream>
+#include <memory>
+
+#include "HostMain.h"
+#include "ModuleLibrary.h"
+#include "ModuleSession.h"
+#include "ReportFiles.h"
+#include "ReportPdf.h"
+#include "ResultsStore.h"
+#include "StoreHistory.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+namespace host {
+
+int RunReport(const HostOptions& o)
+{
+    ResultsStore store(ResultsStore::FileIn(DataDir(o)));
+    if (!platform::FileExists(store.Path())) {
+        std::cerr << "tarnilo-host: there is no store at " << store.Path() << "\n";
+        return 1;
+    }
+    if (!store.Open()) {
+        std::cerr << "tarnilo-host: " << store.LastError() << "\n";
+        return 1;
+    }
+    const auto patient = store.FindPatient(*o.patient);
+    if (!patient) {
+        std::cerr << "tarnilo-host: there is no patient \"" << *o.patient << "\"\n";
+        return 1;
+    }
+
+    ReportInput input;
+    input.patient = patient->name;
+    input.period = o.period;
+    input.madeAt = o.clock ? *o.clock : platform::RealClock().Now();
+    for (PatientTraining& t : TrainingsInPeriod(store, patient->id, o.period)) {
+        // The settings shown are the last training's, named with its module's prefix.
+        input.controlPrefix = t.moduleId;
+        input.trainings.push_back({std::move(t.record), false});
+    }
+    // The module's names for the header; the report is made without them
+    // when the module cannot be loaded.
+    try {
+        ModuleLibrary module(ModulePath(o));
+        const ModuleInfo info = ReadModuleInfo(module);
+        input.moduleName = info.shortName;
+        input.moduleTitle = info.title;
+        if (input.controlPrefix.empty()) input.controlPrefix = info.moduleId;
+    } catch (const ModuleLoadError& e) {
+        std::cerr << "tarnilo-host: the report names no module: " << e.what() << "\n";
+    }
+    std::string error;
+    const auto pdf = ReportPdf(input, error);
+    if (!pdf) {
+        std::cerr << "tarnilo-host: cannot make the report: " << error << "\n";
+        return 1;
+    }
+    if (o.reportPdf == "-") {
+        std::cout.write(pdf->data(), static_cast<std::streamsize>(pdf->size()));
+        return std::cout.flush() ? 0 : 1;
+    }
+    if (!WriteFileWhole(o.reportPdf, *pdf, error)) {
+        std::cerr << "tarnilo-host: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+// The store's trainings as plain rows.
+#include "StoreHistory.h"
+
+#include <map>
+
+namespace host {
+
+std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optional<int64_t> patientId,
+                                               const TrainingPeriod& period)
+{
+    std::map<int64_t, std::string> names;
+    for (Patient& p : store.Patients()) {
+        names.emplace(p.id, std::move(p.name));
+    }
+    std::vector<PatientTraining> rows;
+    for (StoredTraining& t : store.Trainings(patientId)) {
+        if (!period.Contains(t.record.StartTime)) {
+            continue;
+        }
+        PatientTraining row;
+        if (t.patientId) {
+            if (const auto name = names.find(*t.patientId); name != names.end()) row.patient = name->second;
+        }
+        row.moduleId = std::move(t.moduleId);
+        row.record = std::move(t.record);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace host

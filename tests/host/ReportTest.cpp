@@ -1,0 +1,312 @@
+// The progress report and the readable CSV through the real program, on a
+// store made here: a report of several trainings read back with pdftotext
+// (the patient, the summary's figures, the table's rows, the settings in
+// words), a history long enough for three pages with the table's header on
+// each, the --from/--to period, a patient without trainings, an unknown
+// patient, and the CSV's values, patient column, formula guard and quoting.
+// The reports are kept when TARNILO_HOST_SCREENSHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+#include "CsvExport.h"
+#include "HostProcess.h"
+#include "ResultsStore.h"
+#include "platform/Environment.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+using hosttest::Quote;
+using hosttest::RunHost;
+
+namespace {
+
+constexpr const char* kSettings =
+    "BrevantoCBInfoPanel=poziom; BrevantoCBKategoria=Ludzie; BrevantoCBLiczbaPowtorzen=3; "
+    "BrevantoCBSzybkosc=normalne; BrevantoCkBrakujaceLitery=1; BrevantoCkCofanie=0; BrevantoCkCzasReakcji=0; "
+    "BrevantoCkCzasTreningu=1; BrevantoCkInformacjaWzrokowa=1; BrevantoCkInformacjaSluchowa=0; "
+    "BrevantoCkKlawiatura=1; BrevantoCkLiczbaPoprawek=1; BrevantoCkLitera=1; BrevantoCkMysz=1; BrevantoCkPoziom=1; "
+    "BrevantoCkPrezentacjaSluchowaSkojarzenia=1; BrevantoCkSkojarzenie=1; BrevantoCkZestawy=0; "
+    "BrevantoEBrakujaceLitery=40; BrevantoECzasReakcji=1; BrevantoECzasTreningu=30; BrevantoELiczbaPoprawek=2; "
+    "BrevantoEPoziom=9; BrevantoEPoziomNizszy=60; BrevantoEPoziomWyzszy=80; BrevantoRBAnaliza=1; "
+    "BrevantoRBDetekcja=0; ";
+
+/// 2 March 2026 plus `day` days, at the hour and minute given.
+double At(int day, int hour = 9, int minute = 0)
+{
+    return platform::EncodeDate(2026, 3, 2) + day + platform::EncodeTime(hour, minute, 0, 0);
+}
+
+host::TrainingRecord Training(double start, int seconds, int from, int to, int correct, int incorrect, float score)
+{
+    host::TrainingRecord r;
+    r.StartTime = start;
+    r.CzasPracy = seconds / 86400.0;
+    r.LevelStart = from;
+    r.LevelStop = to;
+    r.Correct = correct;
+    r.Incorrect = incorrect;
+    r.Total = correct + incorrect;
+    r.TimeExp = 1;
+    r.Corrections = 2;
+    r.Pauses = 1;
+    r.Score = score;
+    r.MinReaction = 4;
+    r.MaxReaction = 31;
+    r.MeanReaction = 12.5f;
+    r.Props = kSettings;
+    return r;
+}
+
+/// A training in which no task was answered, as the module reports it.
+host::TrainingRecord Empty(double start, int seconds)
+{
+    host::TrainingRecord r = Training(start, seconds, 100, 0, 0, 0, 0);
+    r.MinReaction = 60;
+    r.MaxReaction = 0;
+    r.MeanReaction = 0;
+    r.TimeExp = r.Corrections = r.Pauses = 0;
+    return r;
+}
+
+/// Each run of blanks made one blank, and none around "→" and "/", where
+/// pdftotext puts them as it likes.
+std::string Squeeze(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool tight = !out.empty() && (out.back() == '/' || out.back() == ' ' || out.back() == '\n' ||
+                                            (out.size() >= 3 && out.compare(out.size() - 3, 3, "→") == 0));
+        if (c == ' ' && (out.empty() || tight)) continue;
+        if ((c == '\n' || c == '/' || text.compare(i, 3, "→") == 0) && !out.empty() && out.back() == ' ') {
+            out.pop_back();
+        }
+        out += c;
+    }
+    return out;
+}
+
+/// The text of a PDF as pdftotext lays it out, squeezed; pages end in a
+/// form feed.
+std::string PdfText(const std::string& pdf)
+{
+    std::string out;
+    FILE* pipe = popen(("pdftotext -layout " + Quote(pdf) + " - 2>&1").c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+    pclose(pipe);
+    return Squeeze(out);
+}
+
+std::vector<std::string> Pages(const std::string& text)
+{
+    std::vector<std::string> pages;
+    size_t start = 0;
+    for (size_t at = text.find('\f'); at != std::string::npos; at = text.find('\f', start)) {
+        pages.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    return pages;
+}
+
+class Report : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::ResultsStore store(host::ResultsStore::FileIn(dir / "data"));
+        ASSERT_TRUE(store.Open()) << store.LastError();
+        anna = *store.AddPatient("Anna Żak");
+        const int64_t jan = *store.AddPatient("Jan \"Kowal\", senior");
+        store.AddPatient("Ewa Pusta");
+        const host::TrainingRecord annas[] = {
+            Training(At(0), 600, 3, 5, 6, 4, 20),       Training(At(1), 720, 5, 6, 7, 3, 40),
+            Empty(At(2, 10, 15), 30),                   Training(At(3), 900, 6, 6, 8, 2, 60),
+            Training(At(4), 840, 6, 8, 9, 1, 80),       Training(At(5, 14, 30), 1200, 8, 9, 9, 3, 50),
+        };
+        for (const auto& r : annas) ASSERT_TRUE(store.AddTraining(r, anna, "Brevanto"));
+        for (int i = 0; i < 70; ++i) {
+            ASSERT_TRUE(store.AddTraining(Training(At(i / 2, 9 + i % 2 * 5), 300 + i, 1 + i / 10, 1 + i / 10, 5,
+                                                   5, static_cast<float>(i - 45)),
+                                          jan, "Brevanto"));
+        }
+    }
+
+    /// Runs the report command; its text when the status is 0.
+    hosttest::HostRun Make(const std::string& patient, const std::string& extra = "",
+                           const std::string& file = "report.pdf")
+    {
+        return RunHost("--report-pdf " + Quote(dir / file) + " --patient " + Quote(patient) + " --data " +
+                       Quote(dir / "data") + " --clock 2026-03-20T12:00:00 " + extra);
+    }
+    std::string Text(const std::string& file)
+    {
+        if (const auto keep = platform::GetEnv("TARNILO_HOST_SCREENSHOTS"); keep && !keep->empty()) {
+            const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            platform::WriteWholeFile(*keep + "/" + name + "-" + std::to_string(++kept) + ".pdf",
+                                     platform::ReadWholeFile(dir / file).value_or(std::vector<uint8_t>{}));
+        }
+        return PdfText(dir / file);
+    }
+
+    testsupport::TempDir dir;
+    int64_t anna = 0;
+    int kept = 0;
+};
+
+TEST_F(Report, NamesThePatientAndGivesTheSummaryTheRowsAndTheSettings)
+{
+    const auto run = Make("Anna Żak");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string text = Text("report.pdf");
+    ASSERT_EQ(Pages(text).size(), 2u) << text;
+
+    for (const char* expected : {
+             "Raport postępów terapii",
+             "Pacjent: Anna Żak",
+             "Okres: wszystkie treningi (02.03.2026 – 07.03.2026)",
+             "Data raportu: 20.03.2026",
+             "Moduł: Dolmira – Trevolin",
+             // 600 + 720 + 30 + 900 + 840 + 1200 seconds.
+             "Liczba treningów 6 (w tym bez rozwiązanych zadań: 1)",
+             "Łączny czas pracy 1 godz. 11 min 30 s",
+             "Poziom w pierwszym treningu 3 → 5 (02.03.2026)",
+             "Poziom w ostatnim treningu 8 → 9 (07.03.2026)",
+             // Over the trainings with tasks: 20, 40, 60 and 60, 80, 50.
+             "Średni wynik pierwszych 3 treningów 40,0",
+             "Średni wynik ostatnich 3 treningów 63,3",
+             "Poprawne odpowiedzi we wszystkich treningach 75 % (39 z 52)",
+             "Poprawne odpowiedzi w pierwszych 3 treningach 70 %",
+             "Poprawne odpowiedzi w ostatnich 3 treningach 81 %",
+             // The table, oldest first; the training without tasks has no levels and no score.
+             "1 02.03.2026 09:00 10:00 3 → 5 6 / 4 / 10 1 2 1 20,0",
+             "3 04.03.2026 10:15 0:30 – 0 / 0 / 0 0 0 0 –",
+             "6 07.03.2026 14:30 20:00 8 → 9 9 / 3 / 12 1 2 1 50,0",
+             // The settings in the panel's words.
+             "Ustawienia ostatniego treningu",
+             "Poziom trudności 9",
+             "Czas reakcji [min] bez ograniczenia",
+             "Liczba poprawień 2",
+             "Tempo zadania normalne",
+             "Progi poziomu trudności wyższy 80 %, niższy 60 %",
+             "Podpowiedzi pierwsza litera, skojarzenie, prezentacja słuchowa (skojarzenia: 3)",
+             "Pomoce brakujące litery 40 %",
+             "Informacja o błędzie analiza",
+             "Urządzenia peryferyjne klawiatura, mysz",
+             "Opcje zadania brak",
+             "strona 1 z 2",
+             "strona 2 z 2",
+         }) {
+        EXPECT_NE(text.find(Squeeze(expected)), std::string::npos) << expected << "\n--- in ---\n" << text;
+    }
+    EXPECT_EQ(text.find("Brevanto"), std::string::npos) << "raw control names in the report";
+}
+
+TEST_F(Report, ALongHistoryRunsOverThreePagesWithTheHeaderRowOnEach)
+{
+    const auto run = Make("Jan \"Kowal\", senior");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto pages = Pages(Text("report.pdf"));
+    ASSERT_EQ(pages.size(), 3u);
+    // A row: its number, then the date and time.
+    const std::regex tableRow("^[0-9]+ [0-9]{2}\\.[0-9]{2}\\.2026 [0-9]{2}:[0-9]{2} ");
+    size_t rows = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_NE(pages[p].find("Data i godzina"), std::string::npos) << "page " << p + 1;
+        EXPECT_NE(pages[p].find("strona " + std::to_string(p + 1) + " z 3"), std::string::npos);
+        EXPECT_NE(pages[p].find("Jan \"Kowal\", senior"), std::string::npos) << "page " << p + 1;
+        std::istringstream lines(pages[p]);
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_search(line, tableRow)) ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 70u) << "every training once, on one of the pages";
+    EXPECT_NE(pages[2].find(Squeeze("70 05.04.2026 14:00 6:09 7 → 7 5 / 5 / 10 1 2 1 24,0")), std::string::npos)
+        << pages[2];
+    EXPECT_NE(pages[2].find("Ustawienia ostatniego treningu"), std::string::npos);
+}
+
+TEST_F(Report, ThePeriodChoosesTheTrainings)
+{
+    const auto run = Make("Anna Żak", "--from 2026-03-03 --to 2026-03-05");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string text = Text("report.pdf");
+    EXPECT_NE(text.find("Okres: od 03.03.2026 do 05.03.2026"), std::string::npos) << text;
+    EXPECT_NE(text.find("Liczba treningów 3 (w tym bez rozwiązanych zadań: 1)"), std::string::npos) << text;
+    EXPECT_NE(text.find(Squeeze("Poziom w pierwszym treningu 5 → 6 (03.03.2026)")), std::string::npos);
+    EXPECT_EQ(text.find("02.03.2026 09:00"), std::string::npos);
+    EXPECT_EQ(text.find("06.03.2026 09:00"), std::string::npos);
+}
+
+TEST_F(Report, APatientWithoutTrainingsGetsAReportThatSaysSo)
+{
+    const struct {
+        const char* patient;
+        const char* period;
+        const char* says;
+    } cases[] = {
+        {"Ewa Pusta", "", "Ten pacjent nie ma jeszcze treningów."},
+        {"Anna Żak", "--from 2026-04-01", "W wybranym okresie pacjent nie miał treningów."},
+    };
+    for (const auto& c : cases) {
+        const auto run = Make(c.patient, c.period);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::string text = Text("report.pdf");
+        EXPECT_NE(text.find(std::string("Pacjent: ") + c.patient), std::string::npos) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.find("Data i godzina"), std::string::npos) << "no table";
+        EXPECT_NE(text.find("strona 1 z 1"), std::string::npos);
+    }
+}
+
+TEST_F(Report, AnUnknownPatientOrAMissingOneIsAnError)
+{
+    const auto unknown = Make("Nikt Taki", "", "unknown.pdf");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.errors.find("there is no patient \"Nikt Taki\""), std::string::npos) << unknown.errors;
+    EXPECT_FALSE(platform::FileExists(dir / "unknown.pdf"));
+
+    const auto noStore = RunHost("--report-pdf " + Quote(dir / "x.pdf") + " --patient Anna --data " +
+                                 Quote(dir / "nothing"));
+    EXPECT_EQ(noStore.status, 1);
+    EXPECT_FALSE(platform::FileExists(dir / "nothing"));
+
+    for (const char* args : {"--report-pdf x.pdf", "--report-pdf x.pdf --patient A --from 2026-02-30",
+                             "--report-pdf x.pdf --patient A --from 2026-03-05 --to 2026-03-01"}) {
+        EXPECT_EQ(RunHost(args).status, 64) << args;
+    }
+}
+
+TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
+{
+    const auto run = RunHost("--export-csv " + Quote(dir / "out.csv") + " --data " + Quote(dir / "data") +
+                             " --from 2026-03-04 --to 2026-03-04");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto bytes = platform::ReadWholeFile(dir / "out.csv");
+    ASSERT_TRUE(bytes);
+    const std::string csv(bytes->begin(), bytes->end());
+    const std::string header =
+        "Patient,StartTime,CzasPracy,PauseTime,HostValue1,HostValue2,LevelStart,LevelStop,Correct,Incorrect,Total,"
+        "TimeExp,Pauses,SoundPlays,Corrections,Score,MinReaction,MaxReaction,MeanReaction,Script,Percent,UsrBreak,"
+        "Props\r\n";
+    ASSERT_EQ(csv.substr(0, header.size()), header);
+    // The trainings of that day, in the order they began.
+    const std::string body = csv.substr(header.size());
+    EXPECT_NE(body.find(std::string("\r\nAnna Żak,2026-03-04T10:15:00,30.0,0.0,0,0,,,0,0,0,0,0,0,0,0,60,0,0,,0,0,") + kSettings + "\r\n"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("\"Jan \"\"Kowal\"\", senior\",2026-03-04T09:00:00,304.0,0.0,0,0,1,1,5,5,10,1,1,0,2,-41,"
+                        "4,31,12.5,,0,0,"),
+              std::string::npos)
+        << body;
+    size_t rows = 0;
+    for (size_t p = body.find("\r\n"); p != std::string::npos; p = body.find("\r\n", p + 2)) ++rows;
+    EXPECT_EQ(rows, 3u);
+}
+
+}  // namespace
