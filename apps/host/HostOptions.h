@@ -23,6 +23,7 @@ struct HostOptions {
     std::string exportCsv;
     std::optional<std::string> patient;
     bool help = false;
+    bool version = false;
 };
 
 /// Parses the arguments (without the program name); throws

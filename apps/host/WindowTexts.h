@@ -43,6 +43,8 @@ inline constexpr const char* kUnsavedAtExit =
 inline constexpr const char* kUnsavedLost =
     "Nie wszystkie wyniki zostały zapisane w bazie ani w pliku zapasowym (%s).";
 inline constexpr const char* kCaption = "Tarnilo";
+inline constexpr const char* kNoSound =
+    "Dźwięki nie będą odtwarzane – pacjent nie usłyszy poleceń ani nagrań. Przyczyna: %s";
 }  // namespace texts
 
 }  // namespace host
