@@ -12,12 +12,7 @@ demo=$1
 shot=${2:-}
 . "$(dirname "$0")/xvfb_session.sh"
 
-"$demo" >"$work/report" 2>"$work/stderr" &
-program_pid=$!
-for _ in $(seq 100); do grep -q '^ready' "$work/report" && break; sleep 0.1; done
-wid=$(xdotool search --sync --onlyvisible --name "Toolkit" | head -n 1)
-[ -n "$wid" ] || { echo "no demo window"; cat "$work/stderr"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y
+start_program "$demo" "Toolkit"
 
 sleep 0.5
 # The edit "DemoEdit" is at (10, 215) 200x26, the check box at (10, 80).

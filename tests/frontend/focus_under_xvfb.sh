@@ -10,12 +10,7 @@ set -u
 demo=$1
 . "$(dirname "$0")/xvfb_session.sh"
 
-"$demo" >"$work/report" 2>"$work/stderr" &
-program_pid=$!
-for _ in $(seq 100); do grep -q '^ready' "$work/report" && break; sleep 0.1; done
-wid=$(xdotool search --sync --onlyvisible --name "Toolkit" | head -n 1)
-[ -n "$wid" ] || { echo "no demo window"; cat "$work/stderr"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y
+start_program "$demo" "Toolkit"
 sleep 0.5
 
 wait_for() {  # a line of the report, for up to 5 s
@@ -30,10 +25,17 @@ into_edit() {
   xdotool mousemove --sync 2 2
 }
 status=0
-focus_is_demo() {  # $1: after what
+# $1: the report line of the closing, $2: what closed, $3: text to type,
+# $4: the report line of the edit's text then.
+keyboard_is_back() {
   local focused
+  wait_for "$1" || { echo "$2 did not close"; status=1; }
+  sleep 0.3
   focused=$(xdotool getwindowfocus 2>/dev/null)
-  [ "$focused" = "$wid" ] || { echo "after $1 the input focus is on window ${focused:-none}, not $wid"; status=1; }
+  [ "$focused" = "$wid" ] || { echo "after $2 the input focus is on window ${focused:-none}, not $wid"; status=1; }
+  into_edit
+  xdotool type --delay 50 "$3"
+  wait_for "$4" || { echo "text typed after $2 did not reach the window"; status=1; }
 }
 
 # The message box (its button at 400, 260).
@@ -45,12 +47,7 @@ box=$(xdotool search --sync --onlyvisible --name "^Komunikat$" | head -n 1)
 xdotool windowfocus --sync "$box"
 xdotool mousemove --sync 2 2
 xdotool key Return
-wait_for "message=closed" || { echo "the message box did not close"; status=1; }
-sleep 0.3
-focus_is_demo "the message box"
-into_edit
-xdotool type --delay 50 "kot"
-wait_for "edit=kot" || { echo "text typed after the message box did not reach the window"; status=1; }
+keyboard_is_back "message=closed" "the message box" kot "edit=kot"
 
 # The form in front (the button at 520, 260), closed with Esc.
 xdotool mousemove --sync $((X + 575)) $((Y + 276)) click 1
@@ -58,12 +55,7 @@ wait_for "front=shown" || { echo "the form in front did not open"; status=1; }
 sleep 0.5
 xdotool mousemove --sync 2 2
 xdotool key Escape
-wait_for "front=closed" || { echo "Esc did not reach the form in front"; status=1; }
-sleep 0.3
-focus_is_demo "the form in front"
-into_edit
-xdotool type --delay 50 "ek"
-wait_for "edit=kotek" || { echo "text typed after the form in front did not reach the window"; status=1; }
+keyboard_is_back "front=closed" "the form in front" ek "edit=kotek"
 
 if [ $status -ne 0 ]; then
   echo "--- report"; cat "$work/report"; echo "--- stderr"; cat "$work/stderr"
