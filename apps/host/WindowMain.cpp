@@ -13,8 +13,8 @@
 #include "WindowTexts.h"
 #include "platform/Files.h"
 #include "platform/SdlSoundPlayer.h"
-#include "toolkit/Application.h"
 #include "tarnilo/Version.h"
+#include "toolkit/Application.h"
 #include "toolkit/SdlBackend.h"
 #include "toolkit/SdlVideoDriverCheck.h"
 

@@ -265,7 +265,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     front->SetCaption("Okno");
     front->OnClick = [this](tk::Control&) {
         auto* form = App().Make<FrontForm>();
-        report_ << "front=shown" << std::endl;
+        form->OnShow = [this](tk::Form&) { report_ << "front=shown" << std::endl; };
         form->ShowModal();
         App().DeferFree(form);
         report_ << "front=closed" << std::endl;

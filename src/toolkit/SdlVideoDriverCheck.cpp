@@ -27,8 +27,12 @@ bool Names(std::string_view list, std::string_view name)
     while (!list.empty()) {
         const size_t comma = list.find(',');
         std::string_view item = list.substr(0, comma);
-        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
-        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        while (!item.empty() && item.front() == ' ') {
+            item.remove_prefix(1);
+        }
+        while (!item.empty() && item.back() == ' ') {
+            item.remove_suffix(1);
+        }
         if (SameName(item, name)) {
             return true;
         }
