@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNILO_WERROR=$(WERROR)
 
-.PHONY: build test asan bench run material fuzz-smoke soak clean
+.PHONY: build test asan bench run material fuzz-smoke soak package clean
 
 build:
 	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -B $(BUILD)
@@ -36,7 +36,14 @@ run: build
 			echo "make run: $(BUILD)/bin/kel_Brevanto.dat is missing and 'make material' could not make it (see above)"; \
 			exit 1; \
 		fi; }
-	$(BUILD)/bin/tarnilo-host $(RUN_ARGS)
+	@echo "$(BUILD)/bin/tarnilo-host $(RUN_ARGS)"
+	@$(BUILD)/bin/tarnilo-host $(RUN_ARGS) 2> >(tee $(BUILD)/run-stderr.log >&2) || { status=$$?; wait $$!; \
+		if grep -q '^tarnilo-host: no display found' $(BUILD)/run-stderr.log; then \
+			echo "make run: without a display, run a training from a script instead:"; \
+			echo "  $(BUILD)/bin/tarnilo-host --headless --script FILE   (README: \"The scripted mode\")"; \
+		fi; exit $$status; }
+# The check above needs bash (its process substitution).
+run: SHELL := /bin/bash
 
 # The sample archive kel_Brevanto.dat next to the program, from data/material/
 # (data/material/Material.mk redoes only what changed).
@@ -85,6 +92,13 @@ soak: material
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		$(ASAN_BUILD)/bin/tarnilo-soak --host $(ASAN_BUILD)/bin/tarnilo-host --program-dir $(BUILD)/bin \
 		--trainings $(SOAK_ASAN_TRAININGS) --seed $(SOAK_SEED)
+
+# The Debian package $(BUILD)/tarnilo_<version>_<arch>.deb (CPack, see
+# cmake/TarniloPackage.cmake): the programs with the sample archive, the
+# desktop entry and its icons, manual pages, AppStream metadata.
+package: material
+	cmake --build $(BUILD) -j $(JOBS) --target tarnilo-host kel_Brevanto brevanto tarnilo-package-files
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

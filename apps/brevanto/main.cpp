@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Command.h"
+#include "tarnilo/Version.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ void PrintOverview(std::ostream& out)
 {
     out << "usage: brevanto COMMAND [ARGS...]\n"
            "       brevanto COMMAND --help\n"
+           "       brevanto --version\n"
            "\n"
            "The material tool for the archives of the exercise module. Names on the\n"
            "command line and in output are UTF-8; inside an archive they are code\n"
@@ -33,6 +35,10 @@ int main(int argc, char** argv)
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintOverview(std::cout);
+        return brevanto::ExitOk;
+    }
+    if (name == "--version") {
+        std::cout << "brevanto " << tarnilo::kVersion << '\n';
         return brevanto::ExitOk;
     }
     for (const brevanto::Command& c : brevanto::AllCommands()) {

@@ -76,11 +76,13 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
             o.patient = value();
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             throw std::invalid_argument("unknown option " + a);
         }
     }
-    if (o.headless && o.script.empty() && !o.help) {
+    if (o.headless && o.script.empty() && !o.help && !o.version) {
         throw std::invalid_argument("--headless needs --script FILE");
     }
     if (!o.reportPdf.empty() && !o.exportCsv.empty()) {
@@ -105,7 +107,8 @@ std::string UsageText()
            "  tarnilo-host --headless --script FILE [--module PATH] [--program-dir DIR]\n"
            "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR]\n"
            "  tarnilo-host --export-csv FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
-           "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n";
+           "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
+           "  tarnilo-host --version\n";
 }
 
 }  // namespace host

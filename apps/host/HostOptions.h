@@ -26,6 +26,7 @@ struct HostOptions {
     TrainingPeriod period;   // --from, --to: the days of the export or report
     std::optional<std::string> patient;
     bool help = false;
+    bool version = false;
 };
 
 /// Parses the arguments (without the program name); throws

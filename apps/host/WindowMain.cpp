@@ -9,10 +9,14 @@
 #include "ModuleSession.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
+#include "SoundNotice.h"
 #include "WindowTexts.h"
 #include "platform/Files.h"
+#include "platform/SdlSoundPlayer.h"
+#include "tarnilo/Version.h"
 #include "toolkit/Application.h"
 #include "toolkit/SdlBackend.h"
+#include "toolkit/SdlVideoDriverCheck.h"
 
 namespace host {
 
@@ -40,6 +44,10 @@ int RunWindow(const HostOptions& o)
     std::unique_ptr<tk::Application> app;
     try {
         app = std::make_unique<tk::Application>(std::make_unique<tk::SdlBackend>(options));
+    } catch (const tk::NoDisplayError& e) {
+        std::cerr << "tarnilo-host: no display found: run it on a desktop, or use --headless --script FILE\n"
+                  << "tarnilo-host: " << e.what() << "\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "tarnilo-host: cannot open the window: " << e.what() << "\n";
         return 1;
@@ -49,6 +57,12 @@ int RunWindow(const HostOptions& o)
     {
         ModuleSession session(*module, *app);
         auto* window = app->Make<MainWindow>(session, store, keeper);
+        window->SetCaption(Pl(std::string(texts::kWindowTitle) + " " + tarnilo::kVersion));
+        // The window's backend plays through SDL audio; without a device the
+        // therapist is told so before a training.
+        if (auto* sound = dynamic_cast<platform::SdlSoundPlayer*>(&app->Sound()); sound && !sound->HasDevice()) {
+            ShowSoundNotice(*window, sound->DeviceProblem());
+        }
         if (!storeOpen) {
             app->MessageBox(Pl(std::string("Nie można otworzyć bazy wyników:\n") + store.LastError()),
                             Pl(texts::kCaption), tk::MB_OK | tk::MB_ICONERROR);

@@ -46,6 +46,8 @@ inline constexpr const char* kCaption = "Tarnilo";
 inline constexpr const char* kReport = "Raport PDF";
 inline constexpr const char* kReportSaved = "Raport zapisano w pliku:\n%s";
 inline constexpr const char* kReportFailed = "Nie można zapisać raportu:\n%s";
+inline constexpr const char* kNoSound =
+    "Dźwięki nie będą odtwarzane – pacjent nie usłyszy poleceń ani nagrań. Przyczyna: %s";
 }  // namespace texts
 
 }  // namespace host

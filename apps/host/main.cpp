@@ -8,6 +8,7 @@
 
 #include "HostMain.h"
 #include "HostOptions.h"
+#include "tarnilo/Version.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,10 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::cout << host::UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "tarnilo-host " << tarnilo::kVersion << "\n";
         return 0;
     }
     return host::RunHost(options);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Cp1250.h"
+#include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/CheckBox.h"
@@ -18,6 +19,7 @@
 #include "toolkit/Shape.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/UpDown.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace demo {
 
@@ -62,6 +64,29 @@ std::string KeyText(const tk::KeyEvent& e)
     }
     return text;
 }
+
+/// A full-screen form in front of the demo, as an exercise screen stands in
+/// front of the host's window; Esc closes it.
+class FrontForm : public tk::Form {
+public:
+    explicit FrontForm(tk::Component& owner) : tk::Form(owner)
+    {
+        SetName("DemoFront");
+        SetCaption(Cp("Okno z przodu"));
+        SetBorderStyle(tk::BorderStyle::None);
+        SetWindowState(tk::WindowState::Maximized);
+        SetColor(tk::RGB(140, 169, 217));
+        auto* label = Make<tk::Label>();
+        label->SetParent(this);
+        label->SetBounds(20, 20, 400, 24);
+        label->SetCaption(Cp("Esc zamyka to okno"));
+        OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) {
+            if (e.key == tk::VK_ESCAPE) {
+                Close();
+            }
+        };
+    }
+};
 
 tk::Bitmap Gradient(int w, int h)
 {
@@ -223,6 +248,29 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     close->SetCancel(true);
     close->SetModalResult(tk::mrCancel);
 
+    // A message box and a form in front: afterwards the keys come back here.
+    auto* message = Make<tk::Button>();
+    message->SetName("DemoMessage");
+    message->SetParent(this);
+    message->SetBounds(400, 260, 110, 32);
+    message->SetCaption("Komunikat");
+    message->OnClick = [this](tk::Control&) {
+        App().MessageBox(Cp("Komunikat próbny"), "Komunikat", tk::MB_OK | tk::MB_ICONINFORMATION);
+        report_ << "message=closed" << std::endl;
+    };
+    auto* front = Make<tk::Button>();
+    front->SetName("DemoFrontButton");
+    front->SetParent(this);
+    front->SetBounds(520, 260, 110, 32);
+    front->SetCaption("Okno");
+    front->OnClick = [this](tk::Control&) {
+        auto* form = App().Make<FrontForm>();
+        form->OnShow = [this](tk::Form&) { report_ << "front=shown" << std::endl; };
+        form->ShowModal();
+        App().DeferFree(form);
+        report_ << "front=closed" << std::endl;
+    };
+
     auto* speed = Make<FaceButton>();
     speed->SetName("DemoSpeed");
     speed->SetParent(this);
@@ -240,6 +288,8 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     button->SetTabOrder(3);
     disabled->SetTabOrder(4);
     close->SetTabOrder(5);
+    message->SetTabOrder(6);
+    front->SetTabOrder(7);
 }
 
 }  // namespace demo

@@ -3,9 +3,29 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+// SDL's last error as one line (`what` failed when SDL says nothing).
+std::string Reason(const char* what)
+{
+    std::string text = SDL_GetError();
+    if (text.empty()) {
+        text = what;
+    }
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 SdlSoundPlayer::SdlSoundPlayer(Clock& clock) : clock_(clock) {}
 
@@ -25,7 +45,9 @@ bool SdlSoundPlayer::OpenDevice()
         return device_ != 0;
     }
     triedOpen_ = true;
+    SDL_ClearError();  // what is said on failure is about this
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        deviceProblem_ = Reason("SDL audio could not start");
         return false;
     }
     audioInitialised_ = true;
@@ -38,6 +60,7 @@ bool SdlSoundPlayer::OpenDevice()
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
+        deviceProblem_ = Reason("no sound device could be opened");
         return false;
     }
     deviceFormat_ = obtained.format;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Clock.h"
 #include "platform/SoundPlayer.h"
@@ -24,6 +25,9 @@ public:
 
     /// True when an audio device could be opened (tried on the first play).
     bool HasDevice();
+    /// Why there is no device, in one line (empty while there is one or it
+    /// was not tried yet).
+    const std::string& DeviceProblem() const { return deviceProblem_; }
     /// Bytes still queued for the device (0 without a device).
     uint32_t QueuedBytes() const;
 
@@ -37,6 +41,7 @@ private:
     int deviceFormat_ = 0;
     int deviceChannels_ = 0;
     int deviceRate_ = 0;
+    std::string deviceProblem_;
 };
 
 }  // namespace platform

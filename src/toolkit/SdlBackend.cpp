@@ -12,6 +12,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/SdlCanvas.h"
 #include "toolkit/SdlKeyMap.h"
+#include "toolkit/SdlVideoDriverCheck.h"
+#include "toolkit/SdlWindowFocus.h"
 #include "toolkit/TreePainter.h"
 
 namespace tk {
@@ -44,6 +46,12 @@ SdlBackend::SdlBackend(const Options& options)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
+    }
+    try {
+        CheckVideoDriver();
+    } catch (...) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw;
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -169,6 +177,7 @@ void SdlBackend::FormShown(Form& form)
     }
     form.MarkForRedraw();
     ApplyCursor();
+    GiveInputFocus(window);
 }
 
 void SdlBackend::Destroy(Window& w)
@@ -195,6 +204,10 @@ void SdlBackend::FormHidden(Form& form)
     if (it != windows_.end()) {
         Destroy(*it);
         windows_.erase(it);
+        // The window now in front takes the keyboard back.
+        if (app_ != nullptr && app_->ActiveForm() != nullptr) {
+            GiveInputFocus(WindowOf(*app_->ActiveForm()));
+        }
     }
 }
 

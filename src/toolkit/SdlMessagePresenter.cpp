@@ -8,6 +8,7 @@
 #include "platform/Cp1250.h"
 #include "toolkit/FormMessageBox.h"
 #include "toolkit/MessageBoxButtons.h"
+#include "toolkit/SdlWindowFocus.h"
 
 namespace tk {
 
@@ -57,7 +58,9 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
     data.buttons = buttons.data();
 
     int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    const int shown = SDL_ShowMessageBox(&data, &pressed);
+    GiveInputFocus(data.window);
+    if (shown != 0) {
         // The display has no message boxes of its own (X11 without its core
         // fonts, say): the toolkit draws one, so that the message is seen.
         return app_ != nullptr ? ShowFormMessageBox(*app_, text, caption, flags) : escape;

@@ -10,32 +10,9 @@
 set -u
 demo=$1
 shot=${2:-}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing: skipped"; exit 77; }
+. "$(dirname "$0")/xvfb_session.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-
-"$demo" >"$work/report" 2>"$work/stderr" &
-demo_pid=$!
-for _ in $(seq 100); do grep -q '^ready' "$work/report" && break; sleep 0.1; done
-wid=$(xdotool search --sync --onlyvisible --name "Toolkit" | head -n 1)
-[ -n "$wid" ] || { echo "no demo window"; cat "$work/stderr"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y
+start_program "$demo" "Toolkit"
 
 sleep 0.5
 # The edit "DemoEdit" is at (10, 215) 200x26, the check box at (10, 80).

@@ -20,6 +20,7 @@
 #include "ModuleSession.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
+#include "SoundNotice.h"
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
@@ -28,6 +29,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
+#include "toolkit/Label.h"
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/Panel.h"
 
@@ -261,6 +263,28 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     opened.clear();
     w.WriteReport();
     EXPECT_EQ(opened, (std::vector<std::string>{dir / "home/Raport Anna Żak 2026-03-02.pdf"}));
+}
+
+TEST_F(Window, WithoutSoundANoticeAlongTheFootSaysSoAndWhy)
+{
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    tk::Label* notice = host::ShowSoundNotice(w, "no sound device could be opened: No such device");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Showing());
+    const std::string text = platform::Cp1250ToUtf8(notice->Caption());
+    EXPECT_NE(text.find("Dźwięki nie będą odtwarzane"), std::string::npos) << text;
+    EXPECT_NE(text.find("No such device"), std::string::npos) << text;
+    // Inside the window, below everything else on it.
+    EXPECT_GE(notice->Left(), 0);
+    EXPECT_LE(notice->Left() + notice->Width(), w.ClientWidth());
+    EXPECT_LE(notice->Top() + notice->Height(), w.ClientHeight());
+    for (const char* name : {"BRozpocznij", "Wykres"}) {
+        const tk::Control* above = host::FindControl(w, name);
+        ASSERT_NE(above, nullptr) << name;
+        EXPECT_GE(notice->Top(), above->Top() + above->Height()) << name;
+    }
+    Shot("main-window-no-sound.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -197,6 +198,13 @@ TEST_F(BrevantoTool, HelpForTheToolAndEachCommand)
     EXPECT_NE(overview.out.find("extract"), std::string::npos);
     EXPECT_EQ(Brevanto({"frobnicate"}).status, 2);
     EXPECT_EQ(Brevanto({"pack", "only-one"}).status, 2);
+}
+
+TEST_F(BrevantoTool, VersionIsOneLine)
+{
+    const ToolRun run = Brevanto({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("brevanto [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << run.out;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The SDL audio player on SDL's dummy audio device: a new sound clears what
 // the previous one still had queued, invalid images play nothing, and a play
-// with waiting holds the clock for the sound's length.
+// with waiting holds the clock for the sound's length, with a device and
+// without one (then the player says why).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,6 +54,22 @@ TEST_F(SdlSoundPlayerTest, WaitingHoldsTheClockForTheLength)
     const auto sound = Pcm16Mono(8000, 750);
     const int64_t before = clock.TickMs();
     ASSERT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::Wait));
+    EXPECT_EQ(clock.TickMs() - before, 750);
+}
+
+TEST_F(SdlSoundPlayerTest, WithoutADeviceSaysWhyAndKeepsTheTiming)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::SdlSoundPlayer player(clock);
+    EXPECT_TRUE(player.DeviceProblem().empty());  // not tried yet
+    EXPECT_FALSE(player.HasDevice());
+    const std::string& why = player.DeviceProblem();
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+
+    const auto sound = Pcm16Mono(8000, 750);
+    const int64_t before = clock.TickMs();
+    EXPECT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::Wait));
     EXPECT_EQ(clock.TickMs() - before, 750);
 }
 
