@@ -358,8 +358,11 @@ void TBrevantoMainForm::RefreshLetterList()
     const int d = Letters() * (cellBoxes[0]->Width() - 2) + 2;
     int left = x + d / 2 - b / 2;
     if (left < 20) left = 20;
+    // A row that would reach past one key's room from the right edge moves
+    // left until it ends there, never past the left edge, so that a patient
+    // with mouse or touch reaches every key; one that fits stays.
     const int e = letterPanel->RunWidth(1);
-    if (W() - e < b + left) left = left + (b + left - e - W()) / 2;
+    if (W() - e < b + left) left = std::max(0, W() - e - b);
     PParent->SetLeft(left);
 }
 
