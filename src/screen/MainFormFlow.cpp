@@ -211,7 +211,7 @@ void TBrevantoMainForm::CorrectionTick()
     if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
     SetState(0);
     PCenter->Show();
-    if (controlBar != nullptr) controlBar->ShowControls(true);
+    ShowAllBarControls();
     Recolour();
 }
 

@@ -410,7 +410,7 @@ void TBrevantoMainForm::PrepareCorrection()
                 break;
             }
         }
-        if (controlBar != nullptr) controlBar->ShowControls(true);
+        ShowAllBarControls();
         return;
     }
     int first = -1;
@@ -432,5 +432,5 @@ void TBrevantoMainForm::PrepareCorrection()
         task.currentCell = first;
         MakeCurrent(first, 0);
     }
-    if (controlBar != nullptr) controlBar->ShowControls(true);
+    ShowAllBarControls();
 }
