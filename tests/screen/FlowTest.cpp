@@ -128,9 +128,10 @@ TEST_F(Flow, FeedbackSoundsAndWhetherTheyWait)
         Timeline();  // no correction left: the answer is shown
         const std::vector<Played> shown = {
             {"_ping_zle.wav", true}, {"prawidłowe wykonanie.wav", true}, {"_silence_1_0.wav", true}, {word, true}};
-        ASSERT_EQ(Sounds().size(), 5u);  // and the next task's association
-        EXPECT_EQ(std::vector<Played>(Sounds().begin(), Sounds().begin() + 4), shown);
-        EXPECT_FALSE(Sounds()[4].wait);
+        const std::vector<Played> played = Sounds();
+        ASSERT_EQ(played.size(), 5u);  // and the next task's association
+        EXPECT_EQ(std::vector<Played>(played.begin(), played.begin() + 4), shown);
+        EXPECT_FALSE(played[4].wait);
 
         ASSERT_TRUE(TickUntil(7, 100));
         ForgetSounds();
