@@ -222,8 +222,10 @@ void TBrevantoMainForm::UpKey()
                 task.letterPanelActive = false;
             }
         } else if (scenario.settings.Samogloski) {
-            // The vowel panel keeps offering the vowels; only the panel of
-            // letters on screen goes back to the whole alphabet.
+            // The vowel panel keeps offering the vowels: an empty list here
+            // would put the whole alphabet on it in a mode that asks only
+            // for vowels. Only the panel of letters on screen goes back to
+            // the whole alphabet.
             letters = TKbdPanel::VowelList();
         }
         letterPanel->SetLetters(letters, false);
