@@ -127,7 +127,7 @@ bool ReachAnswering()
 {
     const int64_t limit = setup.backend->Virtual().TickMs() + 60000;
     while (StateNumber() != 0) {
-        if (!setup.backend->AdvanceToNextTimer(limit)) return false;
+        if (setup.backend->AdvanceToNextTimer(limit) != tk::VirtualTime::Outcome::Fired) return false;
     }
     return true;
 }
@@ -179,7 +179,7 @@ void BM_PresentTask(benchmark::State& state)
         while (Showing()) {
             const auto start = Clock::now();
             const double cpuStart = ThreadCpuSeconds();
-            if (!setup.backend->AdvanceToNextTimer(limit)) break;
+            if (setup.backend->AdvanceToNextTimer(limit) != tk::VirtualTime::Outcome::Fired) break;
             const double stepCpu = ThreadCpuSeconds() - cpuStart;
             const double step = SecondsSince(start);
             if (StateNumber() == 0) {

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/SilentSoundPlayer.h"
 #include "toolkit/Backend.h"
+#include "toolkit/VirtualTime.h"
 
 namespace host {
 
@@ -30,17 +31,24 @@ public:
     void SetStepSource(StepSource source) { steps_ = std::move(source); }
 
     /// Moves the clock on by `ms`, running every timer at its own deadline.
-    void Advance(int64_t ms);
+    /// When the training's loop (or a dialog's) is asked to end on the way,
+    /// the clock stops there and the loop ends at that tick; the rest runs
+    /// after it (see tk::VirtualTime).
+    void Advance(int64_t ms) { time_.Advance(ms); }
     /// Runs the next timer if it falls due by `limitTick`, moving the clock
-    /// to its deadline; false (and the clock at the limit) when none does.
-    bool AdvanceToNextTimer(int64_t limitTick);
+    /// to its deadline; or reports the limit (the clock there), or that a
+    /// loop has been asked to end (the clock unmoved).
+    tk::VirtualTime::Outcome AdvanceToNextTimer(int64_t limitTick) { return time_.AdvanceToNextTimer(limitTick); }
 
-    void Attach(tk::Application& app) override { app_ = &app; }
+    void Attach(tk::Application& app) override { time_.Attach(app); }
+    /// Runs the rest of a wait that a loop's end stopped, else the next
+    /// piece of the script.
     bool WaitAndDispatch(std::optional<int64_t> deadlineMs) override;
     void Poll() override {}
     void FormShown(tk::Form&) override {}
     void FormHidden(tk::Form&) override {}
     void FormDestroyed(tk::Form&) override {}
+    void ModalLoopEnded() override { time_.LoopEnded(); }
     void Present() override {}
 
 private:
@@ -49,7 +57,7 @@ private:
     ReportingSoundPlayer reporting_;
     ScriptMessagePresenter messages_;
     StepSource steps_;
-    tk::Application* app_ = nullptr;
+    tk::VirtualTime time_{clock_};
 };
 
 }  // namespace host

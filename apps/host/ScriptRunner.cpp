@@ -105,7 +105,15 @@ int ScriptRunner::Run(const std::vector<std::string>& lines)
 
 bool ScriptRunner::Step()
 {
-    if (failed_ || next_ >= lines_.size()) {
+    if (failed_) {
+        return false;
+    }
+    if (pendingUntil_) {
+        const PendingUntil rest = *pendingUntil_;
+        pendingUntil_.reset();
+        return UntilState(rest.state, rest.limitTick);
+    }
+    if (next_ >= lines_.size()) {
         return false;
     }
     const std::string& line = lines_[next_++];
@@ -147,9 +155,8 @@ bool ScriptRunner::KeyStroke(uint16_t key, uint8_t shift, char character)
     return true;
 }
 
-bool ScriptRunner::UntilState(int state, double seconds)
+bool ScriptRunner::UntilState(int state, int64_t limitTick)
 {
-    const int64_t limit = backend_.Virtual().TickMs() + std::llround(seconds * 1000.0);
     auto current = [this]() -> std::optional<int> {
         const auto parsed = ParseJson(StateJson());
         const JsonValue* s = parsed ? parsed->Find("state") : nullptr;
@@ -158,7 +165,12 @@ bool ScriptRunner::UntilState(int state, double seconds)
     };
     auto now = current();
     while (now != state) {
-        if (!backend_.AdvanceToNextTimer(limit)) {
+        const tk::VirtualTime::Outcome outcome = backend_.AdvanceToNextTimer(limitTick);
+        if (outcome == tk::VirtualTime::Outcome::Stopped) {
+            pendingUntil_ = PendingUntil{state, limitTick};
+            return true;
+        }
+        if (outcome == tk::VirtualTime::Outcome::Limit) {
             break;
         }
         now = current();
@@ -310,7 +322,7 @@ bool ScriptRunner::Execute(const std::string& line)
         if (!state || !seconds || *seconds < 0 || *seconds > kMaxSeconds) {
             return Fail("until-state: a state number and seconds up to 86400000 expected");
         }
-        return UntilState(*state, *seconds);
+        return UntilState(*state, backend_.Virtual().TickMs() + std::llround(*seconds * 1000.0));
     }
     if ((cmd == "key" || cmd == "keydown" || cmd == "keyup") && n >= 2) {
         const auto key = KeyCode(words[1]);

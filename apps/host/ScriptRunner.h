@@ -4,6 +4,8 @@
 // one; `show` completes when the training has ended.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,11 @@ private:
     std::string StateJson() const;
     bool KeyStroke(uint16_t key, uint8_t shift, char character);
     bool Answer(bool correct);
-    bool UntilState(int state, double seconds);
+    /// Advances timer by timer until the screen is in `state` or the clock
+    /// at `limitTick`. When the training is asked to end on the way, the
+    /// rest is kept for the next step, which runs once the training's loop
+    /// has ended.
+    bool UntilState(int state, int64_t limitTick);
 
     tk::Application& app_;
     ScriptBackend& backend_;
@@ -50,6 +56,11 @@ private:
     size_t next_ = 0;
     bool failed_ = false;
     int showing_ = 0;
+    struct PendingUntil {
+        int state;
+        int64_t limitTick;
+    };
+    std::optional<PendingUntil> pendingUntil_;
 };
 
 /// The lines of a script file, line ends (LF or CRLF) removed.

@@ -6,9 +6,9 @@
 #include "material/BrevantoClasses.h"
 #include "platform/RandomGenerator.h"
 
-void CAktualneCw::Reset(platform::TDateTime timeOfDay)
+void CAktualneCw::Reset(platform::TDateTime now)
 {
-    BaseReset(timeOfDay);
+    BaseReset(now);
     currentCell = 0;
     timeExpired = 0;
     countdown = 0;

@@ -19,8 +19,8 @@ class RandomGenerator;
 class CAktualneCw : public CBaseAktualneCw {
 public:
     /// Every counter and flag 0, every text and list empty, the task starting
-    /// at the given time of day.
-    void Reset(platform::TDateTime timeOfDay);
+    /// at the given date-time.
+    void Reset(platform::TDateTime now);
     /// Fills the task from the noun's word, its description at the index and
     /// the picture name, after reseeding the generator with `now` in whole
     /// seconds. False and no change when the noun has no such description.

@@ -18,13 +18,14 @@ public:
     /// The state and countdown to return to when a pause ends.
     int32_t savedState = 0;
     int32_t savedCountdown = 0;
-    /// Time of day (fraction of a day) at which the task, or its latest
-    /// correction attempt, started.
+    /// Date-time at which the task, or its latest correction attempt,
+    /// started. A whole date-time, not a time of day, so that a task that
+    /// runs across midnight keeps its reaction time and its limit.
     platform::TDateTime taskStart = 0;
     /// Pause time accumulated during the task (days).
     double taskPauseTime = 0;
 
 protected:
-    /// Counters 0, the task starting at the given time of day, no pause time.
-    void BaseReset(platform::TDateTime timeOfDay);
+    /// Counters 0, the task starting at the given date-time, no pause time.
+    void BaseReset(platform::TDateTime now);
 };

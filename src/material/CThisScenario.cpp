@@ -126,4 +126,9 @@ std::string CThisScenario::MissingResourcesText(const RESDATFILE& archive, const
     return report;
 }
 
-void CThisScenario::ReportMissingResources() { Log(app).Write(MissingResourcesText(archive, sections)); }
+void CThisScenario::ReportMissingResources()
+{
+    // The log is a Windows text file: CR LF between the entry's lines as well
+    // as at its end, as a file written in text mode gets them.
+    Log(app).Write(ReplaceAll(MissingResourcesText(archive, sections), "\n", "\r\n"));
+}

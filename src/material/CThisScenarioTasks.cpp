@@ -71,7 +71,7 @@ bool CThisScenario::NextTask()
     };
 
     int s = SectionForLevel();
-    currentTask.Reset(clock.Time());
+    currentTask.Reset(clock.Now());
     if (nounCount(s) == 0) return noMaterial(s);
 
     // The draw flags cover the whole section, however large it is.

@@ -114,6 +114,11 @@ private:
     void WriteFirstLetter();
     void FillConsonants();
     void PlaySpokenAssociation();
+    /// True while the spoken association may still be played in this task.
+    bool ReplayLeft() const;
+    /// Shows every control of the bar, except the speaker when no replay is
+    /// left.
+    void ShowAllBarControls();
     void PlayWordRecording(bool wait);
     /// Letters of the word that have a cell (at most CellCount).
     int Letters() const;

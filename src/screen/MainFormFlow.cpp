@@ -46,7 +46,9 @@ bool TBrevantoMainForm::TrainingTimeOver() const
 bool TBrevantoMainForm::ReactionTimeOver() const
 {
     const CAktualneCw& task = scenario.currentTask;
-    return task.taskStart + DayTime(scenario.settings.CzasReakcji) + task.taskPauseTime < App().Clock().Time();
+    // Date-times, not times of day: a task started before midnight still
+    // runs out after it.
+    return task.taskStart + DayTime(scenario.settings.CzasReakcji) + task.taskPauseTime < App().Clock().Now();
 }
 
 platform::TDateTime TBrevantoMainForm::DisplayedTimeLimit() const
@@ -71,7 +73,7 @@ void TBrevantoMainForm::PlayFeedback(const char* utf8Name)
 void TBrevantoMainForm::ClockFractionFromTask()
 {
     const CAktualneCw& task = scenario.currentTask;
-    const int32_t s = engine::SecondsOf(App().Clock().Time() - task.taskStart - task.taskPauseTime);
+    const int32_t s = engine::SecondsOf(App().Clock().Now() - task.taskStart - task.taskPauseTime);
     const float fraction = 1.0f - static_cast<float>(s) / static_cast<float>(scenario.settings.CzasReakcji);
     if (controlBar != nullptr) controlBar->SetClockFraction(fraction);
 }
@@ -192,7 +194,7 @@ void TBrevantoMainForm::JudgedEnd()
         countdown = 3 / pace;
         SetState(9);
         if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeCorrect);
-        task.taskStart = App().Clock().Time() - task.taskPauseTime;
+        task.taskStart = App().Clock().Now() - task.taskPauseTime;
         if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
     } else {
         ShowCorrectAnswer();
@@ -209,7 +211,7 @@ void TBrevantoMainForm::CorrectionTick()
     if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
     SetState(0);
     PCenter->Show();
-    if (controlBar != nullptr) controlBar->ShowControls(true);
+    ShowAllBarControls();
     Recolour();
 }
 
@@ -328,7 +330,7 @@ void TBrevantoMainForm::AfterTaskEnd()
 void TBrevantoMainForm::RecordTask()
 {
     scenario.AddTaskResult(CWyniki::FromTask(scenario.currentTask, scenario.settings.LiczbaPoprawek,
-                                             scenario.settings.Poziom, App().Clock().Time()));
+                                             scenario.settings.Poziom, App().Clock().Now()));
 }
 
 void TBrevantoMainForm::NoMoreTasks()

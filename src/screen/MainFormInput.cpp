@@ -222,8 +222,10 @@ void TBrevantoMainForm::UpKey()
                 task.letterPanelActive = false;
             }
         } else if (scenario.settings.Samogloski) {
-            // The vowel panel keeps offering the vowels; only the panel of
-            // letters on screen goes back to the whole alphabet.
+            // The vowel panel keeps offering the vowels: an empty list here
+            // would put the whole alphabet on it in a mode that asks only
+            // for vowels. Only the panel of letters on screen goes back to
+            // the whole alphabet.
             letters = TKbdPanel::VowelList();
         }
         letterPanel->SetLetters(letters, false);
@@ -358,8 +360,11 @@ void TBrevantoMainForm::RefreshLetterList()
     const int d = Letters() * (cellBoxes[0]->Width() - 2) + 2;
     int left = x + d / 2 - b / 2;
     if (left < 20) left = 20;
+    // A row that would reach past one key's room from the right edge moves
+    // left until it ends there, never past the left edge, so that a patient
+    // with mouse or touch reaches every key; one that fits stays.
     const int e = letterPanel->RunWidth(1);
-    if (W() - e < b + left) left = left + (b + left - e - W()) / 2;
+    if (W() - e < b + left) left = std::max(0, W() - e - b);
     PParent->SetLeft(left);
 }
 
@@ -407,7 +412,7 @@ void TBrevantoMainForm::PrepareCorrection()
                 break;
             }
         }
-        if (controlBar != nullptr) controlBar->ShowControls(true);
+        ShowAllBarControls();
         return;
     }
     int first = -1;
@@ -429,5 +434,5 @@ void TBrevantoMainForm::PrepareCorrection()
         task.currentCell = first;
         MakeCurrent(first, 0);
     }
-    if (controlBar != nullptr) controlBar->ShowControls(true);
+    ShowAllBarControls();
 }

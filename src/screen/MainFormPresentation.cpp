@@ -80,10 +80,7 @@ void TBrevantoMainForm::PresentNextTask()
 
     PCenter->Show();
     TimerSec->SetEnabled(true);
-    if (controlBar != nullptr) {
-        controlBar->ShowControls(true);
-        if (!s.PrezDzwiek) controlBar->HideSpeaker();
-    }
+    ShowAllBarControls();
     keyReleased = true;
     userBreak = false;
 }
@@ -307,20 +304,35 @@ void TBrevantoMainForm::FillConsonants()
 
 void TBrevantoMainForm::PlaySpokenAssociation()
 {
-    const CThisProperties& s = scenario.settings;
     CAktualneCw& task = scenario.currentTask;
-    if (!s.PrezDzwiek || State() > 0 || task.soundPlays >= s.LiczbaPowtorzen) return;
+    if (!ReplayLeft() || State() > 0) return;
     std::string path = task.descriptionSound;
     if (scenario.archive.FindEntry(path) < 0) path = ReplaceAll(path, "w:\\", "wav\\");
     scenario.archive.PlayWav(path, SndAsync);
     ++task.soundPlays;
     if (controlBar != nullptr) {
-        if (s.LiczbaPowtorzen - task.soundPlays > 0) {
+        if (ReplayLeft()) {
             controlBar->ShowSpeaker();
         } else {
             controlBar->HideSpeaker();
         }
     }
+}
+
+bool TBrevantoMainForm::ReplayLeft() const
+{
+    const CThisProperties& s = scenario.settings;
+    return s.PrezDzwiek && scenario.currentTask.soundPlays < s.LiczbaPowtorzen;
+}
+
+void TBrevantoMainForm::ShowAllBarControls()
+{
+    if (controlBar == nullptr) return;
+    controlBar->ShowControls(true);
+    // Showing all would bring back a speaker that can play nothing more (the
+    // last presentation used, or the spoken association off): it stays
+    // hidden until the next task has presentations again.
+    if (!ReplayLeft()) controlBar->HideSpeaker();
 }
 
 void TBrevantoMainForm::SpeakerClicked()

@@ -527,6 +527,13 @@ void CBasePanelCont::BuildPeripherals(tk::Control& container, tk::Component& own
 
 void CBasePanelCont::AddDialogButtons(tk::Control& container, tk::Form& form)
 {
+    // The dialog's border of 8 pixels: the toolkit's forms have no inner
+    // border width, so the container moves in by it and the buttons and the
+    // form's size follow from there.
+    constexpr int kBorderWidth = 8;
+    container.SetBounds(container.Left() + kBorderWidth, container.Top() + kBorderWidth, container.Width(),
+                        container.Height());
+
     tk::Font buttonFont = form.GetFont();
     buttonFont.name = "MS Sans Serif";
     const int top = container.Top() + container.Height() + 8;
@@ -549,13 +556,12 @@ void CBasePanelCont::AddDialogButtons(tk::Control& container, tk::Form& form)
     cancelButton->SetCancel(true);
     cancelButton->SetTabStop(true);
 
-    // The toolkit's forms have no inner border width; the container stays at
-    // its designed place and the fixed size the panel gives the form later
-    // leaves the margin around it.
     form.SetBorderStyle(tk::BorderStyle::Dialog);
     form.SetPosition(tk::FormPosition::ScreenCenter);
     form.SetColor(tk::clBtnFace);
     form.SizeToContents();
+    form.SetClientWidth(form.ClientWidth() + kBorderWidth);
+    form.SetClientHeight(form.ClientHeight() + kBorderWidth);
     if (container.Kind() == tk::ComponentKind::Panel) {
         auto& panel = static_cast<tk::Panel&>(container);
         panel.SetBevelInner(tk::Bevel::Lowered);

@@ -125,11 +125,23 @@ int Application::RunModal(Form& form)
         // A modal form always hides as its loop ends (Minimize too).
         form.modal_ = false;
         form.Hide();
-        if (action == CloseAction::Free) {
-            DeferFree(&form);
-        }
+    }
+    // Before the form may be freed: what the backend runs now must not free
+    // a form that the caller of ShowModal still holds.
+    backend_->ModalLoopEnded();
+    if (stillThere && action == CloseAction::Free) {
+        DeferFree(&form);
     }
     return result;
+}
+
+bool Application::ModalEndRequested() const
+{
+    if (modalStack_.empty()) {
+        return false;
+    }
+    const Form* innermost = modalStack_.back();
+    return innermost == nullptr || innermost->modalResult_ != mrNone;
 }
 
 void Application::ProcessMessages()

@@ -63,6 +63,11 @@ public:
     /// When the backend reports that no input can ever come, the form is
     /// closed as Close() would close it.
     int RunModal(Form& form);
+    /// True while a modal loop runs.
+    bool InModalLoop() const { return !modalStack_.empty(); }
+    /// True when the innermost modal loop has been asked to end (its form
+    /// has a result or is gone) and has not ended yet.
+    bool ModalEndRequested() const;
     /// Delivers waiting input, runs due timers and deferred frees, redraws;
     /// never waits.
     void ProcessMessages();

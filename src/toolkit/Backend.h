@@ -35,6 +35,8 @@ public:
     virtual void FormShown(Form& form) = 0;
     virtual void FormHidden(Form& form) = 0;
     virtual void FormDestroyed(Form& form) = 0;
+    /// Called when a modal loop has ended and its form is hidden.
+    virtual void ModalLoopEnded() {}
     /// Redraws forms that asked for it.
     virtual void Present() = 0;
 };

@@ -2,10 +2,6 @@
 // and modal loops fed from a queue of scripted steps.
 #include "toolkit/HeadlessBackend.h"
 
-#include <algorithm>
-
-#include "toolkit/Application.h"
-
 namespace tk {
 
 int RecordingMessagePresenter::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
@@ -34,33 +30,11 @@ void RecordingMessagePresenter::ShowError(const std::string& text)
 
 HeadlessBackend::HeadlessBackend(platform::TDateTime start) : clock_(start), sound_(clock_) {}
 
-void HeadlessBackend::Advance(int64_t ms)
-{
-    const int64_t target = clock_.TickMs() + std::max<int64_t>(ms, 0);
-    if (app_ == nullptr) {
-        clock_.AdvanceTo(target);
-        return;
-    }
-    TimerQueue& timers = app_->Timers();
-    for (;;) {
-        std::optional<int64_t> next = timers.NextDeadline();
-        if (!next || *next > target) {
-            break;
-        }
-        // A handler may have moved the clock past the deadline (a sound
-        // played with waiting); the timer then runs late, at the current time.
-        clock_.AdvanceTo(*next);
-        if (!timers.FireOneDue(clock_.TickMs())) {
-            break;
-        }
-        app_->RunDeferredFrees();
-    }
-    clock_.AdvanceTo(target);
-    app_->RunDeferredFrees();
-}
-
 bool HeadlessBackend::WaitAndDispatch(std::optional<int64_t>)
 {
+    if (time_.RunOwed()) {
+        return true;
+    }
     if (steps_.empty()) {
         return false;
     }

@@ -12,6 +12,7 @@
 #include "platform/SilentSoundPlayer.h"
 #include "toolkit/Backend.h"
 #include "toolkit/MessagePresenter.h"
+#include "toolkit/VirtualTime.h"
 
 namespace tk {
 
@@ -58,17 +59,21 @@ public:
     size_t PendingSteps() const { return steps_.size(); }
 
     /// Moves the virtual clock on by `ms`, running every timer that falls due
-    /// on the way at its own deadline, in order.
-    void Advance(int64_t ms);
+    /// on the way at its own deadline, in order. When a modal loop is asked
+    /// to end on the way, the clock stops there; the rest runs once the loop
+    /// has ended (see VirtualTime).
+    void Advance(int64_t ms) { time_.Advance(ms); }
 
-    void Attach(Application& app) override { app_ = &app; }
-    /// Runs the next step; false when there is none (the modal loop then
-    /// gives up and closes its form).
+    void Attach(Application& app) override { time_.Attach(app); }
+    /// Runs the rest of an Advance that a loop's end stopped, else the next
+    /// step; false when there is neither (the modal loop then gives up and
+    /// closes its form).
     bool WaitAndDispatch(std::optional<int64_t> deadlineMs) override;
     void Poll() override {}
     void FormShown(Form&) override {}
     void FormHidden(Form&) override {}
     void FormDestroyed(Form&) override {}
+    void ModalLoopEnded() override { time_.LoopEnded(); }
     void Present() override {}
 
 private:
@@ -76,7 +81,7 @@ private:
     platform::SilentSoundPlayer sound_;
     RecordingMessagePresenter messages_;
     std::deque<Step> steps_;
-    Application* app_ = nullptr;
+    VirtualTime time_{clock_};
 };
 
 }  // namespace tk

@@ -6,6 +6,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/Form.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
@@ -13,6 +14,22 @@
 #include "widgets/WidgetText.h"
 
 using widgets::Pl;
+
+namespace {
+
+/// Lowers the control's font one point at a time until its caption fits in
+/// `room` pixels of its width: the dialog keeps its size and places whatever
+/// font the system resolves for it.
+void FitCaption(tk::Control& control, int room)
+{
+    tk::Font font = control.GetFont();
+    tk::FontEngine& fonts = control.App().Fonts();
+    const std::string text = control.Caption();
+    while (font.size > 1 && fonts.TextWidth(font, text) > room) --font.size;
+    if (font.size != control.GetFont().size) control.SetFont(font);
+}
+
+}  // namespace
 
 int AskPace(tk::Component& owner, int currentPace)
 {
@@ -33,12 +50,15 @@ int AskPace(tk::Component& owner, int currentPace)
     prompt->SetAutoSize(false);
     prompt->SetCaption(Pl("Określ tempo zadania:"));
     prompt->SetBounds(margin, margin, 177, 20);
+    FitCaption(*prompt, prompt->Width());
 
     auto* box = dialog->Make<tk::GroupBox>();
     box->SetParent(dialog);
     box->SetName("GBTempo");
     box->SetCaption(Pl("Tempo"));
     box->SetBounds(margin, 28, dialogWidth - 3 * margin, 85);
+    // The caption stands 8 pixels in, with 2 of clear face on either side.
+    FitCaption(*box, box->Width() - 2 * (margin + 2));
 
     const std::array<const char*, 3> captions{"wolne (domyślne)", "normalne", "szybkie"};
     std::array<tk::RadioButton*, 3> radios{};
@@ -47,7 +67,10 @@ int AskPace(tk::Component& owner, int currentPace)
         radio->SetParent(box);
         radio->SetName("RBTempo" + std::to_string(i + 1));
         radio->SetCaption(Pl(captions[static_cast<size_t>(i)]));
-        radio->SetBounds(28, 18 + 20 * i, 113, 17);
+        // As wide as the box leaves them; the caption follows the 13-pixel
+        // circle and its gap of 4, with a pixel for the focus frame.
+        radio->SetBounds(28, 18 + 20 * i, box->Width() - 28 - margin, 17);
+        FitCaption(*radio, radio->Width() - 18);
         radios[static_cast<size_t>(i)] = radio;
     }
     if (currentPace >= 1 && currentPace <= 3) {

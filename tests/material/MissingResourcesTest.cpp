@@ -42,11 +42,11 @@ TEST_F(MissingResources, ListsWhatNeitherFolderHolds)
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()),
               "09:00:00 > " + Cp("Lista brakujących zasobów:") +
-                  "\nPoziom: 1\t3:\tfot\\lis.jpg"
-                  "\nPoziom: 1\t3:\twav\\.wav"
-                  "\nPoziom: 28\t1:\tfot\\dom.jpg"
-                  "\nPoziom: 28\t1:\twav\\a.wav"
-                  "\nPoziom: 28\t1:\twav\\c.wav\r\n");
+                  "\r\nPoziom: 1\t3:\tfot\\lis.jpg"
+                  "\r\nPoziom: 1\t3:\twav\\.wav"
+                  "\r\nPoziom: 28\t1:\tfot\\dom.jpg"
+                  "\r\nPoziom: 28\t1:\twav\\a.wav"
+                  "\r\nPoziom: 28\t1:\twav\\c.wav\r\n");
 }
 
 TEST_F(MissingResources, SharedRecordingIsListedForEachNoun)

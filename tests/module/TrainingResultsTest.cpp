@@ -1,7 +1,8 @@
 // Whole trainings through the exported functions: the record the host's
 // callback receives at the end of a training ended by Esc, by the end of the
-// material or by the training time, two trainings in a row, and the two
-// lines the closing writes to the training log.
+// material or by the training time, two trainings in a row, the two lines
+// the closing writes to the training log, and a training that closes in the
+// middle of a long stretch of time.
 #include "log/Log.h"
 #include "platform/Formatting.h"
 #include "screen/TrainingFixture.h"
@@ -190,6 +191,38 @@ TEST_F(TrainingResults, TheTwoClosingLogLines)
     EXPECT_NE(log.find(closing + settings), std::string::npos) << Utf(log);
     // The task still being corrected was not recorded.
     EXPECT_EQ(d.record.Total, 1);
+}
+
+TEST_F(TrainingResults, ATrainingThatClosesDuringALongWaitEndsAtItsClose)
+{
+    // Esc, then five minutes asked for at once: the training closes after
+    // the 8 ticks of its ending message and presents no task after that,
+    // though the reaction time of one minute would otherwise run out again
+    // and again.
+    Start(LevelOne(Nouns(6)));
+    SetReactionMinutes(1);
+    int64_t escAt = 0;
+    Run([&] {
+        PassOpening();
+        escAt = h.clock().TickMs();
+        app.KeyDown(tk::VK_ESCAPE, 0);
+        app.KeyUp(tk::VK_ESCAPE, 0);
+        h.backend.Advance(300000);
+    });
+    ASSERT_EQ(DeliveredRecords().size(), 1u);
+    const TRN_RESULTS& r = Last();
+    EXPECT_EQ(r.Total, 0);
+    EXPECT_EQ(r.TimeExp, 0);
+    EXPECT_EQ(r.LevelStart, 100);
+    EXPECT_EQ(r.UsrBreak, 1);
+    const int64_t closedAt = escAt + 8000;
+    EXPECT_NEAR(r.CzasPracy * 86400, closedAt / 1000.0, 0.001);
+    // The closing lines carry the time of the close; the rest of the five
+    // minutes passed after it.
+    const std::string stamp =
+        platform::TimeToStr(testsupport::DefaultStart() + static_cast<double>(closedAt) / 86400000.0, app.Formats());
+    EXPECT_NE(LogText().find(stamp + " > " + Cp("Zamknięcie: ")), std::string::npos) << Utf(LogText());
+    EXPECT_EQ(h.clock().TickMs(), escAt + 300000);
 }
 
 }  // namespace

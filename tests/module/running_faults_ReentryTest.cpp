@@ -179,17 +179,18 @@ TEST_F(RunningReentry, InitialiseDuringATrainingKeepsItsForms)
 
 TEST_F(RunningReentry, ACallbackThatTakesLong)
 {
-    // An hour passes on the clock inside the callback (a host saving to a
-    // slow disk, a message box left open); the timers are stopped by then.
+    // An hour asked for inside the callback (a host saving to a slow disk, a
+    // message box left open): the training's clock stands at its close until
+    // the loop has ended, and the hour passes after it, outside the training.
     AfterCapture() = [&](TRN_RESULTS&) { h.backend.Advance(3600 * 1000); };
     EXPECT_EQ(Run([&] { OneTaskThenEsc(); }, 1, 2), 0);
     ASSERT_EQ(DeliveredRecords().size(), 1u);
     EXPECT_FALSE(form->Visible());
     EXPECT_FALSE(form->TimerSec->Enabled());
-    // The record was reset at the time the callback returned, and the next
-    // training starts afresh from there.
+    // The next training starts afresh after that hour.
     AfterCapture() = nullptr;
     const double before = app.Clock().Now();
+    EXPECT_GT(before, DeliveredRecords()[0].record.StartTime + 1.0 / 24);
     EXPECT_EQ(Run([&] { OneTaskThenEsc(); }, 3, 4), 0);
     ASSERT_EQ(DeliveredRecords().size(), 2u);
     const TRN_RESULTS& second = DeliveredRecords()[1].record;

@@ -1,6 +1,8 @@
 // The task flow: the time lines of a task in ticks of the one-second timer
 // at every pace, the sounds played in each state and whether they wait, the
-// pause and the Esc key.
+// pause and the Esc key, and a task that runs across midnight.
+#include <cmath>
+
 #include "screen/TrainingFixture.h"
 
 namespace {
@@ -126,9 +128,10 @@ TEST_F(Flow, FeedbackSoundsAndWhetherTheyWait)
         Timeline();  // no correction left: the answer is shown
         const std::vector<Played> shown = {
             {"_ping_zle.wav", true}, {"prawidłowe wykonanie.wav", true}, {"_silence_1_0.wav", true}, {word, true}};
-        ASSERT_EQ(Sounds().size(), 5u);  // and the next task's association
-        EXPECT_EQ(std::vector<Played>(Sounds().begin(), Sounds().begin() + 4), shown);
-        EXPECT_FALSE(Sounds()[4].wait);
+        const std::vector<Played> played = Sounds();
+        ASSERT_EQ(played.size(), 5u);  // and the next task's association
+        EXPECT_EQ(std::vector<Played>(played.begin(), played.begin() + 4), shown);
+        EXPECT_FALSE(played[4].wait);
 
         ASSERT_TRUE(TickUntil(7, 100));
         ForgetSounds();
@@ -218,6 +221,45 @@ TEST_F(Flow, TheClockRunsDownInASecondAfterTheReactionTimeRanOut)
         EXPECT_EQ(form->TimerOpoznienie->Interval(), 15);
         EXPECT_EQ(Written(), Utf(Word()));
         EXPECT_TRUE(form->SWyraz->Visible());
+    });
+}
+
+TEST_F(Flow, AcrossMidnightTheReactionTimeAndItsLimitHold)
+{
+    // On to the next time the clock shows that time of day.
+    const auto moveClockTo = [&](int hour, int minute, int second) {
+        const double now = app.Clock().Now();
+        double target = std::floor(now) + platform::EncodeTime(hour, minute, second, 0);
+        if (target <= now) target += 1;
+        h.backend.Advance(std::llround((target - now) * 86400000.0));
+    };
+    // Shown at 23:59:52: the task comes at 23:59:58 and is answered at once;
+    // its reaction, taken when it is recorded after midnight, is a few seconds.
+    moveClockTo(23, 59, 52);
+    Run([&] {
+        PassOpening();
+        AnswerRight();
+        ASSERT_TRUE(TickUntil(0));
+        Key(tk::VK_ESCAPE);
+        Key(tk::VK_ESCAPE);
+    });
+    ASSERT_EQ(DeliveredRecords().size(), 1u);
+    const TRN_RESULTS& r = DeliveredRecords()[0].record;
+    EXPECT_EQ(r.Total, 1);
+    EXPECT_GE(r.MinReaction, 1.0f);
+    EXPECT_LE(r.MaxReaction, 10.0f);
+    EXPECT_EQ(r.MinReaction, r.MaxReaction);
+
+    // A one-minute limit for a task that comes at 23:59:06 runs out after
+    // midnight.
+    moveClockTo(23, 59, 0);
+    SetReactionMinutes(1);
+    Run([&] {
+        PassOpening();
+        EXPECT_TRUE(TickUntil(7, 70));
+        EXPECT_EQ(Task().timeExpired, 1);
+        Key(tk::VK_ESCAPE);
+        Key(tk::VK_ESCAPE);
     });
 }
 

@@ -233,6 +233,41 @@ TEST_F(Hints, TheSpokenAssociationIsReplayedAsOftenAsAllowed)
     EXPECT_EQ(DeliveredRecords()[0].record.SoundPlays, 2);
 }
 
+TEST_F(Hints, TheSpeakerStaysHiddenWhileNoReplayIsLeft)
+{
+    // One presentation (the list left unchosen, as an embedded panel leaves
+    // it) is used by the automatic play; with two, one replay is left. The
+    // bar shows all its controls again for a correction, in either mode.
+    for (const int item : {-1, 0}) {
+        for (const bool analysis : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "presentations " << item + 2 << (analysis ? " analysis" : " detection"));
+            FinalizeScriptForms();
+            Start(LevelOne({{"szczeka", "pies"}}), {{"wav\\szczeka.wav", archivetest::Wave(100)}});
+            panel->CkSkojarzenie->SetChecked(true);
+            panel->CkPrezentacjaSluchowaSkojarzenia->SetChecked(true);
+            panel->CBLiczbaPowtorzen->SetItemIndex(item);
+            (analysis ? panel->RBAnaliza : panel->RBDetekcja)->SetChecked(true);
+            const bool replayLeft = item == 0;
+            Run([&] {
+                PassOpening();
+                const tk::Control& speaker = *form->controlBar->Speaker();
+                EXPECT_EQ(speaker.Visible(), replayLeft);
+                Type("xxxx");
+                Key(tk::VK_RETURN);
+                ASSERT_TRUE(TickUntil(9));
+                ASSERT_TRUE(TickUntil(0));
+                EXPECT_EQ(speaker.Visible(), replayLeft);
+                ForgetSounds();
+                Key(tk::VK_SPACE);
+                EXPECT_EQ(Sounds().size(), replayLeft ? 1u : 0u);
+                EXPECT_FALSE(speaker.Visible());
+                Key(tk::VK_ESCAPE);
+                Key(tk::VK_ESCAPE);
+            });
+        }
+    }
+}
+
 TEST_F(Hints, TheRecordingsOfATaskAreLookedUpInTheirFolders)
 {
     struct Case {

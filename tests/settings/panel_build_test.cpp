@@ -136,7 +136,10 @@ TEST(PanelAsBuilt, GroupsAndControlsSitWhereTheLayoutPutsThem)
     TBrevantoPanelForm& form = panel.Form();
     EXPECT_EQ(form.Width(), 630);
     EXPECT_EQ(form.Height(), 443);
-    EXPECT_EQ(form.Panel_Brevanto->BoundsRect(), (tk::Rect{0, 0, 607, 365}));
+    // As a dialog, the container sits inside the form's 8-pixel border.
+    const tk::Rect container = form.Panel_Brevanto->BoundsRect();
+    EXPECT_EQ(container, (tk::Rect{8, 8, 615, 373}));
+    EXPECT_GE(form.ClientWidth() - container.right, 8);
     EXPECT_EQ(form.Panel_Brevanto->BevelInner(), tk::Bevel::Lowered);
     EXPECT_EQ(form.Panel_Brevanto->BevelOuter(), tk::Bevel::None);
     EXPECT_EQ(form.Panel_Brevanto->GetFont().size, 9);
@@ -184,11 +187,13 @@ TEST(PanelAsBuilt, GroupsAndControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(panel.Box("CkCofanie").BoundsRect(), (tk::Rect{15, 25, 155, 42}));
     EXPECT_EQ(panel.Box("CkEkran").Top(), 90);
 
-    // The dialog buttons lie under the container, on the form.
+    // The dialog buttons lie under the container, on the form, inside its
+    // border too.
     ASSERT_NE(form.applyButton, nullptr);
     EXPECT_EQ(form.applyButton->Parent(), &form);
-    EXPECT_EQ(form.applyButton->BoundsRect(), (tk::Rect{527, 373, 607, 398}));
-    EXPECT_EQ(form.cancelButton->Left(), 439);
+    EXPECT_EQ(form.applyButton->BoundsRect(), (tk::Rect{535, 381, 615, 406}));
+    EXPECT_EQ(form.cancelButton->Left(), 447);
+    EXPECT_GE(form.ClientHeight() - form.applyButton->BoundsRect().bottom, 8);
     EXPECT_EQ(form.applyButton->GetModalResult(), tk::mrOk);
     EXPECT_TRUE(form.applyButton->Default());
     EXPECT_EQ(form.cancelButton->GetModalResult(), tk::mrCancel);

@@ -1,5 +1,7 @@
 // Forms and modal loops:
-// - a modal form that closes itself from a timer handler makes ShowModal return;
+// - a modal form that closes itself from a timer handler makes ShowModal return
+//   at that tick; the rest of the time asked for passes after its loop, in the
+//   loop around it when there is one;
 // - buttons with a modal result end the loop; OnClose runs, CloseAction::None
 //   keeps the form open;
 // - Enter clicks the default button, Escape the cancel button, unless the
@@ -45,26 +47,66 @@ struct ModalTest : ::testing::Test {
     }
 };
 
-TEST_F(ModalTest, FormClosedFromATimerHandlerEndsShowModal)
+TEST_F(ModalTest, FormClosedFromATimerHandlerEndsShowModalAtThatTick)
 {
+    // The timer stays on after the close: a long Advance must not run the
+    // form on past its close (the clock stands still until its loop has
+    // ended), and the rest of the Advance passes after the loop.
     auto* timer = form->Make<tk::Timer>();
     timer->SetInterval(500);
     int runs = 0;
     timer->OnTimer = [&](tk::Timer&) {
-        if (++runs == 3) {
-            timer->SetEnabled(false);
-            form->Close();
-        }
+        if (++runs == 3) form->Close();
+    };
+    int runsAtClose = -1;
+    int64_t tickAtClose = -1;
+    form->OnClose = [&](tk::Form& f, tk::CloseAction&) {
+        log.push_back("close " + std::to_string(f.GetModalResult()));
+        runsAtClose = runs;
+        tickAtClose = h.clock().TickMs();
+        h.backend.Advance(1000);  // asked for inside the closing: passes after it
+        EXPECT_EQ(h.clock().TickMs(), 1500);
     };
     h.backend.AddStep([&] { h.backend.Advance(10000); });
+    h.backend.AddStep([&] { log.push_back("next step"); });
     const int result = form->ShowModal();
     EXPECT_EQ(result, tk::mrCancel);
-    EXPECT_EQ(runs, 3);
-    EXPECT_EQ(h.clock().TickMs(), 10000);  // the step ran to its end; the loop then closed
+    EXPECT_EQ(runsAtClose, 3);
+    EXPECT_EQ(tickAtClose, 1500);
     EXPECT_EQ(log, std::vector<std::string>{"close 2"});
     EXPECT_FALSE(form->Visible());
     EXPECT_FALSE(form->IsModal());
-    EXPECT_EQ(h.backend.PendingSteps(), 0u);
+    // The rest ran outside the loop, the timer of the hidden form with it.
+    EXPECT_EQ(h.clock().TickMs(), 11000);
+    EXPECT_EQ(runs, 22);
+    EXPECT_EQ(h.backend.PendingSteps(), 1u);
+}
+
+TEST_F(ModalTest, DialogClosedFromATimerEndsItsLoopAndTheRestRunsInTheLoopAroundIt)
+{
+    auto* dialog = h.app->Make<tk::Form>();
+    dialog->SetBounds(20, 20, 100, 100);
+    auto* timer = dialog->Make<tk::Timer>();
+    timer->SetInterval(500);
+    timer->OnTimer = [&](tk::Timer& t) {
+        t.SetEnabled(false);
+        dialog->Close();
+    };
+    int64_t dialogEnded = -1;
+    int64_t nextStepAt = -1;
+    h.backend.AddStep([&] {
+        dialog->ShowModal();  // its own loop takes the next step
+        dialogEnded = h.clock().TickMs();
+    });
+    h.backend.AddStep([&] { h.backend.Advance(3000); });
+    h.backend.AddStep([&] {
+        nextStepAt = h.clock().TickMs();
+        form->Close();
+    });
+    form->ShowModal();
+    EXPECT_EQ(dialogEnded, 500);
+    EXPECT_EQ(nextStepAt, 3000);  // the outer loop ran the rest before its next step
+    EXPECT_EQ(h.clock().TickMs(), 3000);
 }
 
 TEST_F(ModalTest, ButtonModalResultEndsTheLoopAndCloseActionNoneKeepsTheFormOpen)

@@ -1,10 +1,12 @@
-// AskPace: the dialog's looks, the starting selection, the answer however
-// the dialog closes, and that the dialog is freed afterwards.
+// AskPace: the dialog's looks, captions that fit their controls, the
+// starting selection, the answer however the dialog closes, and that the
+// dialog is freed afterwards.
 #include <gtest/gtest.h>
 
 #include "support/HeadlessApp.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/Form.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
@@ -62,6 +64,40 @@ TEST(AskPace, LooksOfTheDialog)
     });
     EXPECT_EQ(AskPace(*h.app, 2), 2);
     EXPECT_TRUE(inspected);
+}
+
+TEST(AskPace, EveryCaptionFitsItsControl)
+{
+    // With the fonts the system resolves: the text of each caption, after
+    // what stands before it (a radio button's circle, the group box's
+    // inset), ends inside its control.
+    testsupport::HeadlessApp h;
+    std::vector<std::string> cut;
+    h.backend.AddStep([&] {
+        tk::Form* dialog = h.app->ActiveForm();
+        ASSERT_NE(dialog, nullptr);
+        struct Room {
+            const char* name;
+            int before;  // pixels before the text
+            int after;   // pixels after it
+        };
+        const Room rooms[] = {
+            {"LabelTempo", 0, 0}, {"GBTempo", 10, 10}, {"RBTempo1", 17, 1}, {"RBTempo2", 17, 1}, {"RBTempo3", 17, 1}};
+        for (const Room& r : rooms) {
+            const tk::Control& c = *Find(*dialog, r.name);
+            const int width = h.app->Fonts().TextWidth(c.GetFont(), c.Caption());
+            EXPECT_GT(c.GetFont().size, 5) << r.name;
+            if (r.before + width + r.after > c.Width()) cut.push_back(r.name);
+        }
+        // Inside the box, which keeps its place and size.
+        for (int i = 1; i <= 3; ++i) {
+            const tk::Control& radio = *Find(*dialog, "RBTempo" + std::to_string(i));
+            EXPECT_LE(radio.Left() + radio.Width(), radio.Parent()->Width());
+        }
+        dialog->Close();
+    });
+    AskPace(*h.app, 1);
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST(AskPace, AnswerIsTheSelectedRadioButton)
