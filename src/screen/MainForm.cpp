@@ -250,7 +250,9 @@ void TBrevantoMainForm::FormShow()
         Close();
         return;
     }
-    showTime = App().Clock().Time();
+    // The full date-time, so that the elapsed time shown on the bar stays
+    // right when a training runs across midnight.
+    showTime = App().Clock().Now();
     if (GetWindowState() == tk::WindowState::Maximized) {
         FormResize();
     } else {

@@ -148,7 +148,7 @@ void TBrevantoMainForm::AnsweringTick()
     }
     if (controlBar == nullptr) return;
     const platform::RegionalFormats& formats = App().Formats();
-    const platform::TDateTime elapsed = App().Clock().Time() - showTime - scenario.currentTask.taskPauseTime;
+    const platform::TDateTime elapsed = App().Clock().Now() - showTime - scenario.currentTask.taskPauseTime;
     controlBar->SetInfoText(2, platform::TimeToStr(elapsed, formats));
     controlBar->SetInfoText(3, platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
     const std::string level = s.Zestawy ? "Kat." + std::to_string(s.Kategoria + 1) : std::to_string(s.Poziom + 1);

@@ -238,6 +238,12 @@ TEST_F(Flow, AcrossMidnightTheReactionTimeAndItsLimitHold)
     moveClockTo(23, 59, 52);
     Run([&] {
         PassOpening();
+        Ticks(4);
+        // The bar's elapsed time counts on past midnight instead of going
+        // below zero.
+        const tk::Control* elapsed = Find(*form->controlBar, "LabelTimeExpired");
+        ASSERT_NE(elapsed, nullptr);
+        EXPECT_EQ(elapsed->Caption().substr(0, 6), "00:00:") << elapsed->Caption();
         AnswerRight();
         ASSERT_TRUE(TickUntil(0));
         Key(tk::VK_ESCAPE);
@@ -247,7 +253,7 @@ TEST_F(Flow, AcrossMidnightTheReactionTimeAndItsLimitHold)
     const TRN_RESULTS& r = DeliveredRecords()[0].record;
     EXPECT_EQ(r.Total, 1);
     EXPECT_GE(r.MinReaction, 1.0f);
-    EXPECT_LE(r.MaxReaction, 10.0f);
+    EXPECT_LE(r.MaxReaction, 15.0f);
     EXPECT_EQ(r.MinReaction, r.MaxReaction);
 
     // A one-minute limit for a task that comes at 23:59:06 runs out after
