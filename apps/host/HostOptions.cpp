@@ -77,6 +77,10 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
     if (o.headless && o.script.empty() && !o.help) {
         throw std::invalid_argument("--headless needs --script FILE");
     }
+    // Every stored result belongs to a patient.
+    if (o.headless && o.dataGiven && !o.patient && !o.help) {
+        throw std::invalid_argument("--data in the scripted mode needs --patient NAME");
+    }
     return o;
 }
 

@@ -4,6 +4,7 @@
 // one; `show` completes when the training has ended.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     /// Runs the whole script; 0, or 2 after a line that could not be
     /// carried out (reported as an "error" event).
     int Run(const std::vector<std::string>& lines);
+    /// Called when `init` has embedded the panel, before the next line.
+    void SetAfterInit(std::function<void()> afterInit) { afterInit_ = std::move(afterInit); }
 
 private:
     /// Runs the next line of the script; false when there is none left or
@@ -50,6 +53,7 @@ private:
     size_t next_ = 0;
     bool failed_ = false;
     int showing_ = 0;
+    std::function<void()> afterInit_;
 };
 
 /// The lines of a script file, line ends (LF or CRLF) removed.
