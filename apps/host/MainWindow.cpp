@@ -363,7 +363,8 @@ const std::string& MainWindow::HistoryTitle() const { return historyTitle_->Capt
 
 void MainWindow::ShowStoreStatus()
 {
-    std::string status;
+    // Under the disabled start button on the first start: why it is disabled.
+    std::string status = patients_.empty() ? std::string(texts::kAddPatientFirst) + " " : std::string();
     if (store_.Problem() == StoreProblem::Damaged) {
         status = Formatted(texts::kDamagedStatus, store_.Path());
     }

@@ -55,7 +55,8 @@ public:
     /// The chosen patient's number in the store (0 for one that waits to be
     /// stored).
     std::optional<int64_t> CurrentPatient() const;
-    /// The line under the window that tells what waits to be stored.
+    /// The line at the foot of the window: that a patient must be added
+    /// first, a damaged store, what waits to be stored and where.
     std::string StoreStatus() const;
     const std::string& HistoryTitle() const;
     tk::Edit& NameField() { return *nameField_; }

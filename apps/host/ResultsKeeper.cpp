@@ -8,14 +8,27 @@ namespace host {
 
 KeptIn ResultsKeeper::Submit(const PendingResult& result)
 {
-    if (store_.Store(result) != StoreOutcome::Failed) {
-        if (!journaled_.empty() || !memory_.empty()) Retry();
-        return KeptIn::Store;
-    }
-    error_ = store_.LastError();
-    if (journal_.Append(result)) {
+    if (journaled_.empty() && memory_.empty()) {
+        if (store_.Store(result) != StoreOutcome::Failed) return KeptIn::Store;
+        error_ = store_.LastError();
+        if (journal_.Append(result)) {
+            journaled_.push_back(result);
+            return KeptIn::Journal;
+        }
+    } else if (journal_.Append(result)) {
+        // While results wait, a new one is made durable in the journal first:
+        // a store failing on a full disk cannot then take the space the
+        // journal needs. The import right after stores them all, in order.
         journaled_.push_back(result);
-        return KeptIn::Journal;
+        Retry();
+        const bool waits = std::any_of(journaled_.begin(), journaled_.end(),
+                                       [&](const PendingResult& e) { return e.resultId == result.resultId; });
+        return waits ? KeptIn::Journal : KeptIn::Store;
+    } else if (store_.Store(result) != StoreOutcome::Failed) {
+        Retry();
+        return KeptIn::Store;
+    } else {
+        error_ = store_.LastError();
     }
     error_ += "; " + journal_.LastError();
     memory_.push_back(result);

@@ -67,23 +67,6 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-/// A path as the path of a file: URI, the characters that mean something there escaped.
-std::string UriPath(const std::string& path)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            out += '%';
-            out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-            out += kHex[static_cast<unsigned char>(c) & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
 bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
 
@@ -197,10 +180,10 @@ bool ResultsStore::FileStillOurs() const
            static_cast<uint64_t>(st.st_ino) == inode_;
 }
 
-bool ResultsStore::OpenFile(int flags, const std::string& name)
+bool ResultsStore::OpenFile(int flags)
 {
     Close();
-    if (sqlite3_open_v2(name.empty() ? path_.c_str() : name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         Fail("cannot open " + path_);
         Close();
         return false;
@@ -228,11 +211,10 @@ bool ResultsStore::Open()
         return false;
     };
     if (platform::FileExists(path_) && ::access(path_.c_str(), W_OK) != 0) {
-        // Read as it stands, without the side files SQLite would otherwise
-        // leave behind with the file's own (read-only) rights.
+        // Told at once rather than at the first result; read as it stands.
         error_ = path_ + " cannot be written (no rights to it)";
         problem_ = StoreProblem::Unavailable;
-        if (!OpenFile(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + UriPath(path_) + "?immutable=1")) Close();
+        if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
         return false;
     }
     if (!OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
@@ -289,9 +271,13 @@ bool ResultsStore::Open()
         Close();
         return false;
     }
-    // Readers never block the writer; a file system without shared memory
-    // keeps the rollback journal, which is as safe.
-    Exec("PRAGMA journal_mode=WAL");
+    // The rollback journal, not WAL: with WAL, committed trainings live in
+    // the -wal file beside the store until a checkpoint, so a store copied,
+    // moved, replaced or restored as one file (as people and backup tools
+    // do) loses them or has them applied to the other file; the fault
+    // harness's "store replaced while running" showed both. A file left in
+    // WAL mode is turned back.
+    Exec("PRAGMA journal_mode=DELETE");
     if (*version < kSchemaVersion) {
         if (*version > 0) Backup();  // before the schema changes
         if (!Migrate()) {

@@ -117,7 +117,7 @@ public:
     bool Backup();
 
 private:
-    bool OpenFile(int flags, const std::string& name = {});
+    bool OpenFile(int flags);
     bool Exec(const char* sql);
     bool Migrate();
     bool Begin();

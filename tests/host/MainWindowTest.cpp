@@ -129,6 +129,8 @@ TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
     EXPECT_FALSE(w.CurrentPatient());
     // The first start says what to do first, where the history will be.
     EXPECT_EQ(w.Table().EmptyText(), host::Pl(host::texts::kAddPatientFirst));
+    EXPECT_EQ(w.StoreStatus().rfind(host::texts::kAddPatientFirst, 0), 0u) << w.StoreStatus();
+    Shot("first-start.png");
 
     w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak"));
     w.AddPatient();
@@ -227,6 +229,7 @@ TEST_F(Window, AStoreUnavailableAtStartStillTakesPatientsAndTrainings)
     EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1 (plik " + journal.Path()),
               std::string::npos)
         << w.StoreStatus();
+    Shot("store-unavailable.png");
 
     // Once the folder is gone, the patient and the training reach the store.
     std::filesystem::remove(store.Path());
