@@ -89,7 +89,7 @@ std::string UsageText()
     return "usage:\n"
            "  tarnilo-host [--windowed WxH] [--module PATH] [--program-dir DIR] [--data DIR]\n"
            "  tarnilo-host --headless --script FILE [--module PATH] [--program-dir DIR]\n"
-           "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR]\n"
+           "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR --patient NAME]\n"
            "  tarnilo-host --export-csv FILE [--patient NAME] [--data DIR]\n";
 }
 
