@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "AppDataFolder.h"
+#include "ControlStateRestore.h"
 #include "CsvExport.h"
 #include "EventSink.h"
 #include "Json.h"
 #include "ModuleLibrary.h"
-#include "ControlStateRestore.h"
 #include "ModuleSession.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
@@ -52,6 +52,16 @@ PatientIdentity ScriptedPatient(ResultsStore& store, ResultsKeeper& keeper, cons
     if (const auto found = store.FindPatient(name)) return {found->uid, found->name};
     if (const auto waiting = keeper.WaitingPatient(name)) return *waiting;
     return {NewUid(), name};
+}
+
+const char* KeptName(KeptIn kept)
+{
+    switch (kept) {
+    case KeptIn::Store: return "store";
+    case KeptIn::Journal: return "journal";
+    case KeptIn::Memory: break;
+    }
+    return "memory";
 }
 
 /// Puts the patient's last settings into the panel, as the window does.
@@ -105,7 +115,7 @@ int RunExport(const HostOptions& o)
     }
     const std::vector<StoredTraining> trainings = store.Trainings(patientId);
     // What could be read is written out, but never passed off as the whole history.
-    const bool complete = store.LastReadComplete() && store.Writable();
+    const bool complete = store.LastReadComplete();
     const std::string csv = TrainingsCsv(trainings);
     int status = 0;
     if (o.exportCsv == "-") {
@@ -201,26 +211,29 @@ int RunHeadless(const HostOptions& o)
             events.Line(JsonObject()
                             .Merge(record.ToJson())
                             .Add("stored", kept == KeptIn::Store)
-                            .Add("kept", kept == KeptIn::Store ? "store" : kept == KeptIn::Journal ? "journal" : "memory")
+                            .Add("kept", KeptName(kept))
                             .Add("resultId", result.resultId)
                             .Str());
             if (kept != KeptIn::Store) {
                 unstored = true;
-                std::cerr << "tarnilo-host: the result was not stored: " << keeper->LastError() << " ("
-                          << (kept == KeptIn::Journal ? "it waits in " + journal->Path() : std::string("kept in memory"))
+                const std::string where =
+                    kept == KeptIn::Journal ? "it waits in " + journal->Path() : std::string("kept in memory");
+                std::cerr << "tarnilo-host: the result was not stored: " << keeper->LastError() << " (" << where
                           << ")\n";
             }
         });
         ScriptRunner runner(app, backend, session, *hostForm, events);
         if (keeper) {
-            runner.SetAfterInit([&] { RestoreScriptedPatient(*keeper, patient, storedPatient, *session.Panel(), events); });
+            runner.SetAfterInit(
+                [&] { RestoreScriptedPatient(*keeper, patient, storedPatient, *session.Panel(), events); });
         }
         status = runner.Run(lines);
         session.Finalize();
     }
     if (keeper && !keeper->Retry() && keeper->InMemory() > 0) {
-        std::cerr << "tarnilo-host: " << keeper->InMemory() << " result(s) could be written neither to the store nor to "
-                  << journal->Path() << ": " << keeper->LastError() << "; here they are:\n";
+        std::cerr << "tarnilo-host: " << keeper->InMemory()
+                  << " result(s) could be written neither to the store nor to " << journal->Path() << ": "
+                  << keeper->LastError() << "; here they are:\n";
         keeper->WriteRest(std::cerr);  // the last place they can go
     }
     // A result that could not be stored is worth more than the script's own status.

@@ -184,9 +184,8 @@ void MainWindow::ReloadPatients(const std::string& chooseUid)
     patients_ = store_.Patients();
     // Patients added while the store could not be written wait with their results.
     for (const PendingResult& entry : keeper_.Waiting()) {
-        const bool known = std::any_of(patients_.begin(), patients_.end(), [&](const Patient& p) {
-            return p.uid == entry.patient.uid || NameKey(p.name) == NameKey(entry.patient.name);
-        });
+        const bool known = std::any_of(patients_.begin(), patients_.end(),
+                                       [&](const Patient& p) { return SamePatient({p.uid, p.name}, entry.patient); });
         if (!known) patients_.push_back({0, entry.patient.name, entry.patient.uid});
     }
     std::string wanted = chooseUid;
@@ -387,7 +386,7 @@ void MainWindow::RefreshHistory()
             complete = store_.LastReadComplete();
         }
         for (const PendingResult& entry : keeper_.Waiting()) {
-            if (entry.record && (entry.patient.uid == current_->uid || NameKey(entry.patient.name) == NameKey(current_->name))) {
+            if (entry.record && SamePatient(entry.patient, {current_->uid, current_->name})) {
                 rows.push_back({*entry.record, true});
             }
         }

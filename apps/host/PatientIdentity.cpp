@@ -60,16 +60,22 @@ std::string NameKey(const std::string& name)
         const auto b = static_cast<unsigned char>(trimmed[i]);
         // Two-byte sequences hold every letter that has a small form here;
         // other bytes are copied as they stand.
-        if ((b & 0xE0) == 0xC0 && i + 1 < trimmed.size() && (static_cast<unsigned char>(trimmed[i + 1]) & 0xC0) == 0x80) {
-            const char32_t c = (static_cast<char32_t>(b & 0x1F) << 6) | (static_cast<unsigned char>(trimmed[i + 1]) & 0x3F);
+        const auto next = i + 1 < trimmed.size() ? static_cast<unsigned char>(trimmed[i + 1]) : 0;
+        if ((b & 0xE0) == 0xC0 && (next & 0xC0) == 0x80) {
+            const char32_t c = (static_cast<char32_t>(b & 0x1F) << 6) | (next & 0x3F);
             AppendUtf8(out, Lower(c));
             i += 2;
         } else {
-            out += static_cast<char>(b < 0x80 ? static_cast<char>(Lower(b)) : static_cast<char>(b));
+            out += b < 0x80 ? static_cast<char>(Lower(b)) : trimmed[i];
             ++i;
         }
     }
     return out;
+}
+
+bool SamePatient(const PatientIdentity& a, const PatientIdentity& b)
+{
+    return a.uid == b.uid || NameKey(a.name) == NameKey(b.name);
 }
 
 }  // namespace host

@@ -21,4 +21,8 @@ std::string NewUid();
 /// "ANNA ŻAK" and "anna żak" are one patient.
 std::string NameKey(const std::string& utf8Name);
 
+/// One patient: the same identity, or names that are one (a patient added
+/// again while the store could not be reached has another identity).
+bool SamePatient(const PatientIdentity& a, const PatientIdentity& b);
+
 }  // namespace host

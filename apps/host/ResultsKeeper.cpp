@@ -76,11 +76,6 @@ size_t Results(const List& list)
         std::count_if(list.begin(), list.end(), [](const PendingResult& e) { return e.record.has_value(); }));
 }
 
-bool SamePatient(const PatientIdentity& a, const PatientIdentity& b)
-{
-    return a.uid == b.uid || NameKey(a.name) == NameKey(b.name);
-}
-
 }  // namespace
 
 size_t ResultsKeeper::Pending() const { return Results(journaled_) + Results(memory_); }

@@ -138,14 +138,6 @@ bool ResultsStore::Fail(const std::string& what)
     return false;
 }
 
-bool ResultsStore::Damaged(const std::string& what)
-{
-    Fail(what);
-    problem_ = StoreProblem::Damaged;
-    readComplete_ = false;
-    return false;
-}
-
 void ResultsStore::Close()
 {
     if (db_ != nullptr) {
@@ -168,9 +160,9 @@ bool ResultsStore::Begin() { return Exec("BEGIN IMMEDIATE"); }
 
 bool ResultsStore::Commit()
 {
-    if (Exec("COMMIT")) return true;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    // On failure the caller abandons the transaction (a failed commit may
+    // have rolled it back already).
+    return Exec("COMMIT");
 }
 
 bool ResultsStore::FileStillOurs() const
@@ -261,7 +253,8 @@ bool ResultsStore::Open()
         const std::string why = error_;
         // Read-only: what can be read is shown, nothing is written into it.
         if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
-        Damaged(why);
+        problem_ = StoreProblem::Damaged;
+        readComplete_ = false;
         error_ = why;
         return false;
     }
@@ -339,22 +332,18 @@ bool ResultsStore::Migrate()
     }
     Statement s(db_, "PRAGMA user_version");
     if (s.Step() != SQLITE_ROW) {
-        Fail("cannot read the schema version of " + path_);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        return Abandon("cannot read the schema version of " + path_);
     }
     const int now = static_cast<int>(s.Int(0));
     for (int v = now; v < kSchemaVersion; ++v) {
         const std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
         if (sqlite3_exec(db_, kMigrations[v], nullptr, nullptr, nullptr) != SQLITE_OK ||
             sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Fail("cannot update the schema of " + path_ + " to version " + std::to_string(v + 1));
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
+            return Abandon("cannot update the schema of " + path_ + " to version " + std::to_string(v + 1));
         }
     }
     if (!Commit()) {
-        return Fail("cannot update the schema of " + path_);
+        return Abandon("cannot update the schema of " + path_);
     }
     return true;
 }
@@ -423,7 +412,8 @@ std::vector<Patient> ResultsStore::Patients()
 
 std::optional<Patient> ResultsStore::PatientWhere(const char* where, const std::string& value)
 {
-    readComplete_ = EnsureOpen();
+    // Inside a transaction the connection stays the one it began on.
+    readComplete_ = (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) || EnsureOpen();
     if (!readComplete_) {
         return std::nullopt;
     }
@@ -458,23 +448,37 @@ std::optional<int64_t> ResultsStore::AddPatient(const std::string& name)
         Fail("cannot write to " + path_);
         return std::nullopt;
     }
+    // Looked up in the same transaction: two programs adding one name add one patient.
     const auto taken = FindPatient(name);
-    const bool readOk = readComplete_;
-    std::optional<int64_t> id;
-    if (!taken && readOk) {
-        Statement s(db_,
-                    "INSERT INTO patients(name, uid, name_key, last_used) "
-                    "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients))");
-        if (s.Bind(1, name).Bind(2, NewUid()).Bind(3, NameKey(name)).Step() == SQLITE_DONE) {
-            id = sqlite3_last_insert_rowid(db_);
-        }
-    }
+    const auto id = !taken && readComplete_ ? InsertPatient({NewUid(), name}) : std::nullopt;
     if (!id || !Commit()) {
-        if (!taken) Fail("cannot add the patient to " + path_);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Abandon(taken ? "the name is taken in " + path_ : "cannot add the patient to " + path_);
         return std::nullopt;
     }
     return id;
+}
+
+std::optional<int64_t> ResultsStore::InsertPatient(const PatientIdentity& patient)
+{
+    Statement s(db_,
+                "INSERT INTO patients(name, uid, name_key, last_used) "
+                "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients))");
+    if (s.Bind(1, patient.name).Bind(2, patient.uid).Bind(3, NameKey(patient.name)).Step() != SQLITE_DONE) {
+        return std::nullopt;
+    }
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void ResultsStore::Rollback()
+{
+    if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool ResultsStore::Abandon(const std::string& what)
+{
+    Fail(what);
+    Rollback();
+    return false;
 }
 
 std::optional<Patient> ResultsStore::EnsurePatient(const PatientIdentity& patient)
@@ -502,9 +506,7 @@ bool ResultsStore::RenamePatient(int64_t id, const std::string& newName)
              sqlite3_changes(db_) == 1;
     }
     if (!ok || !Commit()) {
-        Fail("cannot rename the patient in " + path_);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        return Abandon("cannot rename the patient in " + path_);
     }
     return true;
 }
@@ -544,15 +546,14 @@ StoreOutcome ResultsStore::Store(const PendingResult& result)
         return StoreOutcome::Failed;
     }
     auto failed = [this](const std::string& what) {
-        Fail(what);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Abandon(what);
         return StoreOutcome::Failed;
     };
     if (result.record) {
         Statement seen(db_, "SELECT 1 FROM trainings WHERE result_id = ?1");
         const int rc = seen.Bind(1, result.resultId).Step();
         if (rc == SQLITE_ROW) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            Rollback();
             return StoreOutcome::AlreadyStored;
         }
         if (rc != SQLITE_DONE) return failed("cannot read " + path_);
@@ -566,12 +567,9 @@ StoreOutcome ResultsStore::Store(const PendingResult& result)
         if (NameKey(result.patient.name).empty() || result.patient.uid.empty()) {
             return failed("a result without its patient is not stored");
         }
-        Statement add(db_, "INSERT INTO patients(name, uid, name_key) VALUES (?1, ?2, ?3)");
-        if (add.Bind(1, result.patient.name).Bind(2, result.patient.uid).Bind(3, NameKey(result.patient.name))
-                .Step() != SQLITE_DONE) {
-            return failed("cannot add the patient to " + path_);
-        }
-        patient = Patient{sqlite3_last_insert_rowid(db_), result.patient.name, result.patient.uid};
+        const auto id = InsertPatient(result.patient);
+        if (!id) return failed("cannot add the patient to " + path_);
+        patient = Patient{*id, result.patient.name, result.patient.uid};
     }
     Statement used(db_,
                    "UPDATE patients SET last_used = (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients) "
@@ -596,8 +594,7 @@ StoreOutcome ResultsStore::Store(const PendingResult& result)
         if (s.Step() != SQLITE_DONE) return failed("cannot write the training to " + path_);
     }
     if (!Commit()) {
-        Fail("cannot write the training to " + path_);
-        return StoreOutcome::Failed;
+        return failed("cannot write the training to " + path_);
     }
     BackupIfDue();
     return StoreOutcome::Stored;

@@ -127,7 +127,10 @@ private:
     bool EnsureOpen();
     bool EnsureWritable();
     bool Fail(const std::string& what);
-    bool Damaged(const std::string& what);
+    /// Fails, and rolls back the transaction that is open.
+    bool Abandon(const std::string& what);
+    void Rollback();
+    std::optional<int64_t> InsertPatient(const PatientIdentity& patient);
     std::optional<Patient> PatientWhere(const char* where, const std::string& value);
 
     std::string path_;

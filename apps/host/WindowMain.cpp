@@ -60,7 +60,8 @@ int RunWindow(const HostOptions& o)
         session.Finalize();
 
         if (!keeper.Retry() && keeper.InMemory() > 0) {
-            app->MessageBox(Pl(texts::kUnsavedAtExit + journal.Path()), Pl(texts::kCaption), tk::MB_OK | tk::MB_ICONWARNING);
+            app->MessageBox(Pl(texts::kUnsavedAtExit + journal.Path()), Pl(texts::kCaption),
+                            tk::MB_OK | tk::MB_ICONWARNING);
             std::cerr << "tarnilo-host: " << keeper.InMemory() << " result(s) not stored: " << keeper.LastError()
                       << "\n";
             keeper.WriteRest(std::cerr);  // the last place they can go

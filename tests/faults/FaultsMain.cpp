@@ -269,6 +269,16 @@ void Settle(Harness& h, Figures& f, const std::string& data, const std::vector<R
 
 const char* const kPatients[] = {"Anna Żak", "Jan Nowak", "Zofia Ćwik"};
 
+/// Kills the run with SIGKILL after `delay` and takes what it reported.
+void KillAfter(const Harness::Run& r, std::chrono::microseconds delay, Figures& f, std::vector<Reported>& reported)
+{
+    std::this_thread::sleep_for(delay);
+    if (kill(r.pid, SIGKILL) == 0) ++f.kills;
+    Harness::Wait(r);
+    ++f.runs;
+    for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+}
+
 Figures KillAtRandom(Harness& h)
 {
     Figures f{"kill -9 at random moments"};
@@ -283,12 +293,7 @@ Figures KillAtRandom(Harness& h)
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
     std::uniform_int_distribution<int64_t> when(0, whole.count() * 11 / 10);
     for (int i = 0; i < runs; ++i) {
-        const auto r = h.Start(data, kPatients[(i + 1) % 3], trainings);
-        std::this_thread::sleep_for(std::chrono::microseconds(when(rng)));
-        if (kill(r.pid, SIGKILL) == 0) ++f.kills;
-        Harness::Wait(r);
-        ++f.runs;
-        for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+        KillAfter(h.Start(data, kPatients[(i + 1) % 3], trainings), std::chrono::microseconds(when(rng)), f, reported);
     }
     Settle(h, f, data, reported);
     return f;
@@ -324,17 +329,12 @@ Figures FullDisk(Harness& h)
     }
     // Whole runs, then runs killed at a random moment, on the full disk.
     const int rounds = h.Opts().quick ? 2 : 4;
-    for (int i = 0; i < 2 * rounds; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         f.runs++;
-        if (i < rounds) {
-            h.RunToEnd(data, kPatients[i % 3], 25, reported);
-            continue;
-        }
-        const auto r = h.Start(data, kPatients[i % 3], 25);
-        std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 150));
-        if (kill(r.pid, SIGKILL) == 0) ++f.kills;
-        Harness::Wait(r);
-        for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+        h.RunToEnd(data, kPatients[i % 3], 25, reported);
+    }
+    for (int i = 0; i < rounds; ++i) {
+        KillAfter(h.Start(data, kPatients[i % 3], 25), std::chrono::milliseconds(rng() % 150), f, reported);
     }
     int unstored = 0;
     for (const Reported& rep : reported) unstored += rep.stored ? 0 : 1;
@@ -488,7 +488,8 @@ int main(int argc, char** argv)
     Harness h(o, folder);
 
     std::vector<Figures> all;
-    for (const auto& scenario : {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart}) {
+    for (const auto& scenario :
+         {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart}) {
         all.push_back(scenario(h));
     }
     std::printf("%-30s %5s %6s %9s %8s %9s %5s %9s %8s\n", "scenario", "runs", "kills", "reported", "stored",

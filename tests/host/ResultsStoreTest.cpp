@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "CsvExport.h"
+#include "PatientIdentity.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
@@ -234,7 +235,8 @@ TEST_F(Store, AResultOfferedTwiceIsStoredOnceAndNeverWithoutItsPatient)
     EXPECT_EQ(store.Store(result), host::StoreOutcome::AlreadyStored);
     EXPECT_EQ(store.Trainings(std::nullopt).size(), 1u);
     // The same patient name with another identity (added again elsewhere) is the same patient.
-    EXPECT_EQ(store.Store(host::PendingResult::Of(Record(5), {host::NewUid(), "OLA"}, "B")), host::StoreOutcome::Stored);
+    EXPECT_EQ(store.Store(host::PendingResult::Of(Record(5), {host::NewUid(), "OLA"}, "B")),
+              host::StoreOutcome::Stored);
     EXPECT_EQ(store.Patients().size(), 1u);
     EXPECT_EQ(store.Trainings(store.FindPatient("ola")->id).size(), 2u);
 
@@ -312,6 +314,21 @@ TEST_F(Store, AStoreAndJournalThatCannotBeWrittenKeepTheResultInMemory)
     platform::DeleteFile(dir / "data");
     EXPECT_TRUE(keeper.Retry());
     EXPECT_EQ(store.Trainings(std::nullopt).size(), 1u);
+}
+
+TEST(NameKey, NamesDifferingInLetterCaseOrBlanksAroundAreOne)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"ĄĆĘŁŃÓŚŹŻ", "ąćęłńóśźż"},
+        {"  Anna Żak ", "anna żak"},
+        {"ąćęłńóśźż", "ąćęłńóśźż"},
+        {"ÜNAL Øre", "ünal øre"},
+        {"ДИМА", "ДИМА"},  // outside the Latin letters: as written
+        {"   ", ""},
+    };
+    for (const auto& [name, key] : cases) {
+        EXPECT_EQ(host::NameKey(name), key) << name;
+    }
 }
 
 TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)
