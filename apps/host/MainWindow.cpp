@@ -262,13 +262,10 @@ void MainWindow::AddPatient()
         }
     }
     std::string uid;
-    if (const auto id = store_.AddPatient(name)) {
-        const auto added = store_.Patients();
-        for (const Patient& p : added) {
-            if (p.id == *id) uid = p.uid;
-        }
-    } else if (const auto existing = store_.FindPatient(name)) {
-        uid = existing->uid;  // added by another program meanwhile
+    store_.AddPatient(name);
+    // Found also when another program has just added that name.
+    if (const auto stored = store_.FindPatient(name)) {
+        uid = stored->uid;
     } else {
         // The store cannot take the patient now: the journal keeps them.
         const PendingResult entry = PendingResult::PatientOnly({NewUid(), name});

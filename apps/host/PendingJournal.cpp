@@ -115,7 +115,17 @@ bool PendingJournal::Append(const PendingResult& entry)
     std::filesystem::create_directories(FolderOf(path_), ec);
     JournalLock lock(path_);
     const bool existed = platform::FileExists(path_);
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const std::string reserve = path_ + ".reserve";
+    // On a full disk the reserve is given up, once, for the journal's sake.
+    auto giveUpReserve = [&](int why) {
+        const bool freed = (why == ENOSPC || why == EDQUOT) && ::unlink(reserve.c_str()) == 0;
+        errno = why;
+        return freed;
+    };
+    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0 && giveUpReserve(errno)) {
+        fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }
     if (fd < 0) {
         return Fail("cannot open " + path_);
     }
@@ -135,9 +145,7 @@ bool PendingJournal::Append(const PendingResult& entry)
             const int why = errno;
             // Nothing half written stays behind.
             (void)!::ftruncate(fd, before);
-            errno = why;
-            const bool full = why == ENOSPC || why == EDQUOT;
-            if (!(full && attempt == 0 && ::unlink((path_ + ".reserve").c_str()) == 0)) break;
+            if (attempt > 0 || !giveUpReserve(why)) break;
         }
     }
     const int why = errno;
