@@ -179,7 +179,7 @@ std::optional<int64_t> MainWindow::CurrentPatient() const
     return current_ ? std::optional<int64_t>(current_->id) : std::nullopt;
 }
 
-void MainWindow::ReloadPatients(const std::string& chooseUid)
+void MainWindow::ReloadPatients(std::string chooseUid)
 {
     patients_ = store_.Patients();
     // Patients added while the store could not be written wait with their results.
@@ -188,7 +188,8 @@ void MainWindow::ReloadPatients(const std::string& chooseUid)
                                        [&](const Patient& p) { return SamePatient({p.uid, p.name}, entry.patient); });
         if (!known) patients_.push_back({0, entry.patient.name, entry.patient.uid});
     }
-    std::string wanted = chooseUid;
+    // Taken by value: the caller's text may live in the list replaced above.
+    std::string wanted = std::move(chooseUid);
     if (wanted.empty()) {
         if (const auto last = store_.LastUsedPatient()) {
             for (const Patient& p : patients_) {

@@ -65,7 +65,7 @@ public:
 
 private:
     void Build();
-    void ReloadPatients(const std::string& chooseUid);
+    void ReloadPatients(std::string chooseUid);
     void RefreshHistory();
     void RetryPending();
     void TellStoreProblem();
