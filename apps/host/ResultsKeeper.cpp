@@ -56,7 +56,10 @@ bool ResultsKeeper::Retry()
     while (!memory_.empty()) {
         const PendingResult& entry = memory_.front();
         if (store_.Store(entry) == StoreOutcome::Failed) {
-            if (!journal_.Append(entry)) break;
+            if (!journal_.Append(entry)) {
+                error_ = store_.LastError() + "; " + journal_.LastError();
+                break;
+            }
             journaled_.push_back(entry);
         }
         memory_.pop_front();

@@ -1,9 +1,10 @@
 // Keeps every training result until the store has taken it. A result the
 // store cannot take goes at once to the pending journal on disk (and only
-// when even that cannot be written, into memory, said so); the journal and
-// memory are offered to the store again at every start, with each new result
-// and on a retry. Storing is idempotent, so a result that reached the store
-// just before a crash is not stored twice when the journal is imported.
+// when even that cannot be written, into memory, said so); while results
+// wait, a new one goes to the journal first. The journal is offered to the
+// store at every start, and with memory at each new result and on a retry.
+// Storing is idempotent, so a result that reached the store just before a
+// crash is not stored twice when the journal is imported.
 #pragma once
 
 #include <deque>
