@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNILO_WERROR=$(WERROR)
 
-.PHONY: build test asan bench run material fuzz-smoke soak package clean
+.PHONY: build test asan bench run material fuzz-smoke soak package faults clean
 
 build:
 	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -B $(BUILD)
@@ -99,6 +99,14 @@ soak: material
 package: material
 	cmake --build $(BUILD) -j $(JOBS) --target tarnilo-host kel_Brevanto brevanto tarnilo-package-files
 	cd $(BUILD) && cpack -G DEB
+
+# The results store under faults: kills, a full disk (a small tmpfs, in a
+# mount namespace of its own where this machine allows one), a damaged,
+# replaced or locked store, six hosts at once; prints the table of figures.
+# FAULTS_ARGS=--quick is the short form that CI runs.
+FAULTS_ARGS ?=
+faults: build
+	@ns=; for u in "unshare -m --propagation private" "unshare -rm --propagation private"; do 		if $$u true 2>/dev/null; then ns="$$u"; break; fi; done; 	$$ns $(BUILD)/bin/tarnilo-faults --host $(BUILD)/bin/tarnilo-host $(FAULTS_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

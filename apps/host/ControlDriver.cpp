@@ -99,17 +99,20 @@ SetOutcome SetUpDown(tk::UpDown& spin, const std::string& value, std::string* wh
 SetOutcome SetComboBox(tk::ComboBox& list, const std::string& value, std::string* why)
 {
     const auto& items = list.Items();
+    // The recorded value is the item's text, so the text decides first (the
+    // list "2", "3", "4" holds numbers as texts); a number is a position
+    // only when no item has that text.
     int index = -1;
-    if (const auto number = ParseWhole(value); number && *number >= 0 && *number < static_cast<int>(items.size())) {
+    for (size_t i = 0; i < items.size() && index < 0; ++i) {
+        if (items[i] == value) index = static_cast<int>(i);
+    }
+    const std::string lower = platform::LowerCaseCp1250(value);
+    for (size_t i = 0; i < items.size() && index < 0; ++i) {
+        if (platform::LowerCaseCp1250(items[i]) == lower) index = static_cast<int>(i);
+    }
+    if (const auto number = ParseWhole(value);
+        index < 0 && number && *number >= 0 && *number < static_cast<int>(items.size())) {
         index = *number;
-    } else {
-        for (size_t i = 0; i < items.size() && index < 0; ++i) {
-            if (items[i] == value) index = static_cast<int>(i);
-        }
-        const std::string lower = platform::LowerCaseCp1250(value);
-        for (size_t i = 0; i < items.size() && index < 0; ++i) {
-            if (platform::LowerCaseCp1250(items[i]) == lower) index = static_cast<int>(i);
-        }
     }
     if (index < 0) {
         return Fail(SetOutcome::BadValue, why, "no such item");

@@ -18,6 +18,14 @@ HistoryTable::HistoryTable(tk::Component& owner) : tk::Control(owner)
     f.name = "Verdana";
     f.size = 8;
     SetFont(f);
+    emptyText_ = Pl(texts::kNoHistory);
+}
+
+void HistoryTable::SetEmptyText(std::string text)
+{
+    if (text == emptyText_) return;
+    emptyText_ = std::move(text);
+    Invalidate();
 }
 
 void HistoryTable::SetRows(std::vector<HistoryRow> rows)
@@ -80,7 +88,7 @@ void HistoryTable::Paint(tk::Canvas& canvas)
 
     if (rows_.empty()) {
         canvas.font.color = tk::clGrayText;
-        canvas.TextOut(cellX(0), rowH + 10, Pl(texts::kNoHistory));
+        canvas.TextOut(cellX(0), rowH + 10, emptyText_);
         return;
     }
     int y = rowH;

@@ -2,6 +2,7 @@
 // many as fit.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "HistoryRow.h"
@@ -16,6 +17,9 @@ public:
     /// The trainings, oldest first (as the store gives them).
     void SetRows(std::vector<HistoryRow> rows);
     const std::vector<HistoryRow>& Rows() const { return rows_; }
+    /// What the table says when it has no rows (CP1250).
+    void SetEmptyText(std::string text);
+    const std::string& EmptyText() const { return emptyText_; }
     /// Height of one row in pixels.
     int RowHeight() const;
 
@@ -23,6 +27,7 @@ public:
 
 private:
     std::vector<HistoryRow> rows_;
+    std::string emptyText_;
 };
 
 }  // namespace host

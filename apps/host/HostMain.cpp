@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "AppDataFolder.h"
+#include "ControlStateRestore.h"
 #include "CsvExport.h"
 #include "EventSink.h"
 #include "Json.h"
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
+#include "PendingJournal.h"
 #include "ReportCommand.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
@@ -18,10 +20,12 @@
 #include "ScriptRunner.h"
 #include "StoreHistory.h"
 #include "platform/Clock.h"
+#include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/Panel.h"
 
 namespace host {
 
@@ -38,6 +42,51 @@ std::string ReportedProgramPath(const HostOptions& o)
 
 std::string DataDir(const HostOptions& o) { return o.dataDir.empty() ? ResultsStore::DefaultDataDir() : o.dataDir; }
 
+namespace {
+
+/// The patient of a scripted run: the stored one of that name, else one
+/// known from what waits, else a new identity (stored with its first result).
+PatientIdentity ScriptedPatient(ResultsStore& store, ResultsKeeper& keeper, const std::string& name)
+{
+    if (store.Writable()) {
+        if (const auto stored = store.EnsurePatient({NewUid(), name})) return {stored->uid, stored->name};
+    }
+    if (const auto found = store.FindPatient(name)) return {found->uid, found->name};
+    if (const auto waiting = keeper.WaitingPatient(name)) return *waiting;
+    return {NewUid(), name};
+}
+
+const char* KeptName(KeptIn kept)
+{
+    switch (kept) {
+    case KeptIn::Store: return "store";
+    case KeptIn::Journal: return "journal";
+    case KeptIn::Memory: break;
+    }
+    return "memory";
+}
+
+/// Puts the patient's last settings into the panel, as the window does.
+void RestoreScriptedPatient(ResultsKeeper& keeper, const PatientIdentity& patient, std::optional<int64_t> storedId,
+                            tk::Panel& panel, EventSink& events)
+{
+    const auto props = keeper.LastSettings(patient, storedId);
+    if (!props) return;
+    const RestoreReport report = RestoreControlStates(panel, platform::Utf8ToCp1250(*props));
+    std::string skipped = "[";
+    for (const std::string& why : report.skipped) {
+        skipped += (skipped.size() > 1 ? "," : "") + JsonQuote(why);
+    }
+    events.Line(JsonObject()
+                    .Add("event", "restore")
+                    .Add("patient", patient.name)
+                    .Add("applied", static_cast<int>(report.applied.size()))
+                    .AddRaw("skipped", skipped + "]")
+                    .Str());
+}
+
+}  // namespace
+
 int RunHost(const HostOptions& o)
 {
     if (!o.exportCsv.empty()) {
@@ -52,36 +101,42 @@ int RunHost(const HostOptions& o)
 int RunExport(const HostOptions& o)
 {
     ResultsStore store(ResultsStore::FileIn(DataDir(o)));
-    if (!platform::FileExists(store.Path())) {
-        std::cerr << "tarnilo-host: there is no store at " << store.Path() << "\n";
-        return 1;
-    }
-    if (!store.Open()) {
-        std::cerr << "tarnilo-host: " << store.LastError() << "\n";
+    // What a damaged store still holds is exported, and the exit status says
+    // it is not all.
+    if (!OpenStoreForReading(store, true)) {
         return 1;
     }
     std::optional<int64_t> patientId;
     if (o.patient) {
-        const auto patient = store.FindPatient(*o.patient);
+        const auto patient = FindNamedPatient(store, *o.patient);
         if (!patient) {
-            std::cerr << "tarnilo-host: there is no patient \"" << *o.patient << "\"\n";
             return 1;
         }
         patientId = patient->id;
     }
-    const std::string csv = TrainingsCsv(TrainingsInPeriod(store, patientId, o.period));
+    const std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patientId, o.period);
+    // What could be read is written out, but never passed off as the whole history.
+    const bool complete = store.LastReadComplete();
+    const std::string csv = TrainingsCsv(trainings);
+    int status = 0;
     if (o.exportCsv == "-") {
         std::cout << csv;
-        return std::cout ? 0 : 1;
+        status = std::cout ? 0 : 1;
+    } else {
+        std::ofstream out(o.exportCsv, std::ios::binary);
+        out << csv;
+        out.close();
+        if (!out) {
+            std::cerr << "tarnilo-host: cannot write " << o.exportCsv << "\n";
+            status = 1;
+        }
     }
-    std::ofstream out(o.exportCsv, std::ios::binary);
-    out << csv;
-    out.close();
-    if (!out) {
-        std::cerr << "tarnilo-host: cannot write " << o.exportCsv << "\n";
-        return 1;
+    if (!complete) {
+        std::cerr << "tarnilo-host: the history is incomplete (" << trainings.size()
+                  << " training(s) could be read): " << store.LastError() << "\n";
+        status = 1;
     }
-    return 0;
+    return status;
 }
 
 int RunHeadless(const HostOptions& o)
@@ -105,25 +160,31 @@ int RunHeadless(const HostOptions& o)
         return startupError(e.what());
     }
 
-    // Results go to the store only when a data folder is given.
+    // Results go to the store only when a data folder is given (and then
+    // always with their patient).
     std::unique_ptr<ResultsStore> store;
+    std::unique_ptr<PendingJournal> journal;
     std::unique_ptr<ResultsKeeper> keeper;
-    std::optional<int64_t> patientId;
+    PatientIdentity patient;
+    std::optional<int64_t> storedPatient;
     if (o.dataGiven) {
         store = std::make_unique<ResultsStore>(ResultsStore::FileIn(o.dataDir));
+        journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(o.dataDir));
+        keeper = std::make_unique<ResultsKeeper>(*store, *journal);
         if (!store->Open()) {
-            std::cerr << "tarnilo-host: " << store->LastError() << " (results are kept until it can be written)\n";
-        } else if (o.patient) {
-            const auto found = store->FindPatient(*o.patient);
-            patientId = found ? std::optional<int64_t>(found->id) : store->AddPatient(*o.patient);
+            std::cerr << "tarnilo-host: " << store->LastError() << " (results go to " << journal->Path()
+                      << " until it can be written)\n";
         }
-        keeper = std::make_unique<ResultsKeeper>(*store);
+        keeper->Retry();  // what earlier runs could not store
+        patient = ScriptedPatient(*store, *keeper, o.patient.value_or(""));
+        if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
     }
 
     const platform::TDateTime start = o.clock ? *o.clock : platform::RealClock().Now();
     auto backendOwned = std::make_unique<ScriptBackend>(start, events);
     ScriptBackend& backend = *backendOwned;
     int status = 0;
+    bool unstored = false;
     std::string moduleId;
     {
         tk::Application app(std::move(backendOwned));
@@ -140,25 +201,45 @@ int RunHeadless(const HostOptions& o)
         ModuleSession session(*module, app);
         moduleId = session.Info().moduleId;
         session.SetResultsHandler([&](const TrainingRecord& record) {
-            events.Line(record.ToJson());
-            if (keeper && !keeper->Submit(record, patientId, moduleId)) {
-                std::cerr << "tarnilo-host: " << keeper->LastError() << " (" << keeper->Pending()
-                          << " result(s) kept until the store can be written)\n";
+            if (!keeper) {
+                events.Line(record.ToJson());
+                return;
+            }
+            // Told only once the store has answered, so that a reader of the
+            // events never counts a result as stored that is not.
+            const PendingResult result = PendingResult::Of(record, patient, moduleId);
+            const KeptIn kept = keeper->Submit(result);
+            events.Line(JsonObject()
+                            .Merge(record.ToJson())
+                            .Add("stored", kept == KeptIn::Store)
+                            .Add("kept", KeptName(kept))
+                            .Add("resultId", result.resultId)
+                            .Str());
+            if (kept != KeptIn::Store) {
+                unstored = true;
+                const std::string where =
+                    kept == KeptIn::Journal ? "it waits in " + journal->Path() : std::string("kept in memory");
+                std::cerr << "tarnilo-host: the result was not stored: " << keeper->LastError() << " (" << where
+                          << ")\n";
             }
         });
         ScriptRunner runner(app, backend, session, *hostForm, events);
+        if (keeper) {
+            runner.SetAfterInit(
+                [&] { RestoreScriptedPatient(*keeper, patient, storedPatient, *session.Panel(), events); });
+        }
         status = runner.Run(lines);
         session.Finalize();
     }
-    if (keeper && !keeper->Retry()) {
-        const std::string rest = platform::JoinPath(o.dataDir, "tarnilo-unsaved.jsonl");
-        const bool saved = keeper->SaveRest(rest);
-        std::cerr << "tarnilo-host: " << keeper->Pending() << " result(s) could not be stored: "
-                  << keeper->LastError() << (saved ? "; they are in " + rest : "; they are only in the output above")
-                  << "\n";
-        if (!saved) {
-            keeper->WriteRest(std::cerr);
-        }
+    if (keeper && !keeper->Retry() && keeper->InMemory() > 0) {
+        std::cerr << "tarnilo-host: " << keeper->InMemory()
+                  << " result(s) could be written neither to the store nor to " << journal->Path() << ": "
+                  << keeper->LastError() << "; here they are:\n";
+        keeper->WriteRest(std::cerr);  // the last place they can go
+    }
+    // A result that could not be stored is worth more than the script's own status.
+    if (unstored) {
+        status = kExitNotStored;
     }
     return status;
 }

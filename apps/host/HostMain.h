@@ -6,6 +6,10 @@
 
 namespace host {
 
+/// The scripted mode's exit status when a training result could not be
+/// stored (it waits in the pending journal, or was only in memory).
+inline constexpr int kExitNotStored = 3;
+
 /// Runs the host as the options say; the process's exit status.
 int RunHost(const HostOptions& options);
 int RunHeadless(const HostOptions& options);

@@ -97,6 +97,10 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
     if (o.period.from && o.period.to && *o.period.from > *o.period.to) {
         throw std::invalid_argument("--from is after --to");
     }
+    // Every stored result belongs to a patient.
+    if (o.headless && o.dataGiven && !o.patient && !o.help) {
+        throw std::invalid_argument("--data in the scripted mode needs --patient NAME");
+    }
     return o;
 }
 
@@ -105,7 +109,7 @@ std::string UsageText()
     return "usage:\n"
            "  tarnilo-host [--windowed WxH] [--module PATH] [--program-dir DIR] [--data DIR]\n"
            "  tarnilo-host --headless --script FILE [--module PATH] [--program-dir DIR]\n"
-           "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR]\n"
+           "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR --patient NAME]\n"
            "  tarnilo-host --export-csv FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --version\n";

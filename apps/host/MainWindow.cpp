@@ -1,12 +1,14 @@
 // The therapist's window.
 #include "MainWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ControlStateRestore.h"
 #include "DesktopOpener.h"
 #include "HistoryChart.h"
 #include "HistoryTable.h"
+#include "StoreTexts.h"
 #include "WindowReport.h"
 #include "WindowTexts.h"
 #include "platform/Cp1250.h"
@@ -28,9 +30,9 @@ constexpr int kMargin = 16;
 constexpr int kPanelWidth = 607;
 constexpr int kPanelHeight = 365;
 
-std::string Formatted(const char* pattern, const std::string& value)
+std::string Formatted(std::string pattern, const std::string& value)
 {
-    std::string out = pattern;
+    std::string out = std::move(pattern);
     const size_t at = out.find("%s");
     if (at != std::string::npos) out.replace(at, 2, value);
     return out;
@@ -125,6 +127,13 @@ void MainWindow::Build()
     chartTitle_->SetFont(WindowFont(10, true));
     chart_ = Add<HistoryChart>(*this, *this, "Wykres", rightLeft, 370, rightWidth, 146 + kPanelHeight + 16 + 48 - 370);
 
+    // What waits to be stored, and where.
+    storeStatus_ = Add<tk::Label>(*this, *this, "LZapis", kMargin, 146 + kPanelHeight + 16 + 48 + 4,
+                                  kWidth - 2 * kMargin, 18);
+    tk::Font statusFont = WindowFont(9, true);
+    statusFont.color = tk::clMaroon;
+    storeStatus_->SetFont(statusFont);
+
     // Results the store could not take are tried again every minute.
     retryTimer_ = Make<tk::Timer>();
     retryTimer_->SetInterval(60000);
@@ -143,10 +152,11 @@ int MainWindow::Start()
     if (session_.Panel() != nullptr) {
         defaultSettings_ = CurrentControlStates(*session_.Panel());
     }
-    ReloadPatients(std::nullopt);
+    ReloadPatients({});
     if (!moduleReady_) {
         Message(texts::kModuleCannotRun, tk::MB_OK | tk::MB_ICONERROR);
     }
+    TellStoreProblem();
     return result;
 }
 
@@ -155,14 +165,49 @@ void MainWindow::Message(const std::string& utf8Text, unsigned flags)
     App().MessageBox(Pl(utf8Text), Pl(texts::kCaption), flags);
 }
 
-void MainWindow::ReloadPatients(std::optional<int64_t> choose)
+void MainWindow::TellStoreProblem()
+{
+    const char* text = nullptr;
+    switch (store_.Problem()) {
+    case StoreProblem::None: return;
+    case StoreProblem::Unavailable: text = texts::kStoreUnavailable; break;
+    case StoreProblem::Damaged: text = texts::kStoreDamaged; break;
+    case StoreProblem::Newer: text = texts::kStoreNewer; break;
+    }
+    const std::string message = Formatted(Formatted(Formatted(text, store_.Path()), keeper_.Journal().Path()),
+                                          ResultsStore::BackupOf(store_.Path())) +
+                                Formatted(texts::kDetails, store_.LastError());
+    Message(message, tk::MB_OK | tk::MB_ICONERROR);
+}
+
+std::optional<int64_t> MainWindow::CurrentPatient() const
+{
+    return current_ ? std::optional<int64_t>(current_->id) : std::nullopt;
+}
+
+void MainWindow::ReloadPatients(std::string chooseUid)
 {
     patients_ = store_.Patients();
+    // Patients added while the store could not be written wait with their results.
+    for (const PendingResult& entry : keeper_.Waiting()) {
+        const bool known = std::any_of(patients_.begin(), patients_.end(),
+                                       [&](const Patient& p) { return SamePatient({p.uid, p.name}, entry.patient); });
+        if (!known) patients_.push_back({0, entry.patient.name, entry.patient.uid});
+    }
+    // Taken by value: the caller's text may live in the list replaced above.
+    std::string wanted = std::move(chooseUid);
+    if (wanted.empty()) {
+        if (const auto last = store_.LastUsedPatient()) {
+            for (const Patient& p : patients_) {
+                if (p.id == *last) wanted = p.uid;
+            }
+        }
+    }
     std::vector<std::string> items;
     int chosen = patients_.empty() ? -1 : 0;
     for (size_t i = 0; i < patients_.size(); ++i) {
         items.push_back(platform::Utf8ToCp1250(patients_[i].name));
-        if (choose && patients_[i].id == *choose) chosen = static_cast<int>(i);
+        if (patients_[i].uid == wanted) chosen = static_cast<int>(i);
     }
     patientList_->SetItems(items);
     if (patients_.empty()) {
@@ -170,6 +215,8 @@ void MainWindow::ReloadPatients(std::optional<int64_t> choose)
         current_.reset();
         patientList_->SetHint(Pl(texts::kNoPatients));
     }
+    // On the first start the history's place says what to do first.
+    table_->SetEmptyText(Pl(patients_.empty() ? texts::kAddPatientFirst : texts::kNoHistory));
     ChoosePatient(chosen);
 }
 
@@ -185,16 +232,23 @@ void MainWindow::ChoosePatient(int index)
         return;
     }
     patientList_->SetItemIndex(index);
-    const bool changed = current_ != patients_[static_cast<size_t>(index)].id;
-    current_ = patients_[static_cast<size_t>(index)].id;
+    const Patient& chosen = patients_[static_cast<size_t>(index)];
+    const bool changed = !current_ || current_->uid != chosen.uid;
+    current_ = chosen;
     startButton_->SetEnabled(moduleReady_);
-    renameButton_->SetEnabled(true);
+    // A patient who waits to be stored cannot be renamed in the store yet;
+    // the report is made from the rows the window shows.
+    renameButton_->SetEnabled(chosen.id != 0);
     reportButton_->SetEnabled(true);
+    if (changed && chosen.id != 0 && store_.Writable()) {
+        store_.MarkUsed(chosen.id);
+    }
     if (changed && session_.Panel() != nullptr) {
         // The panel starts where this patient left off; the stored text is
         // UTF-8, the controls hold CP1250.
         // A patient without trainings starts from the panel as built.
-        const auto props = store_.LastProps(*current_);
+        const auto props = keeper_.LastSettings({chosen.uid, chosen.name},
+                                                chosen.id != 0 ? std::optional<int64_t>(chosen.id) : std::nullopt);
         RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
         // Setting edits moves the focus through the panel; give it back.
         SetActiveControl(patientList_);
@@ -205,21 +259,35 @@ void MainWindow::ChoosePatient(int index)
 void MainWindow::AddPatient()
 {
     const std::string name = platform::Cp1250ToUtf8(nameField_->Text());
-    if (name.find_first_not_of(' ') == std::string::npos) {
+    if (NameKey(name).empty()) {
         Message(texts::kNameNeeded, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
-    if (store_.FindPatient(name)) {
-        Message(texts::kNameTaken, tk::MB_OK | tk::MB_ICONWARNING);
-        return;
+    // A name that differs only in letter case is the same patient: chosen.
+    for (const Patient& p : patients_) {
+        if (NameKey(p.name) == NameKey(name)) {
+            nameField_->SetText("");
+            ReloadPatients(p.uid);
+            return;
+        }
     }
-    const auto id = store_.AddPatient(name);
-    if (!id) {
-        Message(Formatted(texts::kStoreFailed, store_.LastError()), tk::MB_OK | tk::MB_ICONERROR);
-        return;
+    std::string uid;
+    store_.AddPatient(name);
+    // Found also when another program has just added that name.
+    if (const auto stored = store_.FindPatient(name)) {
+        uid = stored->uid;
+    } else {
+        // The store cannot take the patient now: the journal keeps them.
+        const PendingResult entry = PendingResult::PatientOnly({NewUid(), name});
+        if (keeper_.Submit(entry) == KeptIn::Memory) {
+            Message(std::string(texts::kPatientNotAdded) + Formatted(texts::kDetails, keeper_.LastError()),
+                    tk::MB_OK | tk::MB_ICONERROR);
+            return;
+        }
+        uid = entry.patient.uid;
     }
     nameField_->SetText("");
-    ReloadPatients(id);
+    ReloadPatients(uid);
 }
 
 void MainWindow::RenamePatient()
@@ -229,20 +297,21 @@ void MainWindow::RenamePatient()
         Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
-    if (name.find_first_not_of(' ') == std::string::npos) {
+    if (NameKey(name).empty()) {
         Message(texts::kNameNeeded, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
-    if (const auto other = store_.FindPatient(name); other && other->id != *current_) {
+    if (const auto other = store_.FindPatient(name); other && other->id != current_->id) {
         Message(texts::kNameTaken, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
-    if (!store_.RenamePatient(*current_, name)) {
-        Message(Formatted(texts::kStoreFailed, store_.LastError()), tk::MB_OK | tk::MB_ICONERROR);
+    if (!store_.RenamePatient(current_->id, name)) {
+        Message(std::string(texts::kPatientNotRenamed) + Formatted(texts::kDetails, store_.LastError()),
+                tk::MB_OK | tk::MB_ICONERROR);
         return;
     }
     nameField_->SetText("");
-    ReloadPatients(current_);
+    ReloadPatients(current_->uid);
 }
 
 void MainWindow::StartTraining()
@@ -252,15 +321,15 @@ void MainWindow::StartTraining()
         return;
     }
     // The two host values: the patient's number in the store and the number
-    // of this training among the patient's trainings.
-    const auto done = store_.Trainings(current_).size();
-    session_.Show(static_cast<int>(*current_), static_cast<int>(done + 1));
+    // of this training among the patient's trainings (those waiting too).
+    const size_t done = table_->Rows().size();
+    session_.Show(static_cast<int>(current_->id), static_cast<int>(done + 1));
     if (!storeFailure_.empty()) {
         const std::string why = storeFailure_;
         storeFailure_.clear();
-        Message(Formatted(texts::kStoreFailed, why), tk::MB_OK | tk::MB_ICONERROR);
+        Message(why, tk::MB_OK | tk::MB_ICONERROR);
     }
-    RefreshHistory();
+    ReloadPatients(current_->uid);
 }
 
 void MainWindow::WriteReport()
@@ -269,11 +338,12 @@ void MainWindow::WriteReport()
         Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
-    std::string name;
-    for (const Patient& p : patients_) {
-        if (p.id == *current_) name = p.name;
+    // A report is handed on as the whole history: none from a part of it.
+    if (!historyComplete_) {
+        Message(texts::kReportIncomplete, tk::MB_OK | tk::MB_ICONERROR);
+        return;
     }
-    const SavedReport report = SaveReportInDocuments(name, table_->Rows(), session_.Info(), App().Clock().Now());
+    const SavedReport report = SaveReportInDocuments(current_->name, table_->Rows(), session_.Info(), App().Clock().Now());
     if (!report.saved) {
         Message(Formatted(texts::kReportFailed, report.error), tk::MB_OK | tk::MB_ICONERROR);
         return;
@@ -284,40 +354,75 @@ void MainWindow::WriteReport()
 
 void MainWindow::ReceiveResults(const TrainingRecord& record)
 {
-    if (!keeper_.Submit(record, current_, moduleId_)) {
-        // Told once the training's form is gone; the record stays in memory.
-        unsaved_.emplace_back(current_, record);
-        storeFailure_ = keeper_.LastError();
-    } else {
-        unsaved_.clear();
+    if (!current_) {
+        return;
     }
+    switch (keeper_.Submit(PendingResult::Of(record, {current_->uid, current_->name}, moduleId_))) {
+    case KeptIn::Store: return;
+    case KeptIn::Journal:
+        storeFailure_ = Formatted(texts::kResultWaits, keeper_.Journal().Path());
+        break;
+    case KeptIn::Memory:
+        storeFailure_ = Formatted(texts::kResultInMemory, keeper_.Journal().Path());
+        break;
+    }
+    // Told once the training's form is gone.
+    storeFailure_ += Formatted(texts::kDetails, keeper_.LastError());
 }
 
 void MainWindow::RetryPending()
 {
-    if (keeper_.Pending() == 0) {
+    if (keeper_.Waiting().empty()) {
         return;
     }
     if (keeper_.Retry()) {
-        unsaved_.clear();
-        RefreshHistory();
+        ReloadPatients(current_ ? current_->uid : std::string());
         Message(texts::kStoreRecovered, tk::MB_OK | tk::MB_ICONINFORMATION);
+    } else {
+        ShowStoreStatus();
     }
+}
+
+std::string MainWindow::StoreStatus() const { return platform::Cp1250ToUtf8(storeStatus_->Caption()); }
+
+const std::string& MainWindow::HistoryTitle() const { return historyTitle_->Caption(); }
+
+void MainWindow::ShowStoreStatus()
+{
+    // Under the disabled start button on the first start: why it is disabled.
+    std::string status = patients_.empty() ? std::string(texts::kAddPatientFirst) + " " : std::string();
+    if (store_.Problem() == StoreProblem::Damaged) {
+        status = Formatted(texts::kDamagedStatus, store_.Path());
+    }
+    if (const size_t waiting = keeper_.Pending(); waiting > 0) {
+        status += Formatted(Formatted(texts::kWaitingStatus, std::to_string(waiting)), keeper_.Journal().Path());
+        if (keeper_.InMemory() > 0) status += Formatted(texts::kWaitingInMemory, std::to_string(keeper_.InMemory()));
+    }
+    storeStatus_->SetCaption(Pl(status));
 }
 
 void MainWindow::RefreshHistory()
 {
     std::vector<HistoryRow> rows;
+    bool complete = true;
     if (current_) {
-        for (StoredTraining& t : store_.Trainings(current_)) {
-            rows.push_back({std::move(t.record), false});
+        if (current_->id != 0) {
+            for (StoredTraining& t : store_.Trainings(current_->id)) {
+                rows.push_back({std::move(t.record), false});
+            }
+            complete = store_.LastReadComplete();
         }
-        for (const auto& [patient, r] : unsaved_) {
-            if (patient == current_) rows.push_back({r, true});
+        for (const PendingResult& entry : keeper_.Waiting()) {
+            if (entry.record && SamePatient(entry.patient, {current_->uid, current_->name})) {
+                rows.push_back({*entry.record, true});
+            }
         }
     }
+    historyComplete_ = complete;
+    historyTitle_->SetCaption(Pl(std::string(texts::kHistory) + (complete ? "" : texts::kHistoryIncomplete)));
     table_->SetRows(rows);
     chart_->SetRows(rows);
+    ShowStoreStatus();
 }
 
 }  // namespace host

@@ -37,12 +37,14 @@ public:
     MainWindow(tk::Component& owner, ModuleSession& session, ResultsStore& store, ResultsKeeper& keeper);
 
     /// Initialises the module, embeds its panel, lists the patients and
-    /// chooses the first. The module's result of its initialisation.
+    /// chooses the one last in use; tells of a store that cannot be
+    /// written. The module's result of its initialisation.
     int Start();
 
     /// Chooses a patient by number in the list (restoring their settings).
     void ChoosePatient(int index);
-    /// Adds a patient with the name in the name field and chooses them.
+    /// Adds a patient with the name in the name field and chooses them (the
+    /// patient of that name, when there is one already).
     void AddPatient();
     /// Renames the chosen patient to the name in the name field.
     void RenamePatient();
@@ -56,16 +58,24 @@ public:
     /// Writes a record from the callback (before it returns).
     void ReceiveResults(const TrainingRecord& record);
 
-    std::optional<int64_t> CurrentPatient() const { return current_; }
+    /// The chosen patient's number in the store (0 for one that waits to be
+    /// stored).
+    std::optional<int64_t> CurrentPatient() const;
+    /// The line at the foot of the window: that a patient must be added
+    /// first, a damaged store, what waits to be stored and where.
+    std::string StoreStatus() const;
+    const std::string& HistoryTitle() const;
     tk::Edit& NameField() { return *nameField_; }
     const HistoryTable& Table() const { return *table_; }
     const HistoryChart& Chart() const { return *chart_; }
 
 private:
     void Build();
-    void ReloadPatients(std::optional<int64_t> choose);
+    void ReloadPatients(std::string chooseUid);
     void RefreshHistory();
     void RetryPending();
+    void TellStoreProblem();
+    void ShowStoreStatus();
     void Message(const std::string& utf8Text, unsigned flags);
 
     ModuleSession& session_;
@@ -87,12 +97,13 @@ private:
     HistoryTable* table_ = nullptr;
     HistoryChart* chart_ = nullptr;
     tk::Timer* retryTimer_ = nullptr;
+    tk::Label* storeStatus_ = nullptr;
 
+    // The stored patients and those that wait to be stored (id 0).
     std::vector<Patient> patients_;
-    std::optional<int64_t> current_;
-    // Results the store has not taken yet, with their patient: shown until it does.
-    std::vector<std::pair<std::optional<int64_t>, TrainingRecord>> unsaved_;
-    std::string storeFailure_;             // told after the training ends
+    std::optional<Patient> current_;
+    std::string storeFailure_;  // told after the training ends
+    bool historyComplete_ = true;  // whether the history shown is all the store holds
     bool moduleReady_ = false;
     // The panel as the module built it: where a patient without trainings starts.
     std::string defaultSettings_;

@@ -12,24 +12,19 @@
 #include "ResultsStore.h"
 #include "StoreHistory.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 
 namespace host {
 
 int RunReport(const HostOptions& o)
 {
     ResultsStore store(ResultsStore::FileIn(DataDir(o)));
-    if (!platform::FileExists(store.Path())) {
-        std::cerr << "tarnilo-host: there is no store at " << store.Path() << "\n";
+    // A report is handed on as the patient's whole history: it is not made
+    // from a damaged store or from a read that stopped early.
+    if (!OpenStoreForReading(store, false)) {
         return 1;
     }
-    if (!store.Open()) {
-        std::cerr << "tarnilo-host: " << store.LastError() << "\n";
-        return 1;
-    }
-    const auto patient = store.FindPatient(*o.patient);
+    const auto patient = FindNamedPatient(store, *o.patient);
     if (!patient) {
-        std::cerr << "tarnilo-host: there is no patient \"" << *o.patient << "\"\n";
         return 1;
     }
 
@@ -37,7 +32,12 @@ int RunReport(const HostOptions& o)
     input.patient = patient->name;
     input.period = o.period;
     input.madeAt = o.clock ? *o.clock : platform::RealClock().Now();
-    for (PatientTraining& t : TrainingsInPeriod(store, patient->id, o.period)) {
+    std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patient->id, o.period);
+    if (!store.LastReadComplete()) {
+        std::cerr << "tarnilo-host: the history could not be read whole: " << store.LastError() << "\n";
+        return 1;
+    }
+    for (PatientTraining& t : trainings) {
         // The settings shown are the last training's, named with its module's prefix.
         input.controlPrefix = t.moduleId;
         input.trainings.push_back({std::move(t.record), false});

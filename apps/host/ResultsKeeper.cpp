@@ -1,48 +1,123 @@
-// Writing results, and keeping those the store cannot take yet.
+// Storing results, and keeping those the store cannot take yet.
 #include "ResultsKeeper.h"
 
-#include <fstream>
+#include <algorithm>
+#include <set>
 
 namespace host {
 
-bool ResultsKeeper::Submit(const TrainingRecord& record, std::optional<int64_t> patientId,
-                           const std::string& moduleId)
+KeptIn ResultsKeeper::Submit(const PendingResult& result)
 {
-    pending_.push_back({record, patientId, moduleId});
-    return Retry();
+    if (journaled_.empty() && memory_.empty()) {
+        if (store_.Store(result) != StoreOutcome::Failed) return KeptIn::Store;
+        error_ = store_.LastError();
+        if (journal_.Append(result)) {
+            journaled_.push_back(result);
+            return KeptIn::Journal;
+        }
+    } else if (journal_.Append(result)) {
+        // While results wait, a new one is made durable in the journal first:
+        // a store failing on a full disk cannot then take the space the
+        // journal needs. The import right after stores them all, in order.
+        journaled_.push_back(result);
+        Retry();
+        const bool waits = std::any_of(journaled_.begin(), journaled_.end(),
+                                       [&](const PendingResult& e) { return e.resultId == result.resultId; });
+        return waits ? KeptIn::Journal : KeptIn::Store;
+    } else if (store_.Store(result) != StoreOutcome::Failed) {
+        Retry();
+        return KeptIn::Store;
+    } else {
+        error_ = store_.LastError();
+    }
+    error_ += "; " + journal_.LastError();
+    memory_.push_back(result);
+    return KeptIn::Memory;
 }
 
 bool ResultsKeeper::Retry()
 {
-    while (!pending_.empty()) {
-        const Waiting& w = pending_.front();
-        if (!store_.AddTraining(w.record, w.patientId, w.moduleId)) {
-            return false;
+    journaled_ = journal_.Read();
+    std::set<std::string> stored;
+    for (const PendingResult& entry : journaled_) {
+        if (store_.Store(entry) == StoreOutcome::Failed) {
+            error_ = store_.LastError();
+            break;
         }
-        pending_.pop_front();
+        stored.insert(entry.resultId);
     }
-    return true;
+    // Only what is in the store leaves the journal; should the rewrite fail,
+    // the entries stay and the next import finds them stored already.
+    if (journal_.Remove(stored)) {
+        journaled_.erase(std::remove_if(journaled_.begin(), journaled_.end(),
+                                        [&](const PendingResult& e) { return stored.count(e.resultId) != 0; }),
+                         journaled_.end());
+    }
+    while (!memory_.empty()) {
+        const PendingResult& entry = memory_.front();
+        if (store_.Store(entry) == StoreOutcome::Failed) {
+            if (!journal_.Append(entry)) {
+                error_ = store_.LastError() + "; " + journal_.LastError();
+                break;
+            }
+            journaled_.push_back(entry);
+        }
+        memory_.pop_front();
+    }
+    if (journaled_.empty()) {
+        journal_.KeepReserve();
+    }
+    return journaled_.empty() && memory_.empty();
 }
 
-bool ResultsKeeper::SaveRest(const std::string& path) const
+namespace {
+
+template <class List>
+size_t Results(const List& list)
 {
-    if (pending_.empty()) {
-        return true;
-    }
-    std::ofstream out(path, std::ios::app);
-    WriteRest(out);
-    out.flush();
-    return static_cast<bool>(out);
+    return static_cast<size_t>(
+        std::count_if(list.begin(), list.end(), [](const PendingResult& e) { return e.record.has_value(); }));
 }
 
-}  // namespace host
+}  // namespace
 
-namespace host {
+size_t ResultsKeeper::Pending() const { return Results(journaled_) + Results(memory_); }
+
+size_t ResultsKeeper::InMemory() const { return Results(memory_); }
+
+std::optional<PatientIdentity> ResultsKeeper::WaitingPatient(const std::string& name) const
+{
+    for (const PendingResult& entry : Waiting()) {
+        if (NameKey(entry.patient.name) == NameKey(name)) return entry.patient;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ResultsKeeper::LastSettings(const PatientIdentity& patient, std::optional<int64_t> storedId)
+{
+    // What waits came after everything the store holds.
+    const PendingResult* newest = nullptr;
+    for (const PendingResult& entry : journaled_) {
+        if (entry.record && SamePatient(entry.patient, patient)) newest = &entry;
+    }
+    for (const PendingResult& entry : memory_) {
+        if (entry.record && SamePatient(entry.patient, patient)) newest = &entry;
+    }
+    if (newest != nullptr) return newest->record->Props;
+    return storedId ? store_.LastProps(*storedId) : std::nullopt;
+}
+
+std::vector<PendingResult> ResultsKeeper::Waiting() const
+{
+    std::vector<PendingResult> all(journaled_.begin(), journaled_.end());
+    all.insert(all.end(), memory_.begin(), memory_.end());
+    return all;
+}
 
 void ResultsKeeper::WriteRest(std::ostream& out) const
 {
-    for (const Waiting& w : pending_) {
-        out << w.record.ToJson() << '\n';
+    for (const PendingResult& entry : memory_) {
+        out << entry.ToLine() << '\n';
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +15,14 @@
 namespace host {
 
 namespace {
+
+// How long one statement waits for another program's lock, and how often a
+// statement that still found the store busy is tried again: a host starting
+// while others migrate or write waits for them rather than failing.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetries = 4;
+// The day's backup is made when the newest one is older than this.
+constexpr auto kBackupAge = std::chrono::hours(24);
 
 /// One prepared statement, finalised when it goes.
 class Statement {
@@ -43,13 +53,7 @@ public:
         sqlite3_bind_int64(stmt_, i, v);
         return *this;
     }
-    Statement& Bind(int i, std::optional<int64_t> v)
-    {
-        if (v) sqlite3_bind_int64(stmt_, i, *v);
-        else sqlite3_bind_null(stmt_, i);
-        return *this;
-    }
-    int Step() { return sqlite3_step(stmt_); }
+    int Step() { return stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_ERROR; }
     double Double(int c) const { return sqlite3_column_double(stmt_, c); }
     int64_t Int(int c) const { return sqlite3_column_int64(stmt_, c); }
     bool IsNull(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
@@ -62,6 +66,17 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
+
+/// The SQL function the migration uses to fill in the names' comparison form.
+void NameKeyFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const std::string key = NameKey(text ? text : "");
+    sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
 
 // Each step takes the schema from the version before it to its own.
 const char* const kMigrations[] = {
@@ -81,6 +96,17 @@ const char* const kMigrations[] = {
     // 2: which module a training came from; history looked up by patient.
     "ALTER TABLE trainings ADD COLUMN module_id TEXT NOT NULL DEFAULT '';"
     "CREATE INDEX trainings_by_patient ON trainings(patient_id, StartTime);",
+    // 3: a stable identity per patient, names compared without letter case,
+    // the patient last in use, and each result's own id.
+    "ALTER TABLE patients ADD COLUMN uid TEXT;"
+    "ALTER TABLE patients ADD COLUMN name_key TEXT;"
+    "ALTER TABLE patients ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE patients SET uid = lower(hex(randomblob(16))), name_key = tarnilo_name_key(name),"
+    "  last_used = COALESCE((SELECT MAX(t.id) FROM trainings t WHERE t.patient_id = patients.id), 0);"
+    "CREATE UNIQUE INDEX patients_by_uid ON patients(uid);"
+    "CREATE INDEX patients_by_name_key ON patients(name_key);"
+    "ALTER TABLE trainings ADD COLUMN result_id TEXT;"
+    "CREATE UNIQUE INDEX trainings_by_result ON trainings(result_id);",
 };
 static_assert(std::size(kMigrations) == ResultsStore::kSchemaVersion);
 
@@ -106,7 +132,7 @@ std::string ResultsStore::DefaultDataDir()
 bool ResultsStore::Fail(const std::string& what)
 {
     error_ = what;
-    if (db_ != nullptr) {
+    if (db_ != nullptr && sqlite3_errcode(db_) != SQLITE_OK) {
         error_ += std::string(": ") + sqlite3_errmsg(db_);
     }
     return false;
@@ -120,7 +146,24 @@ void ResultsStore::Close()
     }
 }
 
-bool ResultsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool ResultsStore::Exec(const char* sql)
+{
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt <= kBusyRetries; ++attempt) {
+        rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (!IsBusy(rc)) break;
+    }
+    return rc == SQLITE_OK;
+}
+
+bool ResultsStore::Begin() { return Exec("BEGIN IMMEDIATE"); }
+
+bool ResultsStore::Commit()
+{
+    // On failure the caller abandons the transaction (a failed commit may
+    // have rolled it back already).
+    return Exec("COMMIT");
+}
 
 bool ResultsStore::FileStillOurs() const
 {
@@ -129,160 +172,452 @@ bool ResultsStore::FileStillOurs() const
            static_cast<uint64_t>(st.st_ino) == inode_;
 }
 
-bool ResultsStore::Open()
+bool ResultsStore::OpenFile(int flags)
 {
     Close();
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        Fail("cannot open " + path_);
+        Close();
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_create_function(db_, "tarnilo_name_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            NameKeyFunction, nullptr, nullptr);
+    return true;
+}
+
+bool ResultsStore::Open()
+{
     error_.clear();
+    problem_ = StoreProblem::None;
+    readComplete_ = true;
     std::error_code ec;
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
     }
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        Fail("cannot open " + path_);
+    auto unavailable = [this] {
+        problem_ = StoreProblem::Unavailable;
+        Close();
+        return false;
+    };
+    if (platform::FileExists(path_) && ::access(path_.c_str(), W_OK) != 0) {
+        // Told at once rather than at the first result; read as it stands.
+        error_ = path_ + " cannot be written (no rights to it)";
+        problem_ = StoreProblem::Unavailable;
+        if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
+        return false;
+    }
+    if (!OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+        return unavailable();
+    }
+    // A version that cannot be read is an error, never version 0: taking it
+    // for an empty file would run the migrations over a store in use.
+    std::optional<int> version;
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt <= kBusyRetries && !version; ++attempt) {
+        Statement s(db_, "PRAGMA user_version");
+        rc = s.Step();
+        if (rc == SQLITE_ROW) version = static_cast<int>(s.Int(0));
+        if (!IsBusy(rc) && !version) break;
+    }
+    bool damaged = false;
+    if (!version) {
+        if (!IsDamage(rc)) {
+            Fail("cannot read the schema version of " + path_);
+            return unavailable();
+        }
+        damaged = true;
+        Fail(path_ + " is not a sound database");
+    } else {
+        // The quick check reads every page: a damaged file is found now, not
+        // half way through a history.
+        Statement check(db_, "PRAGMA quick_check");
+        std::string verdict;
+        rc = check.Step();
+        while (rc == SQLITE_ROW) {
+            verdict += (verdict.empty() ? "" : "; ") + check.Text(0);
+            rc = check.Step();
+        }
+        if (rc != SQLITE_DONE && IsBusy(rc)) {
+            Fail("cannot check " + path_);
+            return unavailable();
+        }
+        if (rc != SQLITE_DONE || verdict != "ok") {
+            damaged = true;
+            error_ = path_ + " is damaged: " + (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict);
+        }
+    }
+    if (damaged) {
+        const std::string why = error_;
+        // Read-only: what can be read is shown, nothing is written into it.
+        if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
+        problem_ = StoreProblem::Damaged;
+        readComplete_ = false;
+        error_ = why;
+        return false;
+    }
+    if (*version > kSchemaVersion) {
+        problem_ = StoreProblem::Newer;
+        error_ = path_ + " was written by a newer program (schema " + std::to_string(*version) + ")";
         Close();
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
-    if (!Migrate()) {
-        Close();
-        return false;
+    // The rollback journal, not WAL: with WAL, committed trainings live in
+    // the -wal file beside the store until a checkpoint, so a store copied,
+    // moved, replaced or restored as one file (as people and backup tools
+    // do) loses them or has them applied to the other file; the fault
+    // harness's "store replaced while running" showed both. A file left in
+    // WAL mode is turned back.
+    Exec("PRAGMA journal_mode=DELETE");
+    if (*version < kSchemaVersion) {
+        if (*version > 0) Backup();  // before the schema changes
+        if (!Migrate()) {
+            return unavailable();
+        }
     }
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) {
         Fail("cannot find " + path_ + " after opening it");
-        Close();
-        return false;
+        return unavailable();
     }
     device_ = static_cast<uint64_t>(st.st_dev);
     inode_ = static_cast<uint64_t>(st.st_ino);
+    BackupIfDue();
     return true;
 }
 
 bool ResultsStore::EnsureOpen()
 {
-    if (db_ != nullptr && FileStillOurs()) {
+    if (db_ != nullptr && (problem_ != StoreProblem::None || FileStillOurs())) {
         return true;
     }
+    Open();
+    return db_ != nullptr;
+}
+
+bool ResultsStore::EnsureWritable()
+{
+    if (db_ != nullptr && problem_ == StoreProblem::None && FileStillOurs()) {
+        return true;
+    }
+    if (db_ != nullptr && problem_ == StoreProblem::Damaged) {
+        error_ = path_ + " is damaged: it is open for reading only";
+        return false;
+    }
+    // Closed, replaced, or not writable before: tried afresh.
     return Open();
 }
 
-int ResultsStore::SchemaVersion()
+std::optional<int> ResultsStore::SchemaVersion()
 {
     if (db_ == nullptr) {
-        return 0;
+        return std::nullopt;
     }
     Statement s(db_, "PRAGMA user_version");
-    return s.Ok() && s.Step() == SQLITE_ROW ? static_cast<int>(s.Int(0)) : 0;
+    if (s.Step() != SQLITE_ROW) {
+        Fail("cannot read the schema version of " + path_);
+        return std::nullopt;
+    }
+    return static_cast<int>(s.Int(0));
 }
 
 bool ResultsStore::Migrate()
 {
-    const int version = SchemaVersion();
-    if (version > kSchemaVersion) {
-        return Fail(path_ + " was written by a newer program (schema " + std::to_string(version) + ")");
+    // One immediate transaction for all steps: of several hosts starting
+    // together one migrates, the others wait and then find it done.
+    if (!Begin()) {
+        return Fail("cannot update the schema of " + path_);
     }
-    for (int v = version; v < kSchemaVersion; ++v) {
-        if (!Exec("BEGIN IMMEDIATE")) {
-            return Fail("cannot update the schema of " + path_);
-        }
+    Statement s(db_, "PRAGMA user_version");
+    if (s.Step() != SQLITE_ROW) {
+        return Abandon("cannot read the schema version of " + path_);
+    }
+    const int now = static_cast<int>(s.Int(0));
+    for (int v = now; v < kSchemaVersion; ++v) {
         const std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
-        if (!Exec(kMigrations[v]) || !Exec(setVersion.c_str()) || !Exec("COMMIT")) {
-            Fail("cannot update the schema of " + path_ + " to version " + std::to_string(v + 1));
-            Exec("ROLLBACK");
-            return false;
+        if (sqlite3_exec(db_, kMigrations[v], nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return Abandon("cannot update the schema of " + path_ + " to version " + std::to_string(v + 1));
         }
+    }
+    if (!Commit()) {
+        return Abandon("cannot update the schema of " + path_);
     }
     return true;
+}
+
+bool ResultsStore::Backup()
+{
+    if (db_ == nullptr || problem_ == StoreProblem::Damaged) {
+        return false;
+    }
+    const std::string newest = BackupOf(path_);
+    const std::string temp = newest + ".tmp" + std::to_string(::getpid());
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    ok = sqlite3_close(copy) == SQLITE_OK && ok;
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    for (int g = kBackupGenerations - 1; g >= 1; --g) {
+        const std::string from = g == 1 ? newest : newest + "." + std::to_string(g - 1);
+        if (platform::FileExists(from)) std::filesystem::rename(from, newest + "." + std::to_string(g), ec);
+    }
+    std::filesystem::rename(temp, newest, ec);
+    return !ec;
+}
+
+void ResultsStore::BackupIfDue()
+{
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(BackupOf(path_), ec);
+    if (!ec && std::filesystem::file_time_type::clock::now() - written < kBackupAge) {
+        return;
+    }
+    // An empty store has nothing worth keeping.
+    Statement s(db_, "SELECT EXISTS (SELECT 1 FROM patients) OR EXISTS (SELECT 1 FROM trainings)");
+    if (s.Step() == SQLITE_ROW && s.Int(0) != 0) {
+        Backup();
+    }
 }
 
 std::vector<Patient> ResultsStore::Patients()
 {
     std::vector<Patient> out;
-    if (!EnsureOpen()) {
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
         return out;
     }
-    Statement s(db_, "SELECT id, name FROM patients ORDER BY name COLLATE NOCASE, id");
-    while (s.Ok() && s.Step() == SQLITE_ROW) {
-        out.push_back({s.Int(0), s.Text(1)});
+    Statement s(db_, "SELECT id, name, uid FROM patients ORDER BY name_key, id");
+    int rc = s.Step();
+    for (; rc == SQLITE_ROW; rc = s.Step()) {
+        out.push_back({s.Int(0), s.Text(1), s.Text(2)});
+    }
+    if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the patients from " + path_);
     }
     return out;
 }
 
-std::optional<Patient> ResultsStore::FindPatient(const std::string& name)
+std::optional<Patient> ResultsStore::PatientWhere(const char* where, const std::string& value)
 {
-    if (!EnsureOpen()) {
+    // Inside a transaction the connection stays the one it began on.
+    readComplete_ = (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) || EnsureOpen();
+    if (!readComplete_) {
         return std::nullopt;
     }
-    Statement s(db_, "SELECT id, name FROM patients WHERE name = ?1");
-    if (s.Ok() && s.Bind(1, name).Step() == SQLITE_ROW) {
-        return Patient{s.Int(0), s.Text(1)};
+    // Of two old patients whose names differ only in case, the first added.
+    const std::string sql = std::string("SELECT id, name, uid FROM patients WHERE ") + where + " ORDER BY id LIMIT 1";
+    Statement s(db_, sql.c_str());
+    s.Bind(1, value);
+    const int rc = s.Step();
+    if (rc == SQLITE_ROW) {
+        return Patient{s.Int(0), s.Text(1), s.Text(2)};
+    }
+    if (rc != SQLITE_DONE) {
+        readComplete_ = false;
+        Fail("cannot read the patients from " + path_);
     }
     return std::nullopt;
 }
 
+std::optional<Patient> ResultsStore::FindPatient(const std::string& name)
+{
+    return PatientWhere("name_key = ?1", NameKey(name));
+}
+
+std::optional<Patient> ResultsStore::FindPatientByUid(const std::string& uid) { return PatientWhere("uid = ?1", uid); }
+
 std::optional<int64_t> ResultsStore::AddPatient(const std::string& name)
 {
-    if (name.empty() || !EnsureOpen()) {
+    if (NameKey(name).empty() || !EnsureWritable()) {
         return std::nullopt;
     }
-    Statement s(db_, "INSERT INTO patients(name) VALUES (?1)");
-    if (!s.Ok() || s.Bind(1, name).Step() != SQLITE_DONE) {
-        Fail("cannot add the patient");
+    if (!Begin()) {
+        Fail("cannot write to " + path_);
+        return std::nullopt;
+    }
+    // Looked up in the same transaction: two programs adding one name add one patient.
+    const auto taken = FindPatient(name);
+    const auto id = !taken && readComplete_ ? InsertPatient({NewUid(), name}) : std::nullopt;
+    if (!id || !Commit()) {
+        Abandon(taken ? "the name is taken in " + path_ : "cannot add the patient to " + path_);
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<int64_t> ResultsStore::InsertPatient(const PatientIdentity& patient)
+{
+    Statement s(db_,
+                "INSERT INTO patients(name, uid, name_key, last_used) "
+                "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients))");
+    if (s.Bind(1, patient.name).Bind(2, patient.uid).Bind(3, NameKey(patient.name)).Step() != SQLITE_DONE) {
         return std::nullopt;
     }
     return sqlite3_last_insert_rowid(db_);
 }
 
-bool ResultsStore::RenamePatient(int64_t id, const std::string& newName)
+void ResultsStore::Rollback()
 {
-    if (newName.empty() || !EnsureOpen()) {
-        return false;
-    }
-    Statement s(db_, "UPDATE patients SET name = ?1 WHERE id = ?2");
-    if (!s.Ok() || s.Bind(1, newName).Bind(2, id).Step() != SQLITE_DONE) {
-        return Fail("cannot rename the patient");
-    }
-    return sqlite3_changes(db_) == 1;
+    if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-bool ResultsStore::AddTraining(const TrainingRecord& r, std::optional<int64_t> patientId, const std::string& moduleId)
+bool ResultsStore::Abandon(const std::string& what)
 {
-    if (!EnsureOpen()) {
+    Fail(what);
+    Rollback();
+    return false;
+}
+
+std::optional<Patient> ResultsStore::EnsurePatient(const PatientIdentity& patient)
+{
+    if (Store(PendingResult::PatientOnly(patient)) != StoreOutcome::Stored) {
+        return std::nullopt;
+    }
+    auto found = FindPatientByUid(patient.uid);
+    return found ? found : FindPatient(patient.name);
+}
+
+bool ResultsStore::RenamePatient(int64_t id, const std::string& newName)
+{
+    if (NameKey(newName).empty() || !EnsureWritable()) {
         return false;
     }
-    if (!Exec("BEGIN IMMEDIATE")) {
+    if (!Begin()) {
         return Fail("cannot write to " + path_);
     }
-    Statement s(db_,
-                "INSERT INTO trainings(patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, "
-                "HostValue2, LevelStart, LevelStop, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, "
-                "Corrections, Score, MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, "
-                "?20, ?21, ?22, ?23, ?24)");
-    bool ok = s.Ok();
+    const auto other = FindPatient(newName);
+    bool ok = readComplete_ && (!other || other->id == id);
     if (ok) {
-        s.Bind(1, patientId).Bind(2, moduleId).Bind(3, r.StartTime).Bind(4, r.CzasPracy).Bind(5, r.PauseTime);
-        s.Bind(6, int64_t{r.HostValue1}).Bind(7, int64_t{r.HostValue2}).Bind(8, int64_t{r.LevelStart});
-        s.Bind(9, int64_t{r.LevelStop}).Bind(10, int64_t{r.Correct}).Bind(11, int64_t{r.Incorrect});
-        s.Bind(12, int64_t{r.Total}).Bind(13, int64_t{r.TimeExp}).Bind(14, int64_t{r.Pauses});
-        s.Bind(15, int64_t{r.SoundPlays}).Bind(16, int64_t{r.Corrections}).Bind(17, double{r.Score});
-        s.Bind(18, double{r.MinReaction}).Bind(19, double{r.MaxReaction}).Bind(20, double{r.MeanReaction});
-        s.Bind(21, r.Script).Bind(22, r.Props).Bind(23, r.Percent).Bind(24, int64_t{r.UsrBreak});
-        ok = s.Step() == SQLITE_DONE;
+        Statement s(db_, "UPDATE patients SET name = ?1, name_key = ?2 WHERE id = ?3");
+        ok = s.Bind(1, newName).Bind(2, NameKey(newName)).Bind(3, id).Step() == SQLITE_DONE &&
+             sqlite3_changes(db_) == 1;
     }
-    if (!ok || !Exec("COMMIT")) {
-        Fail("cannot write the training to " + path_);
-        Exec("ROLLBACK");
-        return false;
+    if (!ok || !Commit()) {
+        return Abandon("cannot rename the patient in " + path_);
     }
     return true;
+}
+
+void ResultsStore::MarkUsed(int64_t patientId)
+{
+    if (!EnsureWritable()) {
+        return;
+    }
+    Statement s(db_,
+                "UPDATE patients SET last_used = (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients) "
+                "WHERE id = ?1");
+    if (s.Bind(1, patientId).Step() != SQLITE_DONE) {
+        Fail("cannot write to " + path_);
+    }
+}
+
+std::optional<int64_t> ResultsStore::LastUsedPatient()
+{
+    if (!EnsureOpen()) {
+        return std::nullopt;
+    }
+    Statement s(db_, "SELECT id FROM patients ORDER BY last_used DESC, id DESC LIMIT 1");
+    if (s.Step() == SQLITE_ROW) {
+        return s.Int(0);
+    }
+    return std::nullopt;
+}
+
+StoreOutcome ResultsStore::Store(const PendingResult& result)
+{
+    if (!EnsureWritable()) {
+        return StoreOutcome::Failed;
+    }
+    if (!Begin()) {
+        Fail("cannot write to " + path_);
+        return StoreOutcome::Failed;
+    }
+    auto failed = [this](const std::string& what) {
+        Abandon(what);
+        return StoreOutcome::Failed;
+    };
+    if (result.record) {
+        Statement seen(db_, "SELECT 1 FROM trainings WHERE result_id = ?1");
+        const int rc = seen.Bind(1, result.resultId).Step();
+        if (rc == SQLITE_ROW) {
+            Rollback();
+            return StoreOutcome::AlreadyStored;
+        }
+        if (rc != SQLITE_DONE) return failed("cannot read " + path_);
+    }
+    // The patient in the same transaction: by identity, else by name (the
+    // same person added again after the file was replaced), else added.
+    std::optional<Patient> patient = FindPatientByUid(result.patient.uid);
+    if (!patient && readComplete_) patient = FindPatient(result.patient.name);
+    if (!readComplete_) return failed("cannot read the patients from " + path_);
+    if (!patient) {
+        if (NameKey(result.patient.name).empty() || result.patient.uid.empty()) {
+            return failed("a result without its patient is not stored");
+        }
+        const auto id = InsertPatient(result.patient);
+        if (!id) return failed("cannot add the patient to " + path_);
+        patient = Patient{*id, result.patient.name, result.patient.uid};
+    }
+    Statement used(db_,
+                   "UPDATE patients SET last_used = (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients) "
+                   "WHERE id = ?1");
+    if (used.Bind(1, patient->id).Step() != SQLITE_DONE) return failed("cannot write to " + path_);
+    if (result.record) {
+        const TrainingRecord& r = *result.record;
+        Statement s(db_,
+                    "INSERT INTO trainings(patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, "
+                    "HostValue2, LevelStart, LevelStop, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, "
+                    "Corrections, Score, MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak, "
+                    "result_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+                    "?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
+        s.Bind(1, patient->id).Bind(2, result.moduleId).Bind(3, r.StartTime).Bind(4, r.CzasPracy);
+        s.Bind(5, r.PauseTime).Bind(6, int64_t{r.HostValue1}).Bind(7, int64_t{r.HostValue2});
+        s.Bind(8, int64_t{r.LevelStart}).Bind(9, int64_t{r.LevelStop}).Bind(10, int64_t{r.Correct});
+        s.Bind(11, int64_t{r.Incorrect}).Bind(12, int64_t{r.Total}).Bind(13, int64_t{r.TimeExp});
+        s.Bind(14, int64_t{r.Pauses}).Bind(15, int64_t{r.SoundPlays}).Bind(16, int64_t{r.Corrections});
+        s.Bind(17, double{r.Score}).Bind(18, double{r.MinReaction}).Bind(19, double{r.MaxReaction});
+        s.Bind(20, double{r.MeanReaction}).Bind(21, r.Script).Bind(22, r.Props).Bind(23, r.Percent);
+        s.Bind(24, int64_t{r.UsrBreak}).Bind(25, result.resultId);
+        if (s.Step() != SQLITE_DONE) return failed("cannot write the training to " + path_);
+    }
+    if (!Commit()) {
+        return failed("cannot write the training to " + path_);
+    }
+    BackupIfDue();
+    return StoreOutcome::Stored;
+}
+
+bool ResultsStore::AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
+                               const std::string& moduleId)
+{
+    if (!patientId) {
+        return Fail("a training without its patient is not stored");
+    }
+    const auto patient = PatientWhere("id = ?1", std::to_string(*patientId));
+    if (!patient) {
+        return Fail("there is no patient " + std::to_string(*patientId) + " in " + path_);
+    }
+    return Store(PendingResult::Of(record, {patient->uid, patient->name}, moduleId)) == StoreOutcome::Stored;
 }
 
 std::vector<StoredTraining> ResultsStore::Trainings(std::optional<int64_t> patientId)
 {
     std::vector<StoredTraining> out;
-    if (!EnsureOpen()) {
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
         return out;
     }
     const std::string sql = std::string("SELECT ") + kTrainingColumns + " FROM trainings" +
@@ -291,7 +626,8 @@ std::vector<StoredTraining> ResultsStore::Trainings(std::optional<int64_t> patie
     if (patientId) {
         s.Bind(1, *patientId);
     }
-    while (s.Ok() && s.Step() == SQLITE_ROW) {
+    int rc = s.Step();
+    for (; rc == SQLITE_ROW; rc = s.Step()) {
         StoredTraining t;
         t.id = s.Int(0);
         if (!s.IsNull(1)) t.patientId = s.Int(1);
@@ -321,17 +657,27 @@ std::vector<StoredTraining> ResultsStore::Trainings(std::optional<int64_t> patie
         r.UsrBreak = static_cast<int>(s.Int(24));
         out.push_back(std::move(t));
     }
+    if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the trainings from " + path_);
+    }
     return out;
 }
 
 std::optional<std::string> ResultsStore::LastProps(int64_t patientId)
 {
-    if (!EnsureOpen()) {
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
         return std::nullopt;
     }
     Statement s(db_, "SELECT Props FROM trainings WHERE patient_id = ?1 ORDER BY StartTime DESC, id DESC LIMIT 1");
-    if (s.Ok() && s.Bind(1, patientId).Step() == SQLITE_ROW) {
+    const int rc = s.Bind(1, patientId).Step();
+    if (rc == SQLITE_ROW) {
         return s.Text(0);
+    }
+    if (rc != SQLITE_DONE) {
+        readComplete_ = false;
+        Fail("cannot read the trainings from " + path_);
     }
     return std::nullopt;
 }

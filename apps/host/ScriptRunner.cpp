@@ -255,6 +255,7 @@ bool ScriptRunner::Execute(const std::string& line)
         }
         const int result = session_.Initialize(hostForm_);
         events_.Line(JsonObject().Add("event", "init").Add("result", result).Str());
+        if (afterInit_ && session_.Panel() != nullptr) afterInit_();
         return true;
     }
     if (cmd == "callback" && n == 2 && (words[1] == "on" || words[1] == "off")) {

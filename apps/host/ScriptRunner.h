@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     /// Runs the whole script; 0, or 2 after a line that could not be
     /// carried out (reported as an "error" event).
     int Run(const std::vector<std::string>& lines);
+    /// Called when `init` has embedded the panel, before the next line.
+    void SetAfterInit(std::function<void()> afterInit) { afterInit_ = std::move(afterInit); }
 
 private:
     /// Runs the next line of the script; false when there is none left or
@@ -61,6 +64,7 @@ private:
         int64_t limitTick;
     };
     std::optional<PendingUntil> pendingUntil_;
+    std::function<void()> afterInit_;
 };
 
 /// The lines of a script file, line ends (LF or CRLF) removed.

@@ -1,9 +1,34 @@
 // The store's trainings as plain rows.
 #include "StoreHistory.h"
 
+#include <iostream>
 #include <map>
 
+#include "platform/Files.h"
+
 namespace host {
+
+bool OpenStoreForReading(ResultsStore& store, bool readDamaged)
+{
+    if (!platform::FileExists(store.Path())) {
+        std::cerr << "tarnilo-host: there is no store at " << store.Path() << "\n";
+        return false;
+    }
+    if (!store.Open() && !(readDamaged && store.IsOpen())) {
+        std::cerr << "tarnilo-host: " << store.LastError() << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& name)
+{
+    auto patient = store.FindPatient(name);
+    if (!patient) {
+        std::cerr << "tarnilo-host: there is no patient \"" << name << "\"\n";
+    }
+    return patient;
+}
 
 std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optional<int64_t> patientId,
                                                const TrainingPeriod& period)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "PatientTraining.h"
@@ -11,6 +12,14 @@
 #include "TrainingPeriod.h"
 
 namespace host {
+
+/// Opens the store for a read from the command line. A damaged store is
+/// opened read-only; `readDamaged` says whether such a read is wanted.
+/// Prints why the store cannot be read and answers false.
+bool OpenStoreForReading(ResultsStore& store, bool readDamaged);
+
+/// The patient named on the command line; prints when there is none.
+std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& name);
 
 /// The trainings of the patient (all patients when none is given) in the
 /// period, oldest first, each with its patient's name.

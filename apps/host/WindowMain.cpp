@@ -7,9 +7,11 @@
 #include "MainWindow.h"
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
+#include "PendingJournal.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
 #include "SoundNotice.h"
+#include "StoreTexts.h"
 #include "WindowTexts.h"
 #include "platform/Files.h"
 #include "platform/SdlSoundPlayer.h"
@@ -32,8 +34,12 @@ int RunWindow(const HostOptions& o)
     }
     const std::string dataDir = DataDir(o);
     ResultsStore store(ResultsStore::FileIn(dataDir));
-    const bool storeOpen = store.Open();
-    ResultsKeeper keeper(store);
+    PendingJournal journal(PendingJournal::FileIn(dataDir));
+    ResultsKeeper keeper(store, journal);
+    if (!store.Open()) {
+        std::cerr << "tarnilo-host: " << store.LastError() << "\n";  // the window tells it in Polish
+    }
+    keeper.Retry();  // what earlier runs could not store
 
     tk::SdlBackend::Options options;
     options.fullScreen = !o.windowed;
@@ -63,25 +69,16 @@ int RunWindow(const HostOptions& o)
         if (auto* sound = dynamic_cast<platform::SdlSoundPlayer*>(&app->Sound()); sound && !sound->HasDevice()) {
             ShowSoundNotice(*window, sound->DeviceProblem());
         }
-        if (!storeOpen) {
-            app->MessageBox(Pl(std::string("Nie można otworzyć bazy wyników:\n") + store.LastError()),
-                            Pl(texts::kCaption), tk::MB_OK | tk::MB_ICONERROR);
-        }
         window->Start();
         window->ShowModal();
         session.Finalize();
 
-        if (!keeper.Retry()) {
-            const std::string rest = platform::JoinPath(dataDir, "tarnilo-unsaved.jsonl");
-            const bool saved = keeper.SaveRest(rest);
-            std::string text = saved ? texts::kUnsavedAtExit : texts::kUnsavedLost;
-            text.replace(text.find("%s"), 2, rest);
-            app->MessageBox(Pl(text), Pl(texts::kCaption), tk::MB_OK | tk::MB_ICONWARNING);
-            std::cerr << "tarnilo-host: " << keeper.Pending() << " result(s) not stored: " << keeper.LastError()
+        if (!keeper.Retry() && keeper.InMemory() > 0) {
+            app->MessageBox(Pl(texts::kUnsavedAtExit + journal.Path()), Pl(texts::kCaption),
+                            tk::MB_OK | tk::MB_ICONWARNING);
+            std::cerr << "tarnilo-host: " << keeper.InMemory() << " result(s) not stored: " << keeper.LastError()
                       << "\n";
-            if (!saved) {
-                keeper.WriteRest(std::cerr);  // the last place they can go
-            }
+            keeper.WriteRest(std::cerr);  // the last place they can go
         }
     }
     app.reset();

@@ -34,18 +34,13 @@ inline constexpr const char* kNameNeeded = "Wpisz imię i nazwisko pacjenta.";
 inline constexpr const char* kNameTaken = "Pacjent o tej nazwie już istnieje.";
 inline constexpr const char* kChoosePatient = "Najpierw wybierz pacjenta.";
 inline constexpr const char* kModuleCannotRun = "Moduł ćwiczenia nie może działać (brak materiału). Szczegóły w dzienniku modułu.";
-inline constexpr const char* kStoreFailed =
-    "Nie można zapisać wyniku treningu w bazie:\n%s\n\nWynik jest przechowywany w pamięci i zostanie zapisany, "
-    "gdy tylko baza będzie dostępna.";
 inline constexpr const char* kStoreRecovered = "Zaległe wyniki treningów zostały zapisane w bazie.";
-inline constexpr const char* kUnsavedAtExit =
-    "Nie wszystkie wyniki zostały zapisane w bazie. Zapisano je w pliku:\n%s";
-inline constexpr const char* kUnsavedLost =
-    "Nie wszystkie wyniki zostały zapisane w bazie ani w pliku zapasowym (%s).";
 inline constexpr const char* kCaption = "Tarnilo";
 inline constexpr const char* kReport = "Raport PDF";
 inline constexpr const char* kReportSaved = "Raport zapisano w pliku:\n%s";
 inline constexpr const char* kReportFailed = "Nie można zapisać raportu:\n%s";
+inline constexpr const char* kReportIncomplete =
+    "Historia pacjenta nie dała się odczytać w całości, więc raport nie został sporządzony.";
 inline constexpr const char* kNoSound =
     "Dźwięki nie będą odtwarzane – pacjent nie usłyszy poleceń ani nagrań. Przyczyna: %s";
 }  // namespace texts

@@ -1,10 +1,14 @@
 // The therapist's window on the headless backend with the real module:
-// patients added, renamed and chosen (their last settings put back into the
-// panel), a training started from the window reaching the store and the
-// history, a store that fails keeping the result on screen, and the window
-// drawn with a history of two trainings (saved as PNG when
-// TARNILO_HOST_SCREENSHOTS names a folder), and the report button writing
-// into the documents folder.
+// patients added (a name differing only in letter case choosing the patient
+// there is), renamed and chosen (their last settings put back into the
+// panel; the one last in use chosen at start), a training started from the
+// window reaching the store and the history, the first start saying a
+// patient must be added, a store that fails keeping the result on screen,
+// a store unavailable at start still taking patients and trainings (into the
+// journal), a damaged store told of in Polish with its history marked
+// incomplete, and the window drawn with a history of two trainings (saved as
+// PNG when TARNILO_HOST_SCREENSHOTS names a folder), the report button
+// writing into the documents folder, and the notice without sound.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +22,9 @@
 #include "MainWindow.h"
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
+#include "PendingJournal.h"
+#include "StoreTexts.h"
+#include "WindowTexts.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
 #include "SoundNotice.h"
@@ -89,7 +96,8 @@ protected:
     std::unique_ptr<host::ModuleLibrary> module;
     std::unique_ptr<host::ModuleSession> session;
     host::ResultsStore store{host::ResultsStore::FileIn(dir / "data")};
-    host::ResultsKeeper keeper{store};
+    host::PendingJournal journal{host::PendingJournal::FileIn(dir / "data")};
+    host::ResultsKeeper keeper{store, journal};
     host::MainWindow* window = nullptr;
 };
 
@@ -103,15 +111,16 @@ TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
     store.AddTraining(Training(46084.4, 2, 4, 2, -20, "BrevantoRBDetekcja=1; BrevantoUDPoziomNizszy=65; "), jan, "B");
 
     host::MainWindow& w = Open();
-    ASSERT_EQ(w.CurrentPatient(), anna);  // the first by name
+    ASSERT_EQ(w.CurrentPatient(), jan);  // the last in use, not the first by name
+    EXPECT_EQ(Value("RBAnaliza"), "0");
+    EXPECT_EQ(Value("UDPoziomNizszy"), "65");
+
+    w.ChoosePatient(0);
+    EXPECT_EQ(w.CurrentPatient(), anna);
     EXPECT_EQ(Value("RBAnaliza"), "1");
     EXPECT_EQ(Value("UDPoziomNizszy"), "55");
     EXPECT_EQ(w.Table().Rows().size(), 1u);
-
-    w.ChoosePatient(1);
-    EXPECT_EQ(w.CurrentPatient(), jan);
-    EXPECT_EQ(Value("RBAnaliza"), "0");
-    EXPECT_EQ(Value("UDPoziomNizszy"), "65");
+    EXPECT_EQ(store.LastUsedPatient(), anna) << "the choice is remembered for the next start";
 
     // A new patient starts from the panel as the module built it.
     w.NameField().SetText("Ola");
@@ -124,6 +133,10 @@ TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
     ASSERT_TRUE(store.Open());
     host::MainWindow& w = Open();
     EXPECT_FALSE(w.CurrentPatient());
+    // The first start says what to do first, where the history will be.
+    EXPECT_EQ(w.Table().EmptyText(), host::Pl(host::texts::kAddPatientFirst));
+    EXPECT_EQ(w.StoreStatus().rfind(host::texts::kAddPatientFirst, 0), 0u) << w.StoreStatus();
+    Shot("first-start.png");
 
     w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak"));
     w.AddPatient();
@@ -134,11 +147,16 @@ TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
     ASSERT_EQ(store.Patients().size(), 1u);
     EXPECT_EQ(store.Patients()[0].name, "Ewa Łuczak-Nowak");
 
-    // A name that is taken is refused with a message.
-    w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak-Nowak"));
+    // A name that differs only in letter case chooses the patient there is.
+    w.NameField().SetText(platform::Utf8ToCp1250("Jan"));
     w.AddPatient();
-    EXPECT_EQ(store.Patients().size(), 1u);
-    EXPECT_FALSE(h.boxes().Boxes().empty());
+    ASSERT_NE(w.CurrentPatient(), ewa);
+    const size_t boxes = h.boxes().Boxes().size();
+    w.NameField().SetText(platform::Utf8ToCp1250("EWA ŁUCZAK-NOWAK"));
+    w.AddPatient();
+    EXPECT_EQ(store.Patients().size(), 2u);
+    EXPECT_EQ(w.CurrentPatient(), ewa);
+    EXPECT_EQ(h.boxes().Boxes().size(), boxes);
 
     // Without input the training's form closes at once, as a closed window.
     w.StartTraining();
@@ -179,12 +197,82 @@ TEST_F(Window, AResultTheStoreCannotTakeStaysOnScreenAndIsToldOfOnce)
     ASSERT_EQ(w.Table().Rows().size(), 1u);
     EXPECT_TRUE(w.Table().Rows()[0].unsaved);
 
+    EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1"), std::string::npos) << w.StoreStatus();
+    EXPECT_NE(w.StoreStatus().find("tylko w pamięci: 1"), std::string::npos);
+
     // Once the store can be written again, the result goes in.
     platform::DeleteFile(dir / "data");
     EXPECT_TRUE(keeper.Retry());
     host::ResultsStore reader(host::ResultsStore::FileIn(dir / "data"));
     ASSERT_TRUE(reader.Open());
     EXPECT_EQ(reader.Trainings(std::nullopt).size(), 1u);
+}
+
+TEST_F(Window, AStoreUnavailableAtStartStillTakesPatientsAndTrainings)
+{
+    // A folder where the file should be.
+    platform::CreateFolder(dir / "data");
+    platform::CreateFolder(store.Path());
+    EXPECT_FALSE(store.Open());
+    host::MainWindow& w = Open();
+    ASSERT_EQ(h.boxes().Boxes().size(), 1u);
+    const std::string told = platform::Cp1250ToUtf8(h.boxes().Boxes()[0].text);
+    EXPECT_EQ(told.rfind("Nie można otworzyć bazy wyników:\n" + store.Path(), 0), 0u) << told;
+    // SQLite's own words only on the detail line.
+    const size_t details = told.find("\n\nSzczegóły: ");
+    ASSERT_NE(details, std::string::npos);
+    EXPECT_EQ(told.substr(0, details).find("unable"), std::string::npos);
+
+    w.NameField().SetText(platform::Utf8ToCp1250("Zofia Ćwik"));
+    w.AddPatient();
+    ASSERT_TRUE(w.CurrentPatient());
+    EXPECT_EQ(*w.CurrentPatient(), 0) << "waits to be stored";
+    w.StartTraining();
+    ASSERT_EQ(w.Table().Rows().size(), 1u);
+    EXPECT_TRUE(w.Table().Rows()[0].unsaved);
+    EXPECT_EQ(keeper.Pending(), 1u);
+    EXPECT_EQ(keeper.InMemory(), 0u) << "in the journal on disk";
+    EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1 (plik " + journal.Path()),
+              std::string::npos)
+        << w.StoreStatus();
+    Shot("store-unavailable.png");
+
+    // Once the folder is gone, the patient and the training reach the store.
+    std::filesystem::remove(store.Path());
+    EXPECT_TRUE(keeper.Retry());
+    const auto zofia = store.FindPatient("zofia ćwik");
+    ASSERT_TRUE(zofia);
+    EXPECT_EQ(store.Trainings(zofia->id).size(), 1u);
+}
+
+TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    for (int i = 0; i < 300; ++i) {
+        store.AddTraining(Training(46083.4 + i, 5, 1, 3, 50, std::string(300, 'x')), anna, "B");
+    }
+    store.Close();
+    auto bytes = *platform::ReadWholeFile(store.Path());
+    for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
+    platform::WriteWholeFile(store.Path(), bytes);
+
+    EXPECT_FALSE(store.Open());
+    host::MainWindow& w = Open();
+    ASSERT_FALSE(h.boxes().Boxes().empty());
+    const std::string told = platform::Cp1250ToUtf8(h.boxes().Boxes().back().text);
+    EXPECT_EQ(told.rfind("Baza wyników jest uszkodzona:\n" + store.Path(), 0), 0u) << told;
+    EXPECT_NE(told.find(host::ResultsStore::BackupOf(store.Path())), std::string::npos);
+    EXPECT_NE(platform::Cp1250ToUtf8(w.HistoryTitle()).find("niepełna"), std::string::npos);
+    EXPECT_NE(w.StoreStatus().find("uszkodzona"), std::string::npos);
+
+    // No report is made from a part of the history.
+    w.SetDocumentOpener([](const std::string&) { return true; });
+    const size_t before = h.boxes().Boxes().size();
+    w.WriteReport();
+    ASSERT_EQ(h.boxes().Boxes().size(), before + 1);
+    EXPECT_NE(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text).find("raport nie został sporządzony"),
+              std::string::npos);
 }
 
 TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)

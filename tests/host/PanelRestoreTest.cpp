@@ -1,7 +1,8 @@
 // A patient's settings put back into the module's real panel from a stored
 // control-state text: the same text comes back; unknown names, refused
-// values and values for controls no user could reach are skipped; and the
-// parsing of texts whose values hold the separator.
+// values and values for controls no user could reach are skipped; every kind
+// of control restored by its recorded text (a list's item by its text before
+// its position); and the parsing of texts whose values hold the separator.
 #include <gtest/gtest.h>
 
 #include "ControlDriver.h"
@@ -64,6 +65,35 @@ TEST_F(PanelRestore, UnknownNamesAndBadValuesAreSkippedAndTheRestApplied)
     EXPECT_EQ(report.applied, std::vector<std::string>{"BrevantoUDPoziomNizszy"});
     EXPECT_EQ(report.skipped.size(), 5u);
     EXPECT_NE(StateText(*session->Panel()), fresh);
+}
+
+TEST_F(PanelRestore, EachKindOfControlIsRestoredByItsText)
+{
+    // The association list holds the numbers "1" to "5" as its items: the
+    // text "2" is the item "2", not the item at position 2 ("3").
+    const struct {
+        std::string text, name, value;
+    } cases[] = {
+        {"BrevantoCkSkojarzenie=1; BrevantoCkPrezentacjaSluchowaSkojarzenia=1; BrevantoCBLiczbaPowtorzen=2; ",
+         "CBLiczbaPowtorzen", "2"},
+        {"BrevantoCBSzybkosc=szybkie; ", "CBSzybkosc", "szybkie"},
+        {"BrevantoCBSzybkosc=WOLNE; ", "CBSzybkosc", "wolne"},
+        {"BrevantoCBSzybkosc=0; ", "CBSzybkosc", "wolne"},  // no item "0": a position
+        {"BrevantoEPoziomWyzszy=90; ", "EPoziomWyzszy", "90"},
+        {"BrevantoUDPoziomNizszy=55; ", "UDPoziomNizszy", "55"},
+        {"BrevantoCkZestawy=1; ", "CkZestawy", "1"},
+        {"BrevantoRBAnaliza=1; ", "RBAnaliza", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Reinitialise();
+        const host::RestoreReport report = host::RestoreControlStates(*session->Panel(), c.text);
+        EXPECT_EQ(*host::ControlValue(Named(c.name)), c.value) << ::testing::PrintToString(report.skipped);
+        // Restoring what was recorded gives the same text back, again and again.
+        const std::string once = StateText(*session->Panel());
+        host::RestoreControlStates(*session->Panel(), once);
+        EXPECT_EQ(StateText(*session->Panel()), once);
+    }
 }
 
 TEST_F(PanelRestore, AControlNoUserCanReachIsNotSet)

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -280,6 +282,29 @@ TEST_F(Report, AnUnknownPatientOrAMissingOneIsAnError)
                              "--report-pdf x.pdf --patient A --from 2026-03-05 --to 2026-03-01"}) {
         EXPECT_EQ(RunHost(args).status, 64) << args;
     }
+}
+
+TEST_F(Report, NoReportIsMadeFromADamagedStore)
+{
+    // Pages of the trainings overwritten in the middle of the file, or a file
+    // that is no database at all: the report would pass a part off as the
+    // whole history.
+    const std::string file = host::ResultsStore::FileIn(dir / "data");
+    const auto size = std::filesystem::file_size(file);
+    ASSERT_GT(size, 4096u * 4);
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(size / 2));
+        f << std::string(2000, '\x5a');
+    }
+    const auto damaged = Make("Anna Żak", "", "damaged.pdf");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_FALSE(platform::FileExists(dir / "damaged.pdf"));
+
+    std::ofstream(file, std::ios::trunc) << "no longer a database";
+    const auto notADatabase = Make("Anna Żak", "", "nodb.pdf");
+    EXPECT_EQ(notADatabase.status, 1);
+    EXPECT_FALSE(platform::FileExists(dir / "nodb.pdf"));
 }
 
 TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)

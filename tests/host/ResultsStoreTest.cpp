@@ -1,6 +1,9 @@
-// The results store: schema created and migrated from an older file, a file
-// of a newer program refused, texts passed as parameters, and no result lost
-// when the file is read-only or deleted while the host runs. The CSV export.
+// The results store: schema created and migrated from an older file (after a
+// backup), a file of a newer program refused, texts passed as parameters,
+// names compared without letter case, a damaged file read as incomplete and
+// never written, a result stored once however often it is offered, and no
+// result lost or misfiled when the file is read-only, deleted while the host
+// runs, or cannot be made at all. The CSV export.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -9,8 +12,11 @@
 #include <unistd.h>
 
 #include <functional>
+#include <sstream>
 
 #include "CsvExport.h"
+#include "PatientIdentity.h"
+#include "PendingJournal.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
 #include "platform/Files.h"
@@ -61,7 +67,9 @@ TEST_F(Store, KeepsPatientsAndTrainingsWithEveryField)
     EXPECT_FALSE(store.AddPatient("Anna O'Hara\"; DROP TABLE patients; --")) << "names are unique";
     const auto jan = store.AddPatient("Jan Żółć");
     ASSERT_TRUE(jan);
+    EXPECT_FALSE(store.AddPatient(" JAN ŻÓŁĆ")) << "letter case and blanks around make no other patient";
     ASSERT_TRUE(store.RenamePatient(*jan, "Jan Żółtek"));
+    EXPECT_FALSE(store.RenamePatient(*jan, "ANNA o'hara\"; DROP TABLE patients; --"));
 
     ASSERT_TRUE(store.AddTraining(Record(4, "BrevantoEPoziom=x'; y; "), anna, "Brevanto"));
     ASSERT_TRUE(store.AddTraining(Record(7), jan, "Brevanto"));
@@ -70,7 +78,8 @@ TEST_F(Store, KeepsPatientsAndTrainingsWithEveryField)
     host::ResultsStore again(Path());
     ASSERT_TRUE(again.Open());
     ASSERT_EQ(again.Patients().size(), 2u);
-    EXPECT_EQ(again.FindPatient("Jan Żółtek")->id, *jan);
+    EXPECT_EQ(again.FindPatient("jan żółtek")->id, *jan);
+    EXPECT_EQ(again.FindPatient("Jan Żółtek")->uid.size(), 32u);
     const auto annas = again.Trainings(anna);
     ASSERT_EQ(annas.size(), 1u);
     EXPECT_EQ(annas[0].record.ToJson(), Record(4, "BrevantoEPoziom=x'; y; ").ToJson());
@@ -96,17 +105,28 @@ TEST_F(Store, AnOlderFileIsMigratedAndANewerOneRefused)
     {
         host::ResultsStore store(Path());
         ASSERT_TRUE(store.Open()) << store.LastError();
-        EXPECT_EQ(store.SchemaVersion(), 2);
+        EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);
         const auto old = store.Trainings(std::nullopt);
         ASSERT_EQ(old.size(), 1u);
         EXPECT_EQ(old[0].record.Correct, 3);
         EXPECT_EQ(old[0].moduleId, "");
         EXPECT_TRUE(store.AddTraining(Record(1), old[0].patientId, "Brevanto"));
+        // The old patient got an identity and is found without letter case.
+        ASSERT_TRUE(store.FindPatient("EWA"));
+        EXPECT_EQ(store.FindPatient("EWA")->uid.size(), 32u);
+        EXPECT_EQ(store.LastUsedPatient(), store.FindPatient("ewa")->id);
     }
+    // The file as it was before the migration is in the backup.
+    host::ResultsStore backup(host::ResultsStore::BackupOf(Path()));
+    ASSERT_TRUE(backup.Open());
+    EXPECT_EQ(backup.Trainings(std::nullopt).size(), 1u);
+    backup.Close();
+
     RunSql(Path(), "PRAGMA user_version = 99;");
     host::ResultsStore newer(Path());
     EXPECT_FALSE(newer.Open());
-    EXPECT_NE(newer.LastError().find("newer"), std::string::npos);
+    EXPECT_EQ(newer.Problem(), host::StoreProblem::Newer);
+    EXPECT_EQ(newer.LastError(), Path() + " was written by a newer program (schema 99)");
 }
 
 /// Runs `steps` as an ordinary user: the superuser writes read-only files,
@@ -139,28 +159,35 @@ std::string AsOrdinaryUser(const std::string& folder, const std::function<std::s
     return WIFEXITED(status) ? failed : "the child process died";
 }
 
-TEST_F(Store, AReadOnlyFileKeepsTheResultsUntilItCanBeWritten)
+TEST_F(Store, AReadOnlyFileSendsTheResultsToTheJournalUntilItCanBeWritten)
 {
     const std::string path = Path();
-    const std::string folder = dir / "data";
+    const std::string journalPath = host::PendingJournal::FileIn(dir / "data");
     const std::string failed = AsOrdinaryUser(dir.Path(), [&]() -> std::string {
+        const host::PatientIdentity anna{host::NewUid(), "Anna"};
         {
             host::ResultsStore store(path);
             if (!store.Open()) return "first open: " + store.LastError();
         }
         if (chmod(path.c_str(), 0444) != 0) return "chmod";
         host::ResultsStore store(path);
-        host::ResultsKeeper keeper(store);
-        if (keeper.Submit(Record(1), std::nullopt, "Brevanto")) return "a read-only file took a result";
-        if (keeper.Submit(Record(2), std::nullopt, "Brevanto")) return "a read-only file took a result";
-        if (keeper.Pending() != 2u) return "results not kept";
+        host::PendingJournal journal(journalPath);
+        host::ResultsKeeper keeper(store, journal);
+        for (int i = 1; i <= 2; ++i) {
+            if (keeper.Submit(host::PendingResult::Of(Record(i), anna, "Brevanto")) != host::KeptIn::Journal) {
+                return "a result did not go to the journal";
+            }
+        }
+        if (keeper.Pending() != 2u || journal.Read().size() != 2u) return "results not in the journal";
         if (keeper.LastError().empty()) return "no reason given";
 
         chmod(path.c_str(), 0644);
         store.Close();  // a fresh connection sees the file writable again
-        if (!keeper.Submit(Record(3), std::nullopt, "Brevanto")) return "not written: " + keeper.LastError();
-        if (keeper.Pending() != 0u) return "results still waiting";
-        const auto all = store.Trainings(std::nullopt);
+        if (keeper.Submit(host::PendingResult::Of(Record(3), anna, "Brevanto")) != host::KeptIn::Store) {
+            return "not written: " + keeper.LastError();
+        }
+        if (keeper.Pending() != 0u || platform::FileExists(journalPath)) return "results still waiting";
+        const auto all = store.Trainings(store.FindPatient("Anna")->id);
         if (all.size() != 3u || all[0].record.Correct != 1 || all[2].record.Correct != 3) {
             return "the store holds " + std::to_string(all.size()) + " results in the wrong order";
         }
@@ -169,33 +196,139 @@ TEST_F(Store, AReadOnlyFileKeepsTheResultsUntilItCanBeWritten)
     EXPECT_EQ(failed, "");
 }
 
-TEST_F(Store, AFileDeletedWhileRunningIsMadeAgainForTheNextResult)
+TEST_F(Store, AFileDeletedWhileRunningNeverGivesAResultToAnotherPatient)
 {
     host::ResultsStore store(Path());
-    host::ResultsKeeper keeper(store);
-    ASSERT_TRUE(keeper.Submit(Record(1), std::nullopt, "Brevanto"));
-    ASSERT_TRUE(platform::DeleteFile(Path()));
+    host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
+    host::ResultsKeeper keeper(store, journal);
+    ASSERT_TRUE(store.Open());
+    const auto annaId = store.AddPatient("Anna Żak");
+    ASSERT_TRUE(annaId);
+    const host::Patient anna = *store.FindPatient("Anna Żak");
+    ASSERT_EQ(keeper.Submit(host::PendingResult::Of(Record(1), {anna.uid, anna.name}, "Brevanto")),
+              host::KeptIn::Store);
 
-    ASSERT_TRUE(keeper.Submit(Record(2), std::nullopt, "Brevanto"));
-    ASSERT_TRUE(platform::FileExists(Path())) << "written into the deleted file";
+    ASSERT_TRUE(platform::DeleteFile(Path()));
+    // In the new file another patient takes Anna's old number.
+    const auto janId = store.AddPatient("Jan Nowak");
+    ASSERT_TRUE(janId);
+    EXPECT_EQ(*janId, *annaId);
+    ASSERT_EQ(keeper.Submit(host::PendingResult::Of(Record(2), {anna.uid, anna.name}, "Brevanto")),
+              host::KeptIn::Store);
+
     host::ResultsStore reader(Path());
     ASSERT_TRUE(reader.Open());
-    const auto all = reader.Trainings(std::nullopt);
-    ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0].record.Correct, 2);
+    EXPECT_TRUE(reader.Trainings(*janId).empty()) << "Anna's training went to Jan";
+    const auto annaNow = reader.FindPatientByUid(anna.uid);
+    ASSERT_TRUE(annaNow) << "Anna is lost";
+    EXPECT_EQ(annaNow->name, "Anna Żak");
+    ASSERT_EQ(reader.Trainings(annaNow->id).size(), 1u);
+    EXPECT_EQ(reader.Trainings(annaNow->id)[0].record.Correct, 2);
 }
 
-TEST_F(Store, AStoreThatNeverOpensKeepsTheRestForTheLastResort)
+TEST_F(Store, AResultOfferedTwiceIsStoredOnceAndNeverWithoutItsPatient)
+{
+    host::ResultsStore store(Path());
+    ASSERT_TRUE(store.Open());
+    const auto result = host::PendingResult::Of(Record(4), {host::NewUid(), "Ola"}, "Brevanto");
+    EXPECT_EQ(store.Store(result), host::StoreOutcome::Stored);
+    EXPECT_EQ(store.Store(result), host::StoreOutcome::AlreadyStored);
+    EXPECT_EQ(store.Trainings(std::nullopt).size(), 1u);
+    // The same patient name with another identity (added again elsewhere) is the same patient.
+    EXPECT_EQ(store.Store(host::PendingResult::Of(Record(5), {host::NewUid(), "OLA"}, "B")),
+              host::StoreOutcome::Stored);
+    EXPECT_EQ(store.Patients().size(), 1u);
+    EXPECT_EQ(store.Trainings(store.FindPatient("ola")->id).size(), 2u);
+
+    EXPECT_EQ(store.Store(host::PendingResult::Of(Record(6), {host::NewUid(), " "}, "B")), host::StoreOutcome::Failed);
+    EXPECT_FALSE(store.AddTraining(Record(7), std::nullopt, "B"));
+    EXPECT_EQ(store.Trainings(std::nullopt).size(), 2u);
+}
+
+TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)
+{
+    {
+        host::ResultsStore store(Path());
+        ASSERT_TRUE(store.Open());
+        const auto anna = store.AddPatient("Anna");
+        for (int i = 0; i < 400; ++i) {
+            ASSERT_TRUE(store.AddTraining(Record(i, std::string(200, 'p')), anna, "Brevanto"));
+        }
+    }
+    auto bytes = *platform::ReadWholeFile(Path());
+    ASSERT_GT(bytes.size(), 4096u * 20 + 2010);
+    for (size_t i = 0; i < 2000; ++i) bytes[4096 * 20 + 10 + i] ^= 0x5A;
+    platform::WriteWholeFile(Path(), bytes);
+
+    host::ResultsStore store(Path());
+    EXPECT_FALSE(store.Open());
+    EXPECT_EQ(store.Problem(), host::StoreProblem::Damaged);
+    ASSERT_TRUE(store.IsOpen()) << "what can be read is still shown";
+    EXPECT_FALSE(store.Writable());
+    const auto read = store.Trainings(std::nullopt);
+    EXPECT_LT(read.size(), 400u);
+    EXPECT_FALSE(store.LastReadComplete());
+    EXPECT_EQ(store.Store(host::PendingResult::Of(Record(1), {host::NewUid(), "Anna"}, "B")),
+              host::StoreOutcome::Failed);
+    store.Close();
+    EXPECT_EQ(*platform::ReadWholeFile(Path()), bytes) << "the damaged file was written";
+    EXPECT_FALSE(platform::FileExists(host::ResultsStore::BackupOf(Path()) + ".1")) << "a good backup was rotated out";
+}
+
+TEST_F(Store, BackupsKeepAFewGenerations)
+{
+    host::ResultsStore store(Path());
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    ASSERT_TRUE(store.AddTraining(Record(0), anna, "B"));
+    ASSERT_TRUE(platform::FileExists(host::ResultsStore::BackupOf(Path()))) << "the day's backup";
+    for (int i = 1; i < 4; ++i) {
+        ASSERT_TRUE(store.AddTraining(Record(i), anna, "B"));
+        ASSERT_TRUE(store.Backup());
+    }
+    const std::string bak = host::ResultsStore::BackupOf(Path());
+    EXPECT_TRUE(platform::FileExists(bak + ".1"));
+    EXPECT_TRUE(platform::FileExists(bak + ".2"));
+    EXPECT_FALSE(platform::FileExists(bak + ".3"));
+    host::ResultsStore newest(bak);
+    ASSERT_TRUE(newest.Open());
+    EXPECT_EQ(newest.Trainings(std::nullopt).size(), 4u);
+}
+
+TEST_F(Store, AStoreAndJournalThatCannotBeWrittenKeepTheResultInMemory)
 {
     // The data folder is a file: nothing can be created in it.
     platform::WriteWholeFile(dir / "data", {'x'});
     host::ResultsStore store(Path());
-    host::ResultsKeeper keeper(store);
-    EXPECT_FALSE(keeper.Submit(Record(5), std::nullopt, "Brevanto"));
-    ASSERT_TRUE(keeper.SaveRest(dir / "rest.jsonl"));
-    const auto saved = platform::ReadWholeFile(dir / "rest.jsonl");
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(std::string(saved->begin(), saved->end()), Record(5).ToJson() + "\n");
+    host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
+    host::ResultsKeeper keeper(store, journal);
+    const auto result = host::PendingResult::Of(Record(5), {host::NewUid(), "Ewa"}, "Brevanto");
+    EXPECT_EQ(keeper.Submit(result), host::KeptIn::Memory);
+    EXPECT_EQ(keeper.InMemory(), 1u);
+    EXPECT_FALSE(keeper.Retry());
+    std::ostringstream rest;
+    keeper.WriteRest(rest);
+    EXPECT_EQ(rest.str(), result.ToLine() + "\n");
+
+    // Once the folder can be made, the result goes in (through the journal or at once).
+    platform::DeleteFile(dir / "data");
+    EXPECT_TRUE(keeper.Retry());
+    EXPECT_EQ(store.Trainings(std::nullopt).size(), 1u);
+}
+
+TEST(NameKey, NamesDifferingInLetterCaseOrBlanksAroundAreOne)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"ĄĆĘŁŃÓŚŹŻ", "ąćęłńóśźż"},
+        {"  Anna Żak ", "anna żak"},
+        {"ąćęłńóśźż", "ąćęłńóśźż"},
+        {"ÜNAL Øre", "ünal øre"},
+        {"ДИМА", "ДИМА"},  // outside the Latin letters: as written
+        {"   ", ""},
+    };
+    for (const auto& [name, key] : cases) {
+        EXPECT_EQ(host::NameKey(name), key) << name;
+    }
 }
 
 TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)

@@ -89,7 +89,7 @@ TEST_F(ScriptedMode, AWholeTrainingReachesTheOutputTheStoreAndTheExport)
         "key ESC\n"
         "wait 30\n"
         "finalize\n",
-        "--data " + Quote(dir / "data"));
+        "--data " + Quote(dir / "data") + " --patient Ewa");
     ASSERT_EQ(run.status, 0) << ::testing::PrintToString(run.Of("error").size());
     ASSERT_EQ(run.Of("until-state").size(), 1u);
     EXPECT_TRUE(run.Of("until-state")[0].Find("reached")->boolean);

@@ -79,7 +79,7 @@ TEST_F(SettingsInWords, ThePanelAsBuiltAndAsChanged)
     Set("CkLitera", "1");
     Set("CkSkojarzenie", "1");
     Set("CkPrezentacjaSluchowaSkojarzenia", "1");
-    Set("CBLiczbaPowtorzen", "2");  // item 2: "3"
+    Set("CBLiczbaPowtorzen", "3");  // by the item's text
     Set("CkBrakujaceLitery", "1");
     Set("EBrakujaceLitery", "70");
     Set("CkRozsypankaLiterowa", "1");

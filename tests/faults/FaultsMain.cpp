@@ -1,0 +1,513 @@
+// tarnilo-faults: the results store under the faults a clinic meets. The
+// scripted host is run with --data on small material and its events read
+// back; then the store is opened and every result the host reported is
+// looked for. Scenarios: kill -9 at random moments, a full disk (a small
+// tmpfs, when one can be mounted) freed afterwards, a damaged store, the
+// store replaced while a host writes, six hosts starting together on an
+// empty folder, and a store locked by another program at start. Prints one
+// table row per scenario; exit 0 when no result was lost, misfiled or stored
+// twice and every check held, 1 otherwise.
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Json.h"
+#include "PatientIdentity.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string host;
+    bool quick = false;
+    bool keep = false;
+    uint32_t seed = 15;
+};
+
+/// One result as the host reported it.
+struct Reported {
+    std::string resultId, patient, kept;
+    bool stored = false;
+};
+
+/// A scenario's figures.
+struct Figures {
+    std::string name;
+    int runs = 0, kills = 0, reported = 0, reportedStored = 0, inStore = 0, lost = 0, misfiled = 0, doubles = 0;
+    int notKept = 0;  // results the host said it could keep nowhere (told, exit 3)
+    std::vector<std::string> failedChecks;
+    std::string note;
+};
+
+std::mt19937 rng;
+
+// --- the material and the scripts -------------------------------------------
+
+void Put32(std::string& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+/// An archive with only a definition file: two nouns, no pictures or sounds.
+void WriteArchive(const std::string& folder)
+{
+    const std::string name = "kel_Brevanto.txt";
+    const std::string data = "POZIOM\n1 szczeka pies\n1 miauczy kot\n";
+    std::string out;
+    Put32(out, 1);
+    Put32(out, 0);
+    out += name;
+    out += '\0';
+    Put32(out, static_cast<uint32_t>(4 + name.size() + 17));
+    Put32(out, static_cast<uint32_t>(data.size()));
+    Put32(out, 255);
+    out += data;
+    std::ofstream(folder + "/kel_Brevanto.dat", std::ios::binary) << out;
+}
+
+/// `trainings` trainings, each with one answer, host values (run, number).
+std::string Script(int run, int trainings)
+{
+    std::string s = "init\n";
+    for (int t = 1; t <= trainings; ++t) {
+        s += "show " + std::to_string(run) + " " + std::to_string(t) +
+             "\nuntil-state 0 30\nanswer correct\nkey ENTER\nwait 8\nkey ESC\nwait 30\n";
+    }
+    return s;
+}
+
+// --- running the host -------------------------------------------------------
+
+class Harness {
+public:
+    Harness(Options o, std::string work) : o_(std::move(o)), work_(std::move(work))
+    {
+        fs::create_directories(work_ + "/prog");
+        WriteArchive(work_ + "/prog");
+    }
+
+    struct Run {
+        pid_t pid = -1;
+        std::string out, err;
+        int run = 0;
+        std::string patient;
+    };
+
+    /// Starts a scripted host on `data` for `patient`.
+    Run Start(const std::string& data, const std::string& patient, int trainings)
+    {
+        Run r;
+        r.run = ++runs_;
+        r.patient = patient;
+        const std::string base = work_ + "/run" + std::to_string(r.run);
+        const std::string script = base + ".txt";
+        std::ofstream(script) << Script(r.run, trainings);
+        r.out = base + ".out";
+        r.err = base + ".err";
+        const std::vector<std::string> args = {o_.host,      "--headless", "--script", script,   "--program-dir",
+                                               work_ + "/prog", "--data",   data,       "--patient", patient,
+                                               "--clock",    "2026-03-02T09:00:00"};
+        r.pid = fork();
+        if (r.pid == 0) {
+            const int out = ::open(r.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open(r.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(err, 2);
+            setenv("APPDATA", (work_ + "/appdata").c_str(), 1);
+            std::vector<char*> argv;
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        return r;
+    }
+
+    /// Waits for the end: the exit status, or 128 + the signal.
+    static int Wait(const Run& r)
+    {
+        int status = 0;
+        waitpid(r.pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    /// The results the run reported (a last line cut short by a kill is not one).
+    static std::vector<Reported> Results(const Run& r)
+    {
+        std::vector<Reported> out;
+        std::ifstream in(r.out);
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto event = host::ParseJson(line);
+            const host::JsonValue* kind = event ? event->Find("event") : nullptr;
+            if (kind == nullptr || kind->text != "results") continue;
+            Reported rep;
+            rep.patient = r.patient;
+            if (const auto* id = event->Find("resultId")) rep.resultId = id->text;
+            if (const auto* stored = event->Find("stored")) rep.stored = stored->boolean;
+            if (const auto* kept = event->Find("kept")) rep.kept = kept->text;
+            out.push_back(rep);
+        }
+        return out;
+    }
+
+    int RunToEnd(const std::string& data, const std::string& patient, int trainings, std::vector<Reported>& reported)
+    {
+        const Run r = Start(data, patient, trainings);
+        const int status = Wait(r);
+        for (const Reported& rep : Results(r)) reported.push_back(rep);
+        return status;
+    }
+
+    const std::string& Work() const { return work_; }
+    const Options& Opts() const { return o_; }
+
+private:
+    Options o_;
+    std::string work_;
+    int runs_ = 0;
+};
+
+// --- looking into the store -------------------------------------------------
+
+struct Row {
+    std::string resultId, patient;  // patient empty: none
+    int64_t run = 0, training = 0;
+};
+
+std::vector<Row> RowsOf(const std::string& file)
+{
+    std::vector<Row> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT t.result_id, p.name, t.HostValue1, t.HostValue2 FROM trainings t "
+                               "LEFT JOIN patients p ON p.id = t.patient_id",
+                               -1, &s, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                auto text = [&](int c) {
+                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                    return t ? std::string(t) : std::string();
+                };
+                rows.push_back({text(0), text(1), sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3)});
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+/// Checks every reported result against the rows of the store files.
+void Account(Figures& f, const std::vector<Reported>& reported, const std::vector<Row>& rows)
+{
+    std::map<std::string, const Row*> byId;
+    std::map<std::pair<int64_t, int64_t>, int> byTraining;
+    for (const Row& row : rows) {
+        byId[row.resultId] = &row;
+        if (row.patient.empty()) ++f.misfiled;  // a training without its patient
+        if (++byTraining[{row.run, row.training}] == 2) ++f.doubles;
+    }
+    for (const Reported& rep : reported) {
+        ++f.reported;
+        if (rep.stored) ++f.reportedStored;
+        const auto it = byId.find(rep.resultId);
+        if (it == byId.end()) {
+            if (rep.kept == "memory") ++f.notKept;
+            else ++f.lost;  // told as stored or as kept in the journal, and not there
+            continue;
+        }
+        ++f.inStore;
+        if (host::NameKey(it->second->patient) != host::NameKey(rep.patient)) ++f.misfiled;
+    }
+}
+
+std::string Store(const std::string& data) { return data + "/tarnilo.sqlite"; }
+std::string Journal(const std::string& data) { return data + "/tarnilo-pending.jsonl"; }
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// Starts once more (only to import what waits) and accounts for everything.
+void Settle(Harness& h, Figures& f, const std::string& data, const std::vector<Reported>& reported)
+{
+    std::vector<Reported> none;
+    h.RunToEnd(data, "Anna Żak", 0, none);
+    if (fs::exists(Journal(data)) && fs::file_size(Journal(data)) > 0) {
+        f.failedChecks.push_back("the journal is not empty after the next start");
+    }
+    Account(f, reported, RowsOf(Store(data)));
+}
+
+// --- the scenarios ----------------------------------------------------------
+
+const char* const kPatients[] = {"Anna Żak", "Jan Nowak", "Zofia Ćwik"};
+
+/// Kills the run with SIGKILL after `delay` and takes what it reported.
+void KillAfter(const Harness::Run& r, std::chrono::microseconds delay, Figures& f, std::vector<Reported>& reported)
+{
+    std::this_thread::sleep_for(delay);
+    if (kill(r.pid, SIGKILL) == 0) ++f.kills;
+    Harness::Wait(r);
+    ++f.runs;
+    for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+}
+
+Figures KillAtRandom(Harness& h)
+{
+    Figures f{"kill -9 at random moments"};
+    const std::string data = h.Work() + "/kill";
+    const int runs = h.Opts().quick ? 12 : 120;
+    const int trainings = h.Opts().quick ? 40 : 80;
+    std::vector<Reported> reported;
+    // How long a whole run takes here, to kill within it.
+    const auto begin = std::chrono::steady_clock::now();
+    h.RunToEnd(data, kPatients[0], trainings, reported);
+    ++f.runs;
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    std::uniform_int_distribution<int64_t> when(0, whole.count() * 11 / 10);
+    for (int i = 0; i < runs; ++i) {
+        KillAfter(h.Start(data, kPatients[(i + 1) % 3], trainings), std::chrono::microseconds(when(rng)), f, reported);
+    }
+    Settle(h, f, data, reported);
+    return f;
+}
+
+/// Mounts a small tmpfs at `folder`; false when this machine does not let us.
+bool MountSmall(const std::string& folder, const char* size)
+{
+    fs::create_directories(folder);
+    return mount("tmpfs", folder.c_str(), "tmpfs", 0, size) == 0;
+}
+
+Figures FullDisk(Harness& h)
+{
+    Figures f{"full disk, then space freed"};
+    const std::string data = h.Work() + "/full";
+    if (!MountSmall(data, "size=2m")) {
+        f.note = "skipped: no tmpfs can be mounted here (run as root in its own mount namespace)";
+        return f;
+    }
+    std::vector<Reported> reported;
+    f.runs++;
+    h.RunToEnd(data, kPatients[0], 10, reported);
+    // Fill every byte that is left.
+    {
+        const int fd = ::open((data + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, block.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+    // Whole runs, then runs killed at a random moment, on the full disk.
+    const int rounds = h.Opts().quick ? 2 : 4;
+    for (int i = 0; i < rounds; ++i) {
+        f.runs++;
+        h.RunToEnd(data, kPatients[i % 3], 25, reported);
+    }
+    for (int i = 0; i < rounds; ++i) {
+        KillAfter(h.Start(data, kPatients[i % 3], 25), std::chrono::milliseconds(rng() % 150), f, reported);
+    }
+    int unstored = 0;
+    for (const Reported& rep : reported) unstored += rep.stored ? 0 : 1;
+    if (unstored == 0) f.failedChecks.push_back("the full disk took every result (the fault did not happen)");
+    fs::remove(data + "/filler");
+    Settle(h, f, data, reported);
+    umount2(data.c_str(), MNT_DETACH);
+    return f;
+}
+
+Figures DamagedStore(Harness& h)
+{
+    Figures f{"damaged store"};
+    const std::string data = h.Work() + "/damaged";
+    std::vector<Reported> before;
+    f.runs++;
+    h.RunToEnd(data, kPatients[0], h.Opts().quick ? 150 : 400, before);
+    // 2,000 bytes flipped in the middle of the file.
+    std::string bytes = Bytes(Store(data));
+    const size_t at = (bytes.size() / 2 / 4096) * 4096 + 10;
+    for (size_t i = 0; i < 2000 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>(bytes[at + i] ^ 0x5A);
+    std::ofstream(Store(data), std::ios::binary | std::ios::trunc) << bytes;
+
+    // The export says it could not read everything.
+    const std::string exportCmd = "'" + h.Opts().host + "' --export-csv /dev/null --data '" + data + "' 2>/dev/null";
+    if (std::system(exportCmd.c_str()) == 0) f.failedChecks.push_back("the export of a damaged store exited 0");
+
+    std::vector<Reported> after;
+    f.runs++;
+    const int status = h.RunToEnd(data, kPatients[1], 5, after);
+    if (status != 3) f.failedChecks.push_back("a run on a damaged store exited " + std::to_string(status));
+    if (Bytes(Store(data)) != bytes) f.failedChecks.push_back("the damaged store was written");
+    for (const Reported& rep : after) {
+        if (rep.stored || rep.kept != "journal") f.failedChecks.push_back("a result was not sent to the journal");
+        ++f.reported;
+    }
+    // What was reported after the damage waits in the journal, whole.
+    std::set<std::string> waiting;
+    std::ifstream in(Journal(data));
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto entry = host::ParseJson(line);
+        if (entry && entry->Find("id")) waiting.insert(entry->Find("id")->text);
+    }
+    for (const Reported& rep : after) {
+        if (waiting.count(rep.resultId) != 0) ++f.inStore;  // kept, to be stored once the store is restored
+        else ++f.lost;
+    }
+    f.note = "damage detected; export non-zero; file unchanged; new results in the journal";
+    return f;
+}
+
+Figures ReplacedWhileRunning(Harness& h)
+{
+    Figures f{"store replaced while running"};
+    const int rounds = h.Opts().quick ? 2 : 6;
+    std::vector<Reported> reported;
+    std::vector<Row> rows;
+    for (int i = 0; i < rounds; ++i) {
+        const std::string data = h.Work() + "/replaced" + std::to_string(i);
+        std::vector<Reported> first;
+        h.RunToEnd(data, kPatients[0], 2, first);  // Anna is patient 1
+        reported.insert(reported.end(), first.begin(), first.end());
+        const auto r = h.Start(data, kPatients[0], 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + static_cast<int>(rng() % 200)));
+        // The file moved away and another one, where "Jan Nowak" is patient 1, put in its place.
+        const std::string other = data + "-other";
+        std::vector<Reported> none;
+        h.RunToEnd(other, "Jan Nowak", 0, none);
+        fs::rename(Store(data), data + "/old.sqlite");
+        fs::rename(Store(other), Store(data));
+        Harness::Wait(r);
+        f.runs += 2;
+        for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+        h.RunToEnd(data, kPatients[0], 0, none);  // imports what waits
+        for (const std::string& file : {data + "/old.sqlite", Store(data)}) {
+            for (Row& row : RowsOf(file)) rows.push_back(std::move(row));
+        }
+    }
+    Account(f, reported, rows);
+    return f;
+}
+
+Figures SixTogether(Harness& h)
+{
+    Figures f{"six hosts starting together"};
+    const int rounds = h.Opts().quick ? 2 : 5;
+    std::vector<Reported> reported;
+    std::vector<Row> rows;
+    for (int i = 0; i < rounds; ++i) {
+        const std::string data = h.Work() + "/six" + std::to_string(i);
+        std::vector<Harness::Run> started;
+        for (int k = 0; k < 6; ++k) started.push_back(h.Start(data, "Zofia", 20));
+        for (const auto& r : started) {
+            const int status = Harness::Wait(r);
+            if (status != 0) f.failedChecks.push_back("a host exited " + std::to_string(status));
+            for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+            ++f.runs;
+        }
+        for (Row& row : RowsOf(Store(data))) rows.push_back(std::move(row));
+    }
+    Account(f, reported, rows);
+    return f;
+}
+
+Figures LockedAtStart(Harness& h)
+{
+    Figures f{"store locked at start (3 s)"};
+    const std::string data = h.Work() + "/locked";
+    std::vector<Reported> reported;
+    h.RunToEnd(data, "Zofia", 1, reported);
+    sqlite3* db = nullptr;
+    sqlite3_open(Store(data).c_str(), &db);
+    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    const auto r = h.Start(data, "Zofia", 20);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const int status = Harness::Wait(r);
+    f.runs += 2;
+    if (status != 0) f.failedChecks.push_back("the host exited " + std::to_string(status));
+    for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+    Account(f, reported, RowsOf(Store(data)));
+    return f;
+}
+
+int Usage()
+{
+    std::cerr << "usage: tarnilo-faults --host PROGRAM [--quick] [--seed N] [--keep]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--host" && i + 1 < argc) o.host = argv[++i];
+        else if (a == "--quick") o.quick = true;
+        else if (a == "--keep") o.keep = true;
+        else if (a == "--seed" && i + 1 < argc) o.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+        else return Usage();
+    }
+    if (o.host.empty()) return Usage();
+    o.host = fs::absolute(o.host).string();
+    rng.seed(o.seed);
+    char folder[] = "/tmp/tarnilo-faults-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return 1;
+    Harness h(o, folder);
+
+    std::vector<Figures> all;
+    for (const auto& scenario :
+         {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart}) {
+        all.push_back(scenario(h));
+    }
+    std::printf("%-30s %5s %6s %9s %8s %9s %5s %9s %8s\n", "scenario", "runs", "kills", "reported", "stored",
+                "in store", "lost", "misfiled", "doubles");
+    bool ok = true;
+    for (const Figures& f : all) {
+        std::printf("%-30s %5d %6d %9d %8d %9d %5d %9d %8d\n", f.name.c_str(), f.runs, f.kills, f.reported,
+                    f.reportedStored, f.inStore, f.lost, f.misfiled, f.doubles);
+        if (f.notKept > 0) std::printf("    %d result(s) the host said it could keep nowhere\n", f.notKept);
+        if (!f.note.empty()) std::printf("    %s\n", f.note.c_str());
+        for (const std::string& check : f.failedChecks) std::printf("    FAILED: %s\n", check.c_str());
+        ok = ok && f.lost == 0 && f.misfiled == 0 && f.doubles == 0 && f.failedChecks.empty();
+    }
+    std::printf("stored: reported with \"stored\": true; in store: of the reported, found in the store after the "
+                "next start\n");
+    std::error_code ec;
+    if (o.keep) std::printf("the runs are in %s\n", folder);
+    else fs::remove_all(folder, ec);
+    std::printf(ok ? "faults: all results accounted for\n" : "faults: FAILED\n");
+    return ok ? 0 : 1;
+}

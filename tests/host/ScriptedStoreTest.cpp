@@ -1,0 +1,121 @@
+// The scripted mode with a store: each `results` event told after the store
+// has answered, saying whether the result was stored; a run whose result
+// could not be stored ends with status 3 and leaves it in the journal, which
+// the next run imports; `--patient` puts the patient's last settings back, so
+// that a list set to "2" stays 2 run after run; `--data` without a patient
+// refused; and the export of a damaged store failing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "HostProcess.h"
+#include "PendingJournal.h"
+#include "ResultsStore.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+using hosttest::Quote;
+using hosttest::RunHost;
+
+namespace {
+
+constexpr const char* kTraining = "show 1 1\nkey ESC\nwait 30\n";
+
+class ScriptedStore : public ::testing::Test {
+protected:
+    void SetUp() override { hosttest::WriteArchive(dir.Path(), "POZIOM\n1 szczeka pies\n1 miauczy kot\n"); }
+
+    hosttest::HostRun Run(const std::string& script, const std::string& patient = "Anna Żak")
+    {
+        std::ofstream(dir / "script.txt") << script;
+        return RunHost("--headless --script " + Quote(dir / "script.txt") + " --program-dir " + Quote(dir.Path()) +
+                           " --clock 2026-03-02T09:00:00 --data " + Quote(dir / "data") +
+                           (patient.empty() ? "" : " --patient " + Quote(patient)),
+                       "APPDATA=" + Quote(dir / "appdata"));
+    }
+    size_t StoredOf(const std::string& name)
+    {
+        host::ResultsStore store(host::ResultsStore::FileIn(dir / "data"));
+        store.Open();
+        const auto patient = store.FindPatient(name);
+        return patient ? store.Trainings(patient->id).size() : 0;
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(ScriptedStore, ResultsAreToldAsStoredOnlyOnceTheyAre)
+{
+    const auto run = Run(std::string("init\n") + kTraining + kTraining);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto results = run.Of("results");
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) {
+        EXPECT_TRUE(r.Find("stored")->boolean);
+        EXPECT_EQ(r.Find("resultId")->text.size(), 32u);
+    }
+    EXPECT_EQ(StoredOf("anna żak"), 2u);
+}
+
+TEST_F(ScriptedStore, AResultTheStoreCannotTakeWaitsInTheJournalAndTheRunFails)
+{
+    // A folder where the store's file should be.
+    std::filesystem::create_directories(host::ResultsStore::FileIn(dir / "data"));
+    const auto run = Run(std::string("init\n") + kTraining);
+    EXPECT_EQ(run.status, 3) << run.errors;
+    ASSERT_EQ(run.Of("results").size(), 1u);
+    EXPECT_FALSE(run.Of("results")[0].Find("stored")->boolean);
+    EXPECT_EQ(run.Of("results")[0].Find("kept")->text, "journal");
+    const std::string journal = host::PendingJournal::FileIn(dir / "data");
+    ASSERT_TRUE(platform::FileExists(journal));
+
+    // The next start imports it, once.
+    std::filesystem::remove(host::ResultsStore::FileIn(dir / "data"));
+    const auto next = Run("info\n");
+    EXPECT_EQ(next.status, 0) << next.errors;
+    EXPECT_FALSE(platform::FileExists(journal));
+    EXPECT_EQ(StoredOf("Anna Żak"), 1u);
+    Run("info\n");
+    EXPECT_EQ(StoredOf("Anna Żak"), 1u);
+}
+
+TEST_F(ScriptedStore, ThePatientsLastSettingsComeBackAsTheyWereSet)
+{
+    const auto first = Run("init\nset CkSkojarzenie 1\nset CkPrezentacjaSluchowaSkojarzenia 1\n"
+                           "set CBLiczbaPowtorzen 2\nset EPoziom 4\n" + std::string(kTraining));
+    ASSERT_EQ(first.status, 0) << first.errors;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto again = Run(std::string("init\nget CBLiczbaPowtorzen\nget EPoziom\n") + kTraining, "ANNA ŻAK");
+        ASSERT_EQ(again.status, 0) << again.errors;
+        ASSERT_EQ(again.Of("restore").size(), 1u);
+        EXPECT_EQ(again.Of("restore")[0].Find("patient")->text, "Anna Żak");
+        const auto gets = again.Of("get");
+        ASSERT_EQ(gets.size(), 2u);
+        EXPECT_EQ(gets[0].Find("value")->text, "2");
+        EXPECT_EQ(gets[1].Find("value")->text, "4");
+    }
+    // Another patient starts from the panel as built.
+    const auto other = Run("init\nget EPoziom\n", "Jan");
+    EXPECT_TRUE(other.Of("restore").empty());
+    EXPECT_EQ(other.Of("get")[0].Find("value")->text, "1");
+}
+
+TEST_F(ScriptedStore, DataWithoutAPatientIsRefused)
+{
+    const auto run = Run("info\n", "");
+    EXPECT_EQ(run.status, 64);
+    EXPECT_NE(run.errors.find("--patient"), std::string::npos);
+}
+
+TEST_F(ScriptedStore, TheExportOfADamagedStoreFails)
+{
+    ASSERT_EQ(Run(std::string("init\n") + kTraining).status, 0);
+    std::ofstream(host::ResultsStore::FileIn(dir / "data"), std::ios::trunc) << "no longer a database";
+    const auto exported = RunHost("--export-csv - --data " + Quote(dir / "data"));
+    EXPECT_NE(exported.status, 0);
+    EXPECT_NE(exported.errors.find("incomplete"), std::string::npos) << exported.errors;
+}
+
+}  // namespace
