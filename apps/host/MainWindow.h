@@ -32,7 +32,7 @@ class HistoryTable;
 class MainWindow : public tk::Form {
 public:
     static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 600;
+    static constexpr int kHeight = 622;  // the foot holds two lines: the store's and the sound's
 
     MainWindow(tk::Component& owner, ModuleSession& session, ResultsStore& store, ResultsKeeper& keeper);
 

@@ -367,7 +367,7 @@ TEST_F(Window, WithoutSoundANoticeAlongTheFootSaysSoAndWhy)
     EXPECT_GE(notice->Left(), 0);
     EXPECT_LE(notice->Left() + notice->Width(), w.ClientWidth());
     EXPECT_LE(notice->Top() + notice->Height(), w.ClientHeight());
-    for (const char* name : {"BRozpocznij", "Wykres"}) {
+    for (const char* name : {"BRozpocznij", "Wykres", "LZapis"}) {
         const tk::Control* above = host::FindControl(w, name);
         ASSERT_NE(above, nullptr) << name;
         EXPECT_GE(notice->Top(), above->Top() + above->Height()) << name;
