@@ -216,6 +216,8 @@ bool TBrevantoMainForm::CreateCells()
 
 void TBrevantoMainForm::DestroyCells()
 {
+    // The written letters go with their cells.
+    scenario.currentTask.ClearWritten();
     for (size_t i = 0; i < static_cast<size_t>(CellCount); ++i) {
         for (tk::Control* c : {static_cast<tk::Control*>(cellBoxes[i]), static_cast<tk::Control*>(cellMarkers[i]),
                                static_cast<tk::Control*>(cellLabels[i])}) {
@@ -342,6 +344,6 @@ void TBrevantoMainForm::FormClose()
         controlBar = nullptr;
         bar->Free();
     }
-    currentLabel = nullptr;
+    cursorCell = -1;
     currentMarker = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "material/CThisScenario.h"
 #include "tarnilo/module.h"
@@ -122,6 +123,11 @@ private:
     void PlayWordRecording(bool wait);
     /// Letters of the word that have a cell (at most CellCount).
     int Letters() const;
+    /// Writes a letter into the task's record and shows it in its cell.
+    void SetCell(int cell, const std::string& letter);
+    /// The expected and the written letters of the cells of the word.
+    std::vector<std::string> ExpectedLetters() const;
+    std::vector<std::string> WrittenLetters() const;
 
     // --- input (MainFormInput.cpp) ---
     void FormKeyDown(tk::KeyEvent& e);
@@ -183,6 +189,7 @@ private:
     bool keyReleased = true;
     bool pleaseCorrectPending = false;
     float clockFraction = 1.0f;
-    tk::Label* currentLabel = nullptr;
+    /// The cell the typed letters go to, or -1 before the first cursor.
+    int cursorCell = -1;
     tk::Shape* currentMarker = nullptr;
 };

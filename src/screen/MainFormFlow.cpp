@@ -283,7 +283,7 @@ void TBrevantoMainForm::ShowCorrectAnswer()
         PlayWordRecording(true);
     }
     if (letterPanel) PParent->Hide();
-    for (int i = 0; i < Letters(); ++i) cellLabels[static_cast<size_t>(i)]->SetCaption(task.LetterAt(i));
+    for (int i = 0; i < Letters(); ++i) SetCell(i, task.LetterAt(i));
     SWyraz->SetPenColor(JudgedGreen);
     SWyraz->Show();
 }

@@ -78,7 +78,7 @@ void TBrevantoMainForm::MakeCurrent(int cell, int key)
     const auto at = static_cast<size_t>(cell);
     scenario.currentTask.currentCell = cell;
     if (currentMarker != nullptr) currentMarker->Hide();
-    currentLabel = cellLabels[at];
+    cursorCell = cell;
     currentMarker = cellMarkers[at];
     cellMarkers[at]->BringToFront();
     cellBoxes[at]->BringToFront();
@@ -114,8 +114,8 @@ bool TBrevantoMainForm::NextFreeCell()
 
 void TBrevantoMainForm::WriteLetter(const std::string& letter)
 {
-    if (!LettersRemain() || currentLabel == nullptr) return;
-    currentLabel->SetCaption(letter);
+    if (!LettersRemain() || cursorCell < 0) return;
+    SetCell(cursorCell, letter);
     if (NextFreeCell()) MakeCurrent(scenario.currentTask.currentCell, 0);
     RefreshLetterList();
 }
@@ -147,7 +147,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
     }
     if (task.letterPanelActive && LettersRemain() && letterPanel) {
         letterPanel->KeyDown(key);
-        if (key == tk::VK_DOWN && scenario.settings.Rozsypanka && currentLabel != nullptr) currentLabel->SetCaption("");
+        if (key == tk::VK_DOWN && scenario.settings.Rozsypanka) SetCell(cursorCell, "");
         Recolour();
         return;
     }
@@ -167,7 +167,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
     switch (key) {
     case tk::VK_BACK:
         if (task.currentCell >= 0 && LettersRemain()) {
-            if (currentLabel != nullptr) currentLabel->SetCaption("");
+            SetCell(cursorCell, "");
             if (PreviousFreeCell()) MakeCurrent(task.currentCell, tk::VK_BACK);
             RefreshLetterList();
             return;
@@ -186,7 +186,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
         break;
     case tk::VK_UP: UpKey(); break;
     case tk::VK_DELETE:
-        if (LettersRemain() && currentLabel != nullptr) currentLabel->SetCaption("");
+        if (LettersRemain()) SetCell(cursorCell, "");
         RefreshLetterList();
         break;
     case tk::VK_MULTIPLY: {
@@ -258,9 +258,9 @@ void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent&
     if (cell < 0 || task.IsGiven(cell)) return;
     const int old = task.currentCell;
     task.currentCell = cell;
-    currentLabel = cellLabels[static_cast<size_t>(cell)];
+    cursorCell = cell;
     if (cell == old || task.letterPanelActive) {
-        if (e.button == tk::MouseButton::Right) currentLabel->SetCaption("");
+        if (e.button == tk::MouseButton::Right) SetCell(cursorCell, "");
         if (task.letterPanelActive && letterPanel) letterPanel->KeyDown(tk::VK_INSERT);
         MakeCurrent(cell, 0);
     } else {
@@ -301,7 +301,7 @@ void TBrevantoMainForm::NieClicked()
 {
     const CAktualneCw& task = scenario.currentTask;
     if (!scenario.settings.Mysz || task.letterPanelActive || task.currentCell < 0 || !LettersRemain()) return;
-    if (currentLabel != nullptr) currentLabel->SetCaption("");
+    SetCell(cursorCell, "");
     if (scenario.settings.PlynneKasowanie && PreviousFreeCell()) MakeCurrent(task.currentCell, 0);
     RefreshLetterList();
     Recolour();
@@ -335,17 +335,8 @@ void TBrevantoMainForm::PanelActivated()
 
 std::string TBrevantoMainForm::BuildLetterList()
 {
-    CAktualneCw& task = scenario.currentTask;
-    const int n = Letters();
-    std::vector<std::string> expected;
-    std::vector<std::string> written;
-    for (int i = 0; i < n; ++i) {
-        expected.push_back(task.LetterAt(i));
-        written.push_back(cellLabels[static_cast<size_t>(i)] != nullptr ? cellLabels[static_cast<size_t>(i)]->Caption()
-                                                                         : std::string());
-    }
     std::string text;
-    screen::LetterListText(expected, written, text, task.remainingLetters);
+    screen::LetterListText(ExpectedLetters(), WrittenLetters(), text, scenario.currentTask.remainingLetters);
     return text;
 }
 
@@ -371,33 +362,28 @@ void TBrevantoMainForm::RefreshLetterList()
 void TBrevantoMainForm::Judge()
 {
     CAktualneCw& task = scenario.currentTask;
-    const int n = Letters();
-    bool correct = true;
-    if (!scenario.settings.Detekcja) {
-        for (int i = 0; i < n; ++i) {
-            const auto at = static_cast<size_t>(i);
-            if (Small(cellLabels[at]->Caption()) != Small(task.LetterAt(i))) {
-                cellMarkers[at]->SetPenColor(tk::clRed);
-                cellMarkers[at]->BringToFront();
-                cellLabels[at]->BringToFront();
-                cellMarkers[at]->Show();
-                correct = false;
-            } else {
-                task.AddGiven(i);
-            }
+    const bool wholeWord = scenario.settings.Detekcja;
+    const screen::AnswerJudgement judgement = screen::JudgeAnswer(ExpectedLetters(), WrittenLetters(), wholeWord);
+    if (!wholeWord) {
+        // Letter by letter: each wrong letter gets a red frame, each right
+        // one becomes given; the word's frame shows only a right answer.
+        for (int cell : judgement.wrongCells) {
+            const auto at = static_cast<size_t>(cell);
+            cellMarkers[at]->SetPenColor(tk::clRed);
+            cellMarkers[at]->BringToFront();
+            cellLabels[at]->BringToFront();
+            cellMarkers[at]->Show();
         }
-        if (correct) {
+        for (int cell : judgement.rightCells) task.AddGiven(cell);
+        if (judgement.correct) {
             SWyraz->SetPenColor(JudgedGreen);
             SWyraz->Show();
         }
     } else {
-        for (int i = 0; i < n; ++i) {
-            if (Small(cellLabels[static_cast<size_t>(i)]->Caption()) != Small(task.LetterAt(i))) correct = false;
-        }
-        SWyraz->SetPenColor(correct ? JudgedGreen : tk::clRed);
+        SWyraz->SetPenColor(judgement.correct ? JudgedGreen : tk::clRed);
         SWyraz->Show();
     }
-    task.answerCorrect = correct;
+    task.answerCorrect = judgement.correct;
 }
 
 void TBrevantoMainForm::PrepareCorrection()
@@ -422,8 +408,8 @@ void TBrevantoMainForm::PrepareCorrection()
         cellMarkers[at]->Hide();
         // Compared as the judgement compares, without case: a letter judged
         // right is now given and can no longer be written again.
-        if (Small(cellLabels[at]->Caption()) != Small(task.LetterAt(i))) {
-            cellLabels[at]->SetCaption("");
+        if (!screen::SameLetter(task.WrittenAt(i), task.LetterAt(i))) {
+            SetCell(i, "");
             if (first < 0) first = i;
         }
     }

@@ -40,6 +40,28 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 int TBrevantoMainForm::Letters() const { return std::min(scenario.currentTask.LetterCount(), CellCount); }
 
+void TBrevantoMainForm::SetCell(int cell, const std::string& letter)
+{
+    if (cell < 0 || cell >= CellCount) return;
+    scenario.currentTask.Write(cell, letter);
+    tk::Label* label = cellLabels[static_cast<size_t>(cell)];
+    if (label != nullptr) label->SetCaption(letter);
+}
+
+std::vector<std::string> TBrevantoMainForm::ExpectedLetters() const
+{
+    std::vector<std::string> letters;
+    for (int i = 0; i < Letters(); ++i) letters.push_back(scenario.currentTask.LetterAt(i));
+    return letters;
+}
+
+std::vector<std::string> TBrevantoMainForm::WrittenLetters() const
+{
+    std::vector<std::string> letters;
+    for (int i = 0; i < Letters(); ++i) letters.push_back(scenario.currentTask.WrittenAt(i));
+    return letters;
+}
+
 void TBrevantoMainForm::PresentNextTask()
 {
     PCenter->Hide();
@@ -72,7 +94,7 @@ void TBrevantoMainForm::PresentNextTask()
 
     const int n = Letters();
     for (int i = 0; i < n; ++i) {
-        if (cellLabels[static_cast<size_t>(i)]->Caption().empty()) {
+        if (scenario.currentTask.WrittenAt(i).empty()) {
             MakeCurrent(i, 0);
             break;
         }
@@ -89,9 +111,9 @@ void TBrevantoMainForm::WriteFirstLetter()
 {
     CAktualneCw& task = scenario.currentTask;
     if (Letters() == 0) return;
-    cellLabels[0]->SetCaption(task.LetterAt(0));
+    SetCell(0, task.LetterAt(0));
     if (Letters() > 1 && screen::IsTwoLetterUnit(task.LetterAt(0), task.LetterAt(1))) {
-        cellLabels[1]->SetCaption(task.LetterAt(1));
+        SetCell(1, task.LetterAt(1));
         task.AddGiven(1);
     }
 }
@@ -141,6 +163,7 @@ void TBrevantoMainForm::ResetTaskScreen()
         }
     }
 
+    scenario.currentTask.ClearWritten();
     for (size_t i = 0; i < static_cast<size_t>(CellCount); ++i) {
         if (cellMarkers[i] == nullptr) continue;
         cellMarkers[i]->Hide();
@@ -262,7 +285,7 @@ void TBrevantoMainForm::LayOutWord()
 
     ApplyHints();
     for (int32_t given : scenario.currentTask.givenPositions) {
-        if (given >= 0 && given < n) cellLabels[static_cast<size_t>(given)]->SetCaption(task.LetterAt(given));
+        if (given >= 0 && given < n) SetCell(given, task.LetterAt(given));
     }
     RefreshLetterList();
 }
@@ -278,7 +301,7 @@ void TBrevantoMainForm::ApplyHints()
         const int m = std::min(screen::FirstSyllableLength(task.targetWord.letters), n);
         for (int i = 0; i < m; ++i) {
             task.AddGiven(i);
-            cellLabels[static_cast<size_t>(i)]->SetCaption(task.LetterAt(i));
+            SetCell(i, task.LetterAt(i));
         }
     }
     if (s.Samogloski) FillConsonants();
@@ -297,7 +320,7 @@ void TBrevantoMainForm::FillConsonants()
     for (int i = 0; i < Letters(); ++i) {
         if (!screen::IsVowel(task.LetterAt(i))) {
             task.AddGiven(i);
-            cellLabels[static_cast<size_t>(i)]->SetCaption(task.LetterAt(i));
+            SetCell(i, task.LetterAt(i));
         }
     }
 }

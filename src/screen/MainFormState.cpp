@@ -6,7 +6,6 @@
 #include "platform/Cp1250.h"
 #include "platform/JsonText.h"
 #include "screen/MainForm.h"
-#include "toolkit/Label.h"
 
 namespace {
 
@@ -29,10 +28,7 @@ std::string TBrevantoMainForm::StateJson() const
     for (const std::string& l : task.remainingLetters) remaining += l;
     // The letters written in the cells of the word.
     std::string letters = "[";
-    for (int i = 0; i < Letters(); ++i) {
-        const tk::Label* label = cellLabels[static_cast<size_t>(i)];
-        letters += (i != 0 ? "," : "") + Quoted(label != nullptr ? label->Caption() : std::string());
-    }
+    for (int i = 0; i < Letters(); ++i) letters += (i != 0 ? "," : "") + Quoted(task.WrittenAt(i));
     letters += "]";
 
     return "{\"state\":" + std::to_string(task.state) + ",\"countdown\":" + std::to_string(countdown) +

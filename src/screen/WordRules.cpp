@@ -87,4 +87,23 @@ void LetterListText(const std::vector<std::string>& expected, const std::vector<
     }
 }
 
+bool SameLetter(const std::string& written, const std::string& expected) { return Small(written) == Small(expected); }
+
+AnswerJudgement JudgeAnswer(const std::vector<std::string>& expected, const std::vector<std::string>& written,
+                            bool wholeWord)
+{
+    AnswerJudgement judgement;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string none;
+        const std::string& letter = i < written.size() ? written[i] : none;
+        if (!SameLetter(letter, expected[i])) {
+            judgement.correct = false;
+            judgement.wrongCells.push_back(static_cast<int>(i));
+        } else if (!wholeWord) {
+            judgement.rightCells.push_back(static_cast<int>(i));
+        }
+    }
+    return judgement;
+}
+
 }  // namespace screen
