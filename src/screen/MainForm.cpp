@@ -273,7 +273,7 @@ void TBrevantoMainForm::FormShow()
     const int area = speaker && clock ? 50 : (speaker || clock ? 40 : 30);
     controlBar->BuildLayout(speaker, clock, area, true, true);
     controlBar->SetCursors(GetCursor());
-    controlBar->SetInfoText(1, "Trevolin");
+    controlBar->SetInfoText(ControlPanel::InfoRow::Module, "Trevolin");
     if (s.Ekran) App().GetScreen().SetCursor(tk::Cursor::None);
     controlBar->SetCaptionColors(tk::clRed);
     controlBar->SetButtonColor(tk::clWhite);
@@ -307,7 +307,7 @@ void TBrevantoMainForm::FormShow()
     if (s.InformacjaSluchowa) scenario.archive.PlayWav(Pl("Proszę wpisać brakujące litery.wav"), SndAsync);
 
     countdown = 5;
-    SetState(10);
+    SetState(ScreenState::Starting);
     TimerSec->SetEnabled(true);
 }
 
@@ -321,7 +321,7 @@ void TBrevantoMainForm::FormResize()
     if (picture != nullptr) picture->resize();
     if (messageLabel != nullptr) messageLabel->FitToParent();
     PParent->SetBounds(0, 0, W(), PParent->Height());
-    SetState(10);
+    SetState(ScreenState::Starting);
 }
 
 void TBrevantoMainForm::FormClose()

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "material/CThisScenario.h"
+#include "screen/ScreenState.h"
 #include "tarnilo/module.h"
 #include "toolkit/Form.h"
 
@@ -102,8 +103,8 @@ private:
     int MessageFontSize() const;
     /// A large message at a third of the height.
     void ShowMessage(const std::string& text);
-    int State() const { return scenario.currentTask.state; }
-    void SetState(int32_t state) { scenario.currentTask.state = state; }
+    ScreenState State() const { return static_cast<ScreenState>(scenario.currentTask.state); }
+    void SetState(ScreenState state) { scenario.currentTask.state = static_cast<int32_t>(state); }
 
     // --- presentation (MainFormPresentation.cpp) ---
     void PresentNextTask();

@@ -82,51 +82,51 @@ void TBrevantoMainForm::TimerSecTick()
 {
     const auto ended = [this] { return --countdown < 0; };
     switch (State()) {
-    case 0: AnsweringTick(); break;
-    case 1: scenario.AddPause(engine::SecondsToTime(1)); break;
-    case 2:
-    case 3:
+    case ScreenState::Answering: AnsweringTick(); break;
+    case ScreenState::Paused: scenario.AddPause(engine::SecondsToTime(1)); break;
+    case ScreenState::JudgedWhole:
+    case ScreenState::JudgedLetters:
         if (ended()) JudgedEnd();
         break;
-    case 4:
+    case ScreenState::AfterTask:
         if (ended()) AfterTaskEnd();
         break;
-    case 5:
+    case ScreenState::AnswerFinished:
         if (ended()) AnswerFinishedEnd();
         break;
-    case 6:
+    case ScreenState::ShowingAnswer:
         if (ended()) {
             GoAfterTask(0, "");
             if (controlBar != nullptr) controlBar->HideNotice();
         }
         break;
-    case 7: TimeOutTick(); break;
-    case 8:
+    case ScreenState::TimeOut: TimeOutTick(); break;
+    case ScreenState::Ending:
         PCenter->Hide();
         if (ended()) {
-            SetState(0);
+            SetState(ScreenState::Answering);
             Close();
         }
         break;
-    case 9: CorrectionTick(); break;
-    case 10:
+    case ScreenState::Correction: CorrectionTick(); break;
+    case ScreenState::Starting:
         PCenter->Hide();
         if (ended()) {
-            SetState(0);
+            SetState(ScreenState::Answering);
             PCenter->Show();
             if (controlBar != nullptr) controlBar->ShowControls(false);
             PresentNextTask();
         }
         break;
-    case 12:
+    case ScreenState::TrainingTimeOver:
         PCenter->Hide();
         if (ended()) Close();
         break;
-    case 15:
+    case ScreenState::LevelChange:
         scenario.currentTask.AddTaskPause(engine::SecondsToTime(1));
         PCenter->Hide();
         if (ended()) {
-            SetState(0);
+            SetState(ScreenState::Answering);
             PCenter->Show();
             RecordTask();
             PresentNextTask();
@@ -149,21 +149,21 @@ void TBrevantoMainForm::AnsweringTick()
     if (controlBar == nullptr) return;
     const platform::RegionalFormats& formats = App().Formats();
     const platform::TDateTime elapsed = App().Clock().Now() - showTime - scenario.currentTask.taskPauseTime;
-    controlBar->SetInfoText(2, platform::TimeToStr(elapsed, formats));
-    controlBar->SetInfoText(3, platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
+    controlBar->SetInfoText(ControlPanel::InfoRow::WorkTime, platform::TimeToStr(elapsed, formats));
+    controlBar->SetInfoText(ControlPanel::InfoRow::TimeLeft, platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
     const std::string level = s.Zestawy ? "Kat." + std::to_string(s.Kategoria + 1) : std::to_string(s.Poziom + 1);
-    controlBar->SetInfoText(4, level);
-    controlBar->SetInfoText(7, level);
+    controlBar->SetInfoText(ControlPanel::InfoRow::Level, level);
+    controlBar->SetInfoText(ControlPanel::InfoRow::LevelOnly, level);
     const CBaseScenario::AnswerCounts counts = scenario.CountAnswers();
-    controlBar->SetInfoText(5, std::to_string(counts.correct));
-    controlBar->SetInfoText(6, std::to_string(counts.incorrect));
+    controlBar->SetInfoText(ControlPanel::InfoRow::Correct, std::to_string(counts.correct));
+    controlBar->SetInfoText(ControlPanel::InfoRow::Incorrect, std::to_string(counts.incorrect));
 }
 
 void TBrevantoMainForm::AnswerFinishedEnd()
 {
     const CThisProperties& s = scenario.settings;
     Judge();
-    SetState(s.Detekcja ? 2 : 3);
+    SetState(s.Detekcja ? ScreenState::JudgedWhole : ScreenState::JudgedLetters);
     countdown = 3;
     const bool correct = scenario.currentTask.answerCorrect;
     if (s.InformacjaSluchowa) PlayFeedback(correct ? "_ping_dobrze.wav" : "_ping_zle.wav");
@@ -181,7 +181,7 @@ void TBrevantoMainForm::AnswerFinishedEnd()
 void TBrevantoMainForm::JudgedEnd()
 {
     CAktualneCw& task = scenario.currentTask;
-    SetState(0);
+    SetState(ScreenState::Answering);
     HideCellsFrame();
     if (task.answerCorrect) {
         GoAfterTask(0, "");
@@ -192,7 +192,7 @@ void TBrevantoMainForm::JudgedEnd()
         pleaseCorrectPending = true;
         PrepareCorrection();
         countdown = 3 / pace;
-        SetState(9);
+        SetState(ScreenState::Correction);
         if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeCorrect);
         task.taskStart = App().Clock().Now() - task.taskPauseTime;
         if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
@@ -209,7 +209,7 @@ void TBrevantoMainForm::CorrectionTick()
     }
     if (--countdown >= 0) return;
     if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
-    SetState(0);
+    SetState(ScreenState::Answering);
     PCenter->Show();
     ShowAllBarControls();
     Recolour();
@@ -217,7 +217,7 @@ void TBrevantoMainForm::CorrectionTick()
 
 void TBrevantoMainForm::TimeOutStart()
 {
-    SetState(7);
+    SetState(ScreenState::TimeOut);
     countdown = 1 / pace;
     clockFraction = 1.0f;
     messageLabel->SetCaption("");
@@ -249,7 +249,7 @@ void TBrevantoMainForm::TimeOutTick()
 
 void TBrevantoMainForm::TimerOpoznienieTick()
 {
-    if (State() != 7) {
+    if (State() != ScreenState::TimeOut) {
         TimerOpoznienie->SetEnabled(false);
         return;
     }
@@ -269,7 +269,7 @@ void TBrevantoMainForm::ShowCorrectAnswer()
 {
     const CThisProperties& s = scenario.settings;
     CAktualneCw& task = scenario.currentTask;
-    SetState(6);
+    SetState(ScreenState::ShowingAnswer);
     countdown = 6;
     HideCellsFrame();
     if (controlBar != nullptr) {
@@ -293,7 +293,7 @@ void TBrevantoMainForm::GoAfterTask(int c, const std::string& text)
     PCenter->Hide();
     if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
     messageLabel->SetCaption(text);
-    SetState(4);
+    SetState(ScreenState::AfterTask);
     countdown = c / pace;
 }
 
@@ -302,7 +302,7 @@ void TBrevantoMainForm::AfterTaskEnd()
     const CThisProperties& s = scenario.settings;
     if (TrainingTimeOver()) {
         countdown = 7 / pace;
-        SetState(12);
+        SetState(ScreenState::TrainingTimeOver);
         PCenter->Hide();
         if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
         messageLabel->SetCaption(Pl("MINĄŁ CZAS TRENINGU"));
@@ -310,12 +310,12 @@ void TBrevantoMainForm::AfterTaskEnd()
         trainingOver = true;
         return;
     }
-    SetState(0);
+    SetState(ScreenState::Answering);
     PCenter->Show();
     if (s.InformacjaZmianyPoziomu && scenario.progressionLetter != 0) {
         PCenter->Hide();
         countdown = 7 / pace;
-        SetState(15);
+        SetState(ScreenState::LevelChange);
         const char letter = scenario.progressionLetter;
         ShowMessage(letter == 'N'   ? Pl("Następne zadania będą trudniejsze.")
                     : letter == 'P' ? Pl("Następne zadania będą łatwiejsze.")
@@ -338,16 +338,16 @@ void TBrevantoMainForm::NoMoreTasks()
     ShowMessage(Pl("KONIEC TRENINGU"));
     PCenter->Hide();
     if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
-    SetState(8);
+    SetState(ScreenState::Ending);
     countdown = 7 / pace;
 }
 
 void TBrevantoMainForm::PauseKey()
 {
     CAktualneCw& task = scenario.currentTask;
-    if (State() == 1) {
+    if (State() == ScreenState::Paused) {
         summaryPanel->Hide();
-        SetState(task.savedState);
+        SetState(static_cast<ScreenState>(task.savedState));
         countdown = task.savedCountdown / pace;
         PCenter->Show();
         // The pause message goes with the pause.
@@ -355,15 +355,15 @@ void TBrevantoMainForm::PauseKey()
         if (controlBar != nullptr) controlBar->ShowControls(false);
         return;
     }
-    if (State() != 0) return;
+    if (State() != ScreenState::Answering) return;
     TRN_RESULTS summary = scenario.SummariseBlock();
     summary.LevelStart = startLevel;
     summaryPanel->ShowSummary(summary, DisplayedTimeLimit());
     summaryPanel->BringToFront();
     ++task.pauseCount;
-    task.savedState = State();
+    task.savedState = static_cast<int32_t>(State());
     task.savedCountdown = countdown;
-    SetState(1);
+    SetState(ScreenState::Paused);
     PCenter->Hide();
     ShowMessage("PAUZA");
     if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
@@ -373,13 +373,13 @@ void TBrevantoMainForm::EscKey()
 {
     userBreak = true;
     if (summaryPanel != nullptr) summaryPanel->Hide();
-    if (State() == 8 || trainingOver) {
+    if (State() == ScreenState::Ending || trainingOver) {
         Close();
         return;
     }
     if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
     ShowMessage(Pl("KONIEC TRENINGU"));
     PCenter->Hide();
-    SetState(8);
+    SetState(ScreenState::Ending);
     countdown = 7 / pace;
 }

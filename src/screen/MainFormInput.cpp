@@ -135,7 +135,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
         PauseKey();
         return;
     }
-    if (State() > 0) return;
+    if (State() != ScreenState::Answering) return;
     if (IsArrow(key) && LettersRemain() && task.letterPanelActive && letterPanel) letterPanel->KeyDown(key);
     if (key == tk::VK_RETURN) {
         AnswerFinished(true);
@@ -249,7 +249,7 @@ void TBrevantoMainForm::FormKeyUp(tk::KeyEvent& e)
 
 void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent& e)
 {
-    if (!scenario.settings.Mysz || State() > 0) return;
+    if (!scenario.settings.Mysz || State() != ScreenState::Answering) return;
     CAktualneCw& task = scenario.currentTask;
     int cell = -1;
     for (int i = 0; i < Letters(); ++i) {
@@ -273,7 +273,7 @@ void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent&
 
 void TBrevantoMainForm::AnswerFinished(bool byEnter)
 {
-    if (State() != 0) return;
+    if (State() != ScreenState::Answering) return;
     if (controlBar != nullptr) {
         controlBar->SetButtonVisible(false, "PTak");
         controlBar->SetButtonVisible(false, "PNie");
@@ -285,7 +285,7 @@ void TBrevantoMainForm::AnswerFinished(bool byEnter)
         ActivatePanel(false);
         if (byEnter) RefreshLetterList();
     }
-    SetState(5);
+    SetState(ScreenState::AnswerFinished);
     countdown = 1 / pace;
     Recolour();
 }
@@ -309,7 +309,7 @@ void TBrevantoMainForm::NieClicked()
 
 void TBrevantoMainForm::LetterChosen()
 {
-    if (State() > 0) return;
+    if (State() != ScreenState::Answering) return;
     const std::string letter = letterPanel ? Small(letterPanel->CurrentLetter()) : std::string();
     WriteLetter(letter);
     ActivatePanel(false);
@@ -327,7 +327,7 @@ void TBrevantoMainForm::PanelLeft()
 
 void TBrevantoMainForm::PanelActivated()
 {
-    if (State() > 0 || !letterPanel) return;
+    if (State() != ScreenState::Answering || !letterPanel) return;
     ActivatePanel(true);
     scenario.currentTask.letterPanelActive = true;
     Recolour();

@@ -328,7 +328,7 @@ void TBrevantoMainForm::FillConsonants()
 void TBrevantoMainForm::PlaySpokenAssociation()
 {
     CAktualneCw& task = scenario.currentTask;
-    if (!ReplayLeft() || State() > 0) return;
+    if (!ReplayLeft() || State() != ScreenState::Answering) return;
     std::string path = task.descriptionSound;
     if (scenario.archive.FindEntry(path) < 0) path = ReplaceAll(path, "w:\\", "wav\\");
     scenario.archive.PlayWav(path, SndAsync);
