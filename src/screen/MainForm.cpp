@@ -9,13 +9,13 @@
 
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
+#include "screen/ScreenColours.h"
 #include "screen/ScreenText.h"
 #include "settings/PanelCont.h"
 #include "settings/PropertiesFromForm.h"
 #include "log/Log.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/MessagePresenter.h"
 #include "toolkit/Panel.h"
@@ -27,6 +27,7 @@
 #include "widgets/TLInfo.h"
 #include "widgets/TMyImage.h"
 
+using screen::MarkerYellow;
 using screen::Pl;
 
 namespace {
@@ -34,7 +35,6 @@ namespace {
 constexpr tk::TColor FormColor = tk::RGB(125, 210, 164);
 constexpr tk::TColor FrameColor = tk::RGB(121, 226, 169);
 constexpr tk::TColor CellColor = tk::RGB(252, 255, 240);
-constexpr tk::TColor MarkerYellow = tk::RGB(255, 232, 48);
 
 tk::Font ArialFont()
 {
@@ -269,7 +269,7 @@ void TBrevantoMainForm::FormShow()
     controlBar->Hide();
     controlBar->SetInfoMode(s.InfoBarMode);
     const bool speaker = s.PrezDzwiek;
-    const bool clock = panelForm != nullptr ? panelForm->CkCzasReakcji->Checked() : s.CzasReakcji != 82800;
+    const bool clock = s.ReactionTimeOn();
     const int area = speaker && clock ? 50 : (speaker || clock ? 40 : 30);
     controlBar->BuildLayout(speaker, clock, area, true, true);
     controlBar->SetCursors(GetCursor());

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
 #include "screen/MainForm.h"
+#include "screen/ScreenColours.h"
 #include "screen/ScreenText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Label.h"
@@ -21,11 +22,10 @@
 #include "widgets/TKbdPanel.h"
 #include "widgets/TLInfo.h"
 
+using screen::JudgedGreen;
 using screen::Pl;
 
 namespace {
-
-constexpr tk::TColor JudgedGreen = tk::RGB(23, 198, 19);
 
 /// The time value of a number of seconds, passed through a time of day as
 /// the limits always were, which holds less than 24 hours.

@@ -7,6 +7,7 @@
 #include "engine/CAktualneCw.h"
 #include "platform/Cp1250.h"
 #include "screen/MainForm.h"
+#include "screen/ScreenColours.h"
 #include "screen/ScreenText.h"
 #include "screen/WordRules.h"
 #include "toolkit/Application.h"
@@ -19,13 +20,12 @@
 #include "widgets/ControlPanel.h"
 #include "widgets/TKbdPanel.h"
 
+using screen::JudgedGreen;
+using screen::MarkerOlive;
+using screen::MarkerYellow;
 using screen::Pl;
 
 namespace {
-
-constexpr tk::TColor MarkerYellow = tk::RGB(255, 232, 48);
-constexpr tk::TColor MarkerOlive = tk::RGB(198, 198, 0);
-constexpr tk::TColor JudgedGreen = tk::RGB(23, 198, 19);
 
 /// The Polish letter that Alt with a key writes, or empty.
 std::string AltLetter(uint16_t key)

@@ -8,6 +8,7 @@
 #include "engine/CAktualneCw.h"
 #include "platform/Cp1250.h"
 #include "screen/MainForm.h"
+#include "screen/ScreenColours.h"
 #include "screen/ScreenText.h"
 #include "screen/WordRules.h"
 #include "toolkit/Application.h"
@@ -22,11 +23,10 @@
 #include "widgets/TLInfo.h"
 #include "widgets/TMyImage.h"
 
+using screen::MarkerYellow;
 using screen::Pl;
 
 namespace {
-
-constexpr tk::TColor MarkerYellow = tk::RGB(255, 232, 48);
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
 {
@@ -78,7 +78,7 @@ void TBrevantoMainForm::PresentNextTask()
     const CThisProperties& s = scenario.settings;
     if (controlBar != nullptr) {
         controlBar->SetClockFraction(1.0f);
-        if (s.CzasReakcji == 82800) {
+        if (!s.ReactionTimeOn()) {
             controlBar->HideClock();
         } else {
             controlBar->ShowClock();

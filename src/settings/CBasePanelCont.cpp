@@ -22,11 +22,9 @@
 namespace {
 
 // Sizes the layout rules assume for controls whose height no rule gives.
-constexpr int kCheckBoxHeight = 17;
 constexpr int kEditHeight = 21;
 constexpr int kUpDownWidth = 17;
 constexpr int kUpDownHeight = 24;
-constexpr int kListHeight = 24;
 constexpr int kButtonHeight = 25;
 
 // Removes blanks and control characters at both ends, as the run-time
@@ -48,6 +46,14 @@ std::string Trim(const std::string& text)
 int CentredTop(int rowTop, int rowHeight, int height) { return rowTop + (rowHeight - height) / 2; }
 
 }  // namespace
+
+void CBasePanelCont::SetHints(std::initializer_list<tk::Control*> controls, const std::string& hint)
+{
+    for (tk::Control* c : controls) {
+        c->SetHint(hint);
+        c->SetShowHint(true);
+    }
+}
 
 bool CBasePanelCont::IsDigitString(const std::string& text)
 {
@@ -243,11 +249,7 @@ void CBasePanelCont::BuildSwitchableRow(tk::Control& parent, tk::Component& owne
                         kCheckBoxHeight);
     row.upDown = MakeUpDown(parent, owner, "UD" + baseName, *row.edit, groupWidth - 22, min, max, position, rowTop,
                             kCheckBoxHeight);
-    for (tk::Control* c : {static_cast<tk::Control*>(row.check), static_cast<tk::Control*>(row.edit),
-                           static_cast<tk::Control*>(row.upDown)}) {
-        c->SetHint(hint);
-        c->SetShowHint(true);
-    }
+    SetHints({row.check, row.edit, row.upDown}, hint);
     row.edit->SetEnabled(ticked);
     row.upDown->SetEnabled(ticked);
 
@@ -315,11 +317,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
         EMinLiczbaZadan = MakeEdit(group, owner, "EMinLiczbaZadan", "1", width - 47, 25, rowTop(), kCheckBoxHeight);
         UDMinLiczbaZadan = MakeUpDown(group, owner, "UDMinLiczbaZadan", *EMinLiczbaZadan, width - 22, 1, 100, 1,
                                       rowTop(), kCheckBoxHeight);
-        for (tk::Control* c : {static_cast<tk::Control*>(LMinLiczbaZadan), static_cast<tk::Control*>(EMinLiczbaZadan),
-                               static_cast<tk::Control*>(UDMinLiczbaZadan)}) {
-            c->SetHint(hint);
-            c->SetShowHint(true);
-        }
+        SetHints({LMinLiczbaZadan, EMinLiczbaZadan, UDMinLiczbaZadan}, hint);
         AttachNumericCheck(*EMinLiczbaZadan, *UDMinLiczbaZadan, savedText);
     }
 
@@ -346,10 +344,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
                                {checkLeft + 100, rowTop() - 1, checkLeft + 180, rowTop() - 1 + kListHeight});
         CBInfoPanel->SetStyle(tk::ComboStyle::DropDownList);
         CBInfoPanel->SetItemIndex(1);
-        for (tk::Control* c : {static_cast<tk::Control*>(LInfoPanel), static_cast<tk::Control*>(CBInfoPanel)}) {
-            c->SetHint(hint);
-            c->SetShowHint(true);
-        }
+        SetHints({LInfoPanel, CBInfoPanel}, hint);
     }
 
     ++n;
@@ -359,10 +354,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
                           {checkLeft + 100, rowTop() - 1, checkLeft + 180, rowTop() - 1 + kListHeight});
     CBSzybkosc->SetStyle(tk::ComboStyle::DropDownList);
     CBSzybkosc->SetItemIndex(1);
-    for (tk::Control* c : {static_cast<tk::Control*>(LSzybkosc), static_cast<tk::Control*>(CBSzybkosc)}) {
-        c->SetHint(paceHint);
-        c->SetShowHint(true);
-    }
+    SetHints({LSzybkosc, CBSzybkosc}, paceHint);
 }
 
 void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owner, tk::TColor groupColour)
@@ -388,10 +380,10 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
 
     const int editLeft = width * 3 / 5;
     EPoziomWyzszy = MakeEdit(group, owner, "EPoziomWyzszy", "80", editLeft, 25, rowTop(1), LPoziomWyzszy->Height());
-    UDPoziomWyzszy = MakeUpDown(group, owner, "UDPoziomWyzszy", *EPoziomWyzszy, editLeft + 25, 15, 100, 80, rowTop(1),
+    UDPoziomWyzszy = MakeUpDown(group, owner, "UDPoziomWyzszy", *EPoziomWyzszy, editLeft + 25, kThresholdGap, 100, 80, rowTop(1),
                                 LPoziomWyzszy->Height());
     EPoziomNizszy = MakeEdit(group, owner, "EPoziomNizszy", "60", editLeft, 25, rowTop(2), LPoziomNizszy->Height());
-    UDPoziomNizszy = MakeUpDown(group, owner, "UDPoziomNizszy", *EPoziomNizszy, editLeft + 25, 0, 85, 60, rowTop(2),
+    UDPoziomNizszy = MakeUpDown(group, owner, "UDPoziomNizszy", *EPoziomNizszy, editLeft + 25, 0, 100 - kThresholdGap, 60, rowTop(2),
                                 LPoziomNizszy->Height());
     EPoziomAktualny = MakeEdit(group, owner, "EPoziomAktualny", EPoziomNizszy->Text() + "-" + EPoziomWyzszy->Text(),
                                editLeft, 42, rowTop(3), LPoziomAktualny->Height());
@@ -401,35 +393,14 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
         PanelText("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
     const std::string lowerHint =
         PanelText("Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
-    for (tk::Control* c : {static_cast<tk::Control*>(LPoziomWyzszy), static_cast<tk::Control*>(UDPoziomWyzszy),
-                           static_cast<tk::Control*>(EPoziomWyzszy)}) {
-        c->SetHint(upperHint);
-        c->SetShowHint(true);
-    }
-    for (tk::Control* c : {static_cast<tk::Control*>(LPoziomNizszy), static_cast<tk::Control*>(UDPoziomNizszy),
-                           static_cast<tk::Control*>(EPoziomNizszy)}) {
-        c->SetHint(lowerHint);
-        c->SetShowHint(true);
-    }
+    SetHints({LPoziomWyzszy, UDPoziomWyzszy, EPoziomWyzszy}, upperHint);
+    SetHints({LPoziomNizszy, UDPoziomNizszy, EPoziomNizszy}, lowerHint);
 
     UDPoziomWyzszy->OnArrowClick = [this](tk::UpDown&, tk::UpDownButton) { UpperThresholdMoved(); };
     UDPoziomNizszy->OnArrowClick = [this](tk::UpDown&, tk::UpDownButton) { LowerThresholdMoved(); };
-    AttachNumericCheck(*EPoziomWyzszy, *UDPoziomWyzszy, savedText, [this](int upper) {
-        int lower = UDPoziomNizszy->Position();
-        if (upper < lower + 15) {
-            lower = upper - 15;
-            UDPoziomNizszy->SetPosition(lower);
-        }
-        WriteThresholdBand(lower, upper);
-    });
-    AttachNumericCheck(*EPoziomNizszy, *UDPoziomNizszy, savedText, [this](int lower) {
-        int upper = UDPoziomWyzszy->Position();
-        if (lower > upper - 15) {
-            upper = lower + 15;
-            UDPoziomWyzszy->SetPosition(upper);
-        }
-        WriteThresholdBand(lower, upper);
-    });
+    // An accepted entry is already the up-down's position (it reads its edit).
+    AttachNumericCheck(*EPoziomWyzszy, *UDPoziomWyzszy, savedText, [this](int) { UpperThresholdMoved(); });
+    AttachNumericCheck(*EPoziomNizszy, *UDPoziomNizszy, savedText, [this](int) { LowerThresholdMoved(); });
 }
 
 void CBasePanelCont::WriteThresholdBand(int lower, int upper)
@@ -440,7 +411,7 @@ void CBasePanelCont::WriteThresholdBand(int lower, int upper)
 void CBasePanelCont::UpperThresholdMoved()
 {
     const int upper = UDPoziomWyzszy->Position();
-    const int lower = std::min(UDPoziomNizszy->Position(), upper - 15);
+    const int lower = std::min(UDPoziomNizszy->Position(), upper - kThresholdGap);
     UDPoziomWyzszy->SetPosition(upper);
     UDPoziomNizszy->SetPosition(lower);
     WriteThresholdBand(lower, upper);
@@ -449,7 +420,7 @@ void CBasePanelCont::UpperThresholdMoved()
 void CBasePanelCont::LowerThresholdMoved()
 {
     const int lower = UDPoziomNizszy->Position();
-    const int upper = std::max(UDPoziomWyzszy->Position(), lower + 15);
+    const int upper = std::max(UDPoziomWyzszy->Position(), lower + kThresholdGap);
     UDPoziomWyzszy->SetPosition(upper);
     UDPoziomNizszy->SetPosition(lower);
     WriteThresholdBand(lower, upper);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kCheckBoxHeight = 17;
-constexpr int kListHeight = 24;
 
 CommonPanelFlags ModuleFlags()
 {

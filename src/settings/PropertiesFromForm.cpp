@@ -97,7 +97,7 @@ void ReadPropertiesFromForm(const TBrevantoPanelForm& form, CThisProperties& pro
         props.CzasTreningu = 1380;
     }
     if (!form.CkCzasReakcji->Checked()) {
-        props.CzasReakcji = 82800;
+        props.CzasReakcji = CBaseProperties::ReactionTimeOff;
     }
     if (!form.CkLiczbaPoprawek->Checked()) {
         props.LiczbaPoprawek = 0;
