@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "log/Log.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
+#include "platform/PolishText.h"
 #include "screen/ScreenColours.h"
-#include "screen/ScreenText.h"
 #include "settings/PanelCont.h"
 #include "settings/PropertiesFromForm.h"
-#include "log/Log.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Label.h"
@@ -28,7 +28,7 @@
 #include "widgets/TMyImage.h"
 
 using screen::MarkerYellow;
-using screen::Pl;
+using platform::Pl;
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "log/Log.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
-#include "screen/ScreenText.h"
 #include "settings/ParList.h"
 #include "toolkit/Application.h"
 #include "toolkit/Panel.h"
 
-using screen::Pl;
+using platform::Pl;
 
 void TBrevantoMainForm::DeliverResults()
 {

@@ -9,9 +9,9 @@
 #include "engine/MyTime.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
 #include "screen/ScreenColours.h"
-#include "screen/ScreenText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -23,7 +23,7 @@
 #include "widgets/TLInfo.h"
 
 using screen::JudgedGreen;
-using screen::Pl;
+using platform::Pl;
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "engine/CAktualneCw.h"
 #include "platform/Cp1250.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
 #include "screen/ScreenColours.h"
-#include "screen/ScreenText.h"
 #include "screen/WordRules.h"
 #include "toolkit/Application.h"
 #include "toolkit/Label.h"
@@ -23,7 +23,7 @@
 using screen::JudgedGreen;
 using screen::MarkerOlive;
 using screen::MarkerYellow;
-using screen::Pl;
+using platform::Pl;
 
 namespace {
 

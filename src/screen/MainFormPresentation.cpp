@@ -7,9 +7,9 @@
 
 #include "engine/CAktualneCw.h"
 #include "platform/Cp1250.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
 #include "screen/ScreenColours.h"
-#include "screen/ScreenText.h"
 #include "screen/WordRules.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
@@ -24,7 +24,7 @@
 #include "widgets/TMyImage.h"
 
 using screen::MarkerYellow;
-using screen::Pl;
+using platform::Pl;
 
 namespace {
 

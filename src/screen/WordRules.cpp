@@ -4,7 +4,9 @@
 #include <array>
 
 #include "platform/Cp1250.h"
-#include "screen/ScreenText.h"
+#include "platform/PolishText.h"
+
+using platform::Pl;
 
 namespace screen {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "settings/PanelText.h"
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
@@ -18,6 +18,8 @@
 #include "toolkit/Screen.h"
 #include "toolkit/Shape.h"
 #include "toolkit/UpDown.h"
+
+using platform::Pl;
 
 namespace {
 
@@ -220,16 +222,16 @@ void CBasePanelCont::AttachNumericCheck(tk::Edit& edit, tk::UpDown& upDown, std:
 
 void CBasePanelCont::ShowInvalidValue(const std::string& text)
 {
-    App().MessageBox(PanelText("Nieprawidłowa wartość: ") + text + "." +
-                         PanelText("\nMusi być wprowadzona wartość numeryczna dodatnia."),
-                     PanelText("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
+    App().MessageBox(Pl("Nieprawidłowa wartość: ") + text + "." +
+                         Pl("\nMusi być wprowadzona wartość numeryczna dodatnia."),
+                     Pl("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
 }
 
 void CBasePanelCont::ShowOutOfRange(const std::string& text, int min, int max)
 {
-    App().MessageBox(PanelText("Wartość poza zakresem: ") + text + "." + "\nDopuszczalny zakres to: " +
+    App().MessageBox(Pl("Wartość poza zakresem: ") + text + "." + "\nDopuszczalny zakres to: " +
                          std::to_string(min) + " - " + std::to_string(max) + ".",
-                     PanelText("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
+                     Pl("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
 }
 
 void CBasePanelCont::BuildSwitchableRow(tk::Control& parent, tk::Component& owner, tk::TColor groupColour,
@@ -285,22 +287,22 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
 
     ++n;
     BuildSwitchableRow(group, owner, groupColour, {CkPoziom, LPoziom, EPoziom, UDPoziom}, "Poziom",
-                       PanelText("Poziom trudności"), flags_.levelSwitchable, true, 1, 100, 1,
-                       PanelText("Początkowy poziom trudności."), rowTop(), width);
+                       Pl("Poziom trudności"), flags_.levelSwitchable, true, 1, 100, 1,
+                       Pl("Początkowy poziom trudności."), rowTop(), width);
     ++n;
     BuildSwitchableRow(group, owner, groupColour, {CkCzasTreningu, LCzasTreningu, ECzasTreningu, UDCzasTreningu},
                        "CzasTreningu", "Czas treningu [min]", flags_.trainingTimeSwitchable, true, 5, 60, 30,
-                       PanelText("Ilość czasu przeznaczonego na trening."), rowTop(), width);
+                       Pl("Ilość czasu przeznaczonego na trening."), rowTop(), width);
     ++n;
     BuildSwitchableRow(group, owner, groupColour, {CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji},
                        "CzasReakcji", "Czas reakcji [min]", flags_.reactionTimeSwitchable, false, 1, 5, 3,
-                       PanelText("Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."),
+                       Pl("Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."),
                        rowTop(), width);
     ++n;
     BuildSwitchableRow(group, owner, groupColour,
                        {CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek}, "LiczbaPoprawek",
-                       PanelText("Liczba poprawień"), flags_.correctionsSwitchable, true, 1, 3, 2,
-                       PanelText("Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania."), rowTop(),
+                       Pl("Liczba poprawień"), flags_.correctionsSwitchable, true, 1, 3, 2,
+                       Pl("Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania."), rowTop(),
                        width);
     for (auto [edit, upDown] : {std::pair{EPoziom, UDPoziom}, std::pair{ECzasTreningu, UDCzasTreningu},
                                 std::pair{ECzasReakcji, UDCzasReakcji}, std::pair{ELiczbaPoprawek, UDLiczbaPoprawek}}) {
@@ -310,8 +312,8 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
     if (flags_.hasMinTasksRow) {
         ++n;
         const std::string hint =
-            PanelText("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.");
-        LMinLiczbaZadan = MakeLabel(group, owner, groupColour, "", PanelText("Min. liczba zadań"), checkLeft, rowTop());
+            Pl("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.");
+        LMinLiczbaZadan = MakeLabel(group, owner, groupColour, "", Pl("Min. liczba zadań"), checkLeft, rowTop());
         LMinLiczbaZadan->SetAutoSize(false);
         LMinLiczbaZadan->SetWidth(width * 4 / 5);
         EMinLiczbaZadan = MakeEdit(group, owner, "EMinLiczbaZadan", "1", width - 47, 25, rowTop(), kCheckBoxHeight);
@@ -325,8 +327,8 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
         ++n;
         BuildSwitchableRow(group, owner, groupColour,
                            {CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez}, "LiczbaPowtPrez",
-                           PanelText("Dod. prez. słuch."), flags_.presentationSwitchable, true, 0, 4, 2,
-                           PanelText("Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla "
+                           Pl("Dod. prez. słuch."), flags_.presentationSwitchable, true, 0, 4, 2,
+                           Pl("Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla "
                                      "pojedyńczego zadania."),
                            rowTop(), width);
         ELiczbaPowtPrez->SetReadOnly(true);
@@ -334,7 +336,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
 
     if (flags_.hasInfoRow) {
         ++n;
-        const std::string hint = PanelText("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.");
+        const std::string hint = Pl("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.");
         LInfoPanel = MakeLabel(group, owner, groupColour, "", "Informacja", checkLeft, rowTop() + 1);
         LInfoPanel->SetAutoSize(false);
         LInfoPanel->SetWidth(width * 4 / 5);
@@ -348,7 +350,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
     }
 
     ++n;
-    const std::string paceHint = PanelText("Opóźnienia pomiędzy zdarzeniami podczas zadania.");
+    const std::string paceHint = Pl("Opóźnienia pomiędzy zdarzeniami podczas zadania.");
     LSzybkosc = MakeLabel(group, owner, groupColour, "LSzybkosc", "Tempo zadania", checkLeft, rowTop() + 1);
     CBSzybkosc = MakeList(group, owner, "CBSzybkosc", {"wolne", "normalne", "szybkie"},
                           {checkLeft + 100, rowTop() - 1, checkLeft + 180, rowTop() - 1 + kListHeight});
@@ -362,7 +364,7 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
     const int width = 185;
     const int height = 120;
     const int top = container.Height() - 135;
-    const std::string title = PanelText("Progi poziomu trudności");
+    const std::string title = Pl("Progi poziomu trudności");
     thresholdGroup = MakeGroup(container, owner, groupColour, {225, top, 225 + width, top + height}, title);
     tk::Panel& group = *thresholdGroup.panel;
     group.SetName("PRegulacjaPoziomuTrudnosci");
@@ -372,7 +374,7 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
     auto rowTop = [&](int k) { return (height - height / 5 - height / 6) * k / 3 + height / 12; };
     tk::Label** rowLabels[] = {&LPoziomWyzszy, &LPoziomNizszy, &LPoziomAktualny};
     tk::Label** percentLabels[] = {&LProcentWyzszy, &LProcentNizszy, &LProcentAktualny};
-    const std::string captions[] = {PanelText("wyższy"), PanelText("niższy"), "aktualny"};
+    const std::string captions[] = {Pl("wyższy"), Pl("niższy"), "aktualny"};
     for (int k = 1; k <= 3; ++k) {
         *rowLabels[k - 1] = MakeLabel(group, owner, groupColour, "", captions[k - 1], width / 5, rowTop(k));
         *percentLabels[k - 1] = MakeLabel(group, owner, groupColour, "", "%", width * 4 / 5 + 10, rowTop(k));
@@ -390,9 +392,9 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
     EPoziomAktualny->SetReadOnly(true);
 
     const std::string upperHint =
-        PanelText("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
+        Pl("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
     const std::string lowerHint =
-        PanelText("Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
+        Pl("Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
     SetHints({LPoziomWyzszy, UDPoziomWyzszy, EPoziomWyzszy}, upperHint);
     SetHints({LPoziomNizszy, UDPoziomNizszy, EPoziomNizszy}, lowerHint);
 
@@ -438,7 +440,7 @@ void CBasePanelCont::BuildFeedback(tk::Control& container, tk::Component& owner,
     auto rect = [&](int top) { return tk::Rect{left, top, right, top + kCheckBoxHeight}; };
     CkInformacjaWzrokowa = MakeCheckBox(group, owner, groupColour, "CkInformacjaWzrokowa", "wzrokowa",
                                         rect(height * 6 / 20), true);
-    CkInformacjaSluchowa = MakeCheckBox(group, owner, groupColour, "CkInformacjaSluchowa", PanelText("słuchowa"),
+    CkInformacjaSluchowa = MakeCheckBox(group, owner, groupColour, "CkInformacjaSluchowa", Pl("słuchowa"),
                                         rect(height * 10 / 20), false);
     CkInformacjaZmianyPoziomu = MakeCheckBox(group, owner, groupColour, "CkInformacjaZmianyPoziomu",
                                              "zmiana poziomu", rect(height * 14 / 20), false);
@@ -449,7 +451,7 @@ void CBasePanelCont::BuildErrorInfo(tk::Control& container, tk::Component& owner
     const int width = 175;
     const int height = 62;
     errorInfoGroup = MakeGroup(container, owner, groupColour, {420, 108, 420 + width, 108 + height},
-                               PanelText("Informacja o błędzie"));
+                               Pl("Informacja o błędzie"));
     tk::Panel& group = *errorInfoGroup.panel;
     const int left = width / 8;
     auto make = [&](const std::string& name, const std::string& caption, int top) {
@@ -482,7 +484,7 @@ void CBasePanelCont::BuildPeripherals(tk::Control& container, tk::Component& own
     const int height = 120;
     const int top = container.Height() - 135;
     peripheralsGroup = MakeGroup(container, owner, groupColour, {420, top, 420 + width, top + height},
-                                 PanelText("Urządzenia peryferyjne"));
+                                 Pl("Urządzenia peryferyjne"));
     tk::Panel& group = *peripheralsGroup.panel;
     const int left = width / 8;
     const int right = left + width * 4 / 5;

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "widgets/CClock.h"
 #include "widgets/ControlButton.h"
 #include "widgets/OwnerParent.h"
-#include "widgets/WidgetText.h"
 
-using widgets::Pl;
+using platform::Pl;
 
 namespace {
 
