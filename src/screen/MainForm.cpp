@@ -313,9 +313,9 @@ void TBrevantoMainForm::FormShow()
 
 void TBrevantoMainForm::FormResize()
 {
-    if (!shown || loadFailed) return;
-    if (controlBar != nullptr) controlBar->SetBounds(0, CH() - CH() / 8, CW(), CH() / 8);
-    const int barTop = controlBar != nullptr ? controlBar->Top() : CH();
+    if (!shown || loadFailed || !Running()) return;
+    controlBar->SetBounds(0, CH() - CH() / 8, CW(), CH() / 8);
+    const int barTop = controlBar->Top();
     PCenter->SetBounds(PCenter->Left(), PCenter->Top(), W(), barTop);
     LOpis1->SetBounds(0, LOpis1->Top(), W() / 2, SWyraz->Height());
     if (picture != nullptr) picture->resize();

@@ -71,7 +71,10 @@ public:
     InfoPanel* summaryPanel = nullptr;
     TLInfo* messageLabel = nullptr;
     TMyImage* picture = nullptr;
-    /// Owned by the form's owner, alive while the form is shown.
+    /// Owned by the form's owner. Made by FormShow before anything uses it,
+    /// freed by FormClose after the last use; the screen's event entries
+    /// (keys, clicks, notices, timers) return at once without it, so the code
+    /// under them uses the bar without checks.
     ControlPanel* controlBar = nullptr;
     std::array<tk::Shape*, CellCount> cellBoxes{};
     std::array<tk::Shape*, CellCount> cellMarkers{};
@@ -103,6 +106,8 @@ private:
     int MessageFontSize() const;
     /// A large message at a third of the height.
     void ShowMessage(const std::string& text);
+    /// The bar exists: the training's screen is up.
+    bool Running() const { return controlBar != nullptr; }
     ScreenState State() const { return static_cast<ScreenState>(scenario.currentTask.state); }
     void SetState(ScreenState state) { scenario.currentTask.state = static_cast<int32_t>(state); }
 

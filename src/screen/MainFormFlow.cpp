@@ -75,11 +75,12 @@ void TBrevantoMainForm::ClockFractionFromTask()
     const CAktualneCw& task = scenario.currentTask;
     const int32_t s = engine::SecondsOf(App().Clock().Now() - task.taskStart - task.taskPauseTime);
     const float fraction = 1.0f - static_cast<float>(s) / static_cast<float>(scenario.settings.CzasReakcji);
-    if (controlBar != nullptr) controlBar->SetClockFraction(fraction);
+    controlBar->SetClockFraction(fraction);
 }
 
 void TBrevantoMainForm::TimerSecTick()
 {
+    if (!Running()) return;
     const auto ended = [this] { return --countdown < 0; };
     switch (State()) {
     case ScreenState::Answering: AnsweringTick(); break;
@@ -97,7 +98,7 @@ void TBrevantoMainForm::TimerSecTick()
     case ScreenState::ShowingAnswer:
         if (ended()) {
             GoAfterTask(0, "");
-            if (controlBar != nullptr) controlBar->HideNotice();
+            controlBar->HideNotice();
         }
         break;
     case ScreenState::TimeOut: TimeOutTick(); break;
@@ -114,7 +115,7 @@ void TBrevantoMainForm::TimerSecTick()
         if (ended()) {
             SetState(ScreenState::Answering);
             PCenter->Show();
-            if (controlBar != nullptr) controlBar->ShowControls(false);
+            controlBar->ShowControls(false);
             PresentNextTask();
         }
         break;
@@ -146,7 +147,6 @@ void TBrevantoMainForm::AnsweringTick()
         TimeOutStart();
         return;
     }
-    if (controlBar == nullptr) return;
     const platform::RegionalFormats& formats = App().Formats();
     const platform::TDateTime elapsed = App().Clock().Now() - showTime - scenario.currentTask.taskPauseTime;
     controlBar->SetInfoText(ControlPanel::InfoRow::WorkTime, platform::TimeToStr(elapsed, formats));
@@ -167,13 +167,13 @@ void TBrevantoMainForm::AnswerFinishedEnd()
     countdown = 3;
     const bool correct = scenario.currentTask.answerCorrect;
     if (s.InformacjaSluchowa) PlayFeedback(correct ? "_ping_dobrze.wav" : "_ping_zle.wav");
-    if (s.InformacjaWzrokowa && controlBar != nullptr) {
+    if (s.InformacjaWzrokowa) {
         controlBar->ShowNotice(correct ? ControlPanel::NoticeGood : ControlPanel::NoticeWrong);
     }
     if (correct) {
-        if (controlBar != nullptr) controlBar->HideClock();
+        controlBar->HideClock();
         if (letterPanel) PParent->Hide();
-        if (controlBar != nullptr) controlBar->HideSpeaker();
+        controlBar->HideSpeaker();
         if (s.PrezDzwiek) PlayWordRecording(false);
     }
 }
@@ -193,9 +193,9 @@ void TBrevantoMainForm::JudgedEnd()
         PrepareCorrection();
         countdown = 3 / pace;
         SetState(ScreenState::Correction);
-        if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeCorrect);
+        controlBar->ShowNotice(ControlPanel::NoticeCorrect);
         task.taskStart = App().Clock().Now() - task.taskPauseTime;
-        if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
+        controlBar->SetClockFraction(1.0f);
     } else {
         ShowCorrectAnswer();
     }
@@ -208,7 +208,7 @@ void TBrevantoMainForm::CorrectionTick()
         pleaseCorrectPending = false;
     }
     if (--countdown >= 0) return;
-    if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
+    controlBar->SetClockFraction(1.0f);
     SetState(ScreenState::Answering);
     PCenter->Show();
     ShowAllBarControls();
@@ -224,10 +224,8 @@ void TBrevantoMainForm::TimeOutStart()
     TimerOpoznienie->SetInterval(20);
     TimerOpoznienie->SetEnabled(true);
     countdown = 3 / pace;
-    if (controlBar != nullptr) {
-        controlBar->ShowNotice(ControlPanel::NoticeTimeOut);
-        controlBar->ShowClock();
-    }
+    controlBar->ShowNotice(ControlPanel::NoticeTimeOut);
+    controlBar->ShowClock();
 }
 
 void TBrevantoMainForm::TimeOutTick()
@@ -237,11 +235,11 @@ void TBrevantoMainForm::TimeOutTick()
         PCenter->Show();
         TimerOpoznienie->SetEnabled(false);
         TimerOpoznienie->SetInterval(15);
-        if (controlBar != nullptr) controlBar->HideClock();
+        controlBar->HideClock();
         ShowCorrectAnswer();
         return;
     }
-    if (controlBar != nullptr) controlBar->HideClock();
+    controlBar->HideClock();
     if (scenario.settings.InformacjaSluchowa && countdown == 2) PlayFeedback("minął czas.wav");
     countdown += 2;
     if (countdown > 4) countdown = 0;
@@ -249,18 +247,19 @@ void TBrevantoMainForm::TimeOutTick()
 
 void TBrevantoMainForm::TimerOpoznienieTick()
 {
+    if (!Running()) return;
     if (State() != ScreenState::TimeOut) {
         TimerOpoznienie->SetEnabled(false);
         return;
     }
-    if (controlBar != nullptr) controlBar->HideClock();
+    controlBar->HideClock();
     CAktualneCw& task = scenario.currentTask;
     ++task.clockTicks;
     if (task.clockTicks <= 50) {
         clockFraction -= 0.02f;
-        if (controlBar != nullptr) controlBar->SetClockFraction(clockFraction);
+        controlBar->SetClockFraction(clockFraction);
     } else {
-        if (controlBar != nullptr) controlBar->SetClockFraction(0.0f);
+        controlBar->SetClockFraction(0.0f);
         TimerOpoznienie->SetEnabled(false);
     }
 }
@@ -272,11 +271,9 @@ void TBrevantoMainForm::ShowCorrectAnswer()
     SetState(ScreenState::ShowingAnswer);
     countdown = 6;
     HideCellsFrame();
-    if (controlBar != nullptr) {
-        controlBar->ShowNotice(ControlPanel::NoticeAnswer);
-        controlBar->HideSpeaker();
-        controlBar->HideClock();
-    }
+    controlBar->ShowNotice(ControlPanel::NoticeAnswer);
+    controlBar->HideSpeaker();
+    controlBar->HideClock();
     if (s.InformacjaSluchowa) PlayFeedback("prawidłowe wykonanie.wav");
     if (s.PrezDzwiek) {
         scenario.archive.PlayWav("_silence_1_0.wav", SndSync);
@@ -291,7 +288,7 @@ void TBrevantoMainForm::ShowCorrectAnswer()
 void TBrevantoMainForm::GoAfterTask(int c, const std::string& text)
 {
     PCenter->Hide();
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
     messageLabel->SetCaption(text);
     SetState(ScreenState::AfterTask);
     countdown = c / pace;
@@ -304,7 +301,7 @@ void TBrevantoMainForm::AfterTaskEnd()
         countdown = 7 / pace;
         SetState(ScreenState::TrainingTimeOver);
         PCenter->Hide();
-        if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+        controlBar->ShowNotice(ControlPanel::NoticeNone);
         messageLabel->SetCaption(Pl("MINĄŁ CZAS TRENINGU"));
         messageLabel->BringToFront();
         trainingOver = true;
@@ -337,7 +334,7 @@ void TBrevantoMainForm::NoMoreTasks()
 {
     ShowMessage(Pl("KONIEC TRENINGU"));
     PCenter->Hide();
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
     SetState(ScreenState::Ending);
     countdown = 7 / pace;
 }
@@ -352,7 +349,7 @@ void TBrevantoMainForm::PauseKey()
         PCenter->Show();
         // The pause message goes with the pause.
         messageLabel->SetCaption("");
-        if (controlBar != nullptr) controlBar->ShowControls(false);
+        controlBar->ShowControls(false);
         return;
     }
     if (State() != ScreenState::Answering) return;
@@ -366,7 +363,7 @@ void TBrevantoMainForm::PauseKey()
     SetState(ScreenState::Paused);
     PCenter->Hide();
     ShowMessage("PAUZA");
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
 }
 
 void TBrevantoMainForm::EscKey()
@@ -377,7 +374,7 @@ void TBrevantoMainForm::EscKey()
         Close();
         return;
     }
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
     ShowMessage(Pl("KONIEC TRENINGU"));
     PCenter->Hide();
     SetState(ScreenState::Ending);

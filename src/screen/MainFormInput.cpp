@@ -127,6 +127,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
     // The form takes every key itself: none goes on to a focused control or
     // to the dialog keys.
     e.key = 0;
+    if (!Running()) return;
     CAktualneCw& task = scenario.currentTask;
 
     if (key == tk::VK_ESCAPE) EscKey();
@@ -235,6 +236,7 @@ void TBrevantoMainForm::UpKey()
 
 void TBrevantoMainForm::FormKeyUp(tk::KeyEvent& e)
 {
+    if (!Running()) return;
     const uint16_t key = e.key;
     CAktualneCw& task = scenario.currentTask;
     keyReleased = true;
@@ -249,7 +251,7 @@ void TBrevantoMainForm::FormKeyUp(tk::KeyEvent& e)
 
 void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent& e)
 {
-    if (!scenario.settings.Mysz || State() != ScreenState::Answering) return;
+    if (!Running() || !scenario.settings.Mysz || State() != ScreenState::Answering) return;
     CAktualneCw& task = scenario.currentTask;
     int cell = -1;
     for (int i = 0; i < Letters(); ++i) {
@@ -274,11 +276,9 @@ void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent&
 void TBrevantoMainForm::AnswerFinished(bool byEnter)
 {
     if (State() != ScreenState::Answering) return;
-    if (controlBar != nullptr) {
-        controlBar->SetButtonVisible(false, "PTak");
-        controlBar->SetButtonVisible(false, "PNie");
-        controlBar->SetButtonVisible(false, "PGotowe");
-    }
+    controlBar->SetButtonVisible(false, "PTak");
+    controlBar->SetButtonVisible(false, "PNie");
+    controlBar->SetButtonVisible(false, "PGotowe");
     if (LettersRemain() && currentMarker != nullptr) currentMarker->Hide();
     if (letterPanel) {
         scenario.currentTask.letterPanelActive = false;
@@ -309,7 +309,7 @@ void TBrevantoMainForm::NieClicked()
 
 void TBrevantoMainForm::LetterChosen()
 {
-    if (State() != ScreenState::Answering) return;
+    if (!Running() || State() != ScreenState::Answering) return;
     const std::string letter = letterPanel ? Small(letterPanel->CurrentLetter()) : std::string();
     WriteLetter(letter);
     ActivatePanel(false);
@@ -319,6 +319,7 @@ void TBrevantoMainForm::LetterChosen()
 
 void TBrevantoMainForm::PanelLeft()
 {
+    if (!Running()) return;
     ActivatePanel(false);
     scenario.currentTask.letterPanelActive = false;
     MakeCurrent(scenario.currentTask.currentCell, tk::VK_DOWN);
@@ -327,7 +328,7 @@ void TBrevantoMainForm::PanelLeft()
 
 void TBrevantoMainForm::PanelActivated()
 {
-    if (State() != ScreenState::Answering || !letterPanel) return;
+    if (!Running() || State() != ScreenState::Answering || !letterPanel) return;
     ActivatePanel(true);
     scenario.currentTask.letterPanelActive = true;
     Recolour();

@@ -76,18 +76,16 @@ void TBrevantoMainForm::PresentNextTask()
     LayOutWord();
 
     const CThisProperties& s = scenario.settings;
-    if (controlBar != nullptr) {
-        controlBar->SetClockFraction(1.0f);
-        if (!s.ReactionTimeOn()) {
-            controlBar->HideClock();
-        } else {
-            controlBar->ShowClock();
-        }
+    controlBar->SetClockFraction(1.0f);
+    if (!s.ReactionTimeOn()) {
+        controlBar->HideClock();
+    } else {
+        controlBar->ShowClock();
     }
     if (s.PrezDzwiek) {
-        if (controlBar != nullptr) controlBar->ShowSpeaker();
+        controlBar->ShowSpeaker();
         PlaySpokenAssociation();
-    } else if (controlBar != nullptr) {
+    } else {
         controlBar->HideSpeaker();
     }
     if (s.PierwszaLit) WriteFirstLetter();
@@ -132,10 +130,8 @@ void TBrevantoMainForm::ResetTaskScreen()
     tk::Font font = LOpis1->GetFont();
     font.size = std::min(CH() / 18, CW() / 26);
     LOpis1->SetFont(font);
-    if (controlBar != nullptr) {
-        controlBar->HideClock();
-        controlBar->HideSpeaker();
-    }
+    controlBar->HideClock();
+    controlBar->HideSpeaker();
     const bool panelWanted = s.Samogloski || s.Rozsypanka || s.Litery;
     if (letterPanel && !panelWanted) {
         letterPanel.reset();
@@ -333,12 +329,10 @@ void TBrevantoMainForm::PlaySpokenAssociation()
     if (scenario.archive.FindEntry(path) < 0) path = ReplaceAll(path, "w:\\", "wav\\");
     scenario.archive.PlayWav(path, SndAsync);
     ++task.soundPlays;
-    if (controlBar != nullptr) {
-        if (ReplayLeft()) {
-            controlBar->ShowSpeaker();
-        } else {
-            controlBar->HideSpeaker();
-        }
+    if (ReplayLeft()) {
+        controlBar->ShowSpeaker();
+    } else {
+        controlBar->HideSpeaker();
     }
 }
 
@@ -350,7 +344,6 @@ bool TBrevantoMainForm::ReplayLeft() const
 
 void TBrevantoMainForm::ShowAllBarControls()
 {
-    if (controlBar == nullptr) return;
     controlBar->ShowControls(true);
     // Showing all would bring back a speaker that can play nothing more (the
     // last presentation used, or the spoken association off): it stays
