@@ -249,6 +249,7 @@ void TBrevantoMainForm::TimerOpoznienieTick()
 {
     if (!Running()) return;
     if (State() != ScreenState::TimeOut) {
+        // Outside the expiry this tick only ends the key-repeat guard.
         TimerOpoznienie->SetEnabled(false);
         return;
     }

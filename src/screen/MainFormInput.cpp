@@ -152,6 +152,9 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
         Recolour();
         return;
     }
+    // The 15 ms expiry timer is also the key-repeat guard: a key starts it,
+    // its first tick outside the expiry state stops it, and keys in between
+    // (a held key's repeats) are dropped.
     if (TimerOpoznienie->Enabled()) return;
     if (key != tk::VK_CONTROL && key != tk::VK_MENU) TimerOpoznienie->SetEnabled(true);
 

@@ -314,6 +314,9 @@ void CThisPanelCont::UpdateAssociationOptions()
 
     CkPrezentacjaSluchowaSkojarzenia->SetEnabled(true);
 
+    // Counted from the top of the range: of the 43 levels, level 20 and up
+    // (top - 24) always show the association and the top four (top - 4)
+    // have no spoken one; the screen holds the same level rule 0-based.
     if ((levelMode && level > top - 24) || (setsMode && index >= count - 18)) {
         CkSkojarzenie->SetChecked(true);
         CkSkojarzenie->SetEnabled(false);
@@ -329,6 +332,8 @@ void CThisPanelCont::UpdateAssociationOptions()
         LSkojarzenia->SetEnabled(false);
     }
 
+    // The mouse comes back on with every change of level, category or mode:
+    // the speaker and the bar's buttons answer only to the mouse.
     CkMysz->SetChecked(true);
 }
 
