@@ -547,8 +547,8 @@ void CBasePanelCont::PrefixControlNames(tk::Control& container, const std::strin
     for (tk::Control* child : container.Children()) {
         std::string name = child->Name();
         if (name.empty()) {
-            name = std::to_string(renameCounter);
-            ++renameCounter;
+            name = std::to_string(renameCounter_);
+            ++renameCounter_;
         }
         child->SetName(prefix + name);
         if (child->Kind() == tk::ComponentKind::Panel || child->Kind() == tk::ComponentKind::GroupBox) {

@@ -201,5 +201,5 @@ private:
                             int min, int max, int position, const std::string& hint, int rowTop, int groupWidth);
 
     CommonPanelFlags flags_;
-    int renameCounter = 0;
+    int renameCounter_ = 0;
 };
