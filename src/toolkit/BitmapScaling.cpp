@@ -1,9 +1,10 @@
 // Scaling of pictures in software: area averaging when shrinking, bilinear
-// when enlarging, per axis.
+// when enlarging, per axis, one destination row at a time.
 #include "toolkit/BitmapScaling.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace tk {
@@ -62,48 +63,82 @@ uint32_t Channel(float v)
     return whole + static_cast<uint32_t>(v - static_cast<float>(whole) >= 0.5f);
 }
 
+/// One row of the source scaled across, as sums of (alpha, red, green,
+/// blue) per destination pixel.
+void ScaleRow(const uint32_t* source, const std::vector<Tap>& xs, float* m)
+{
+    for (const Tap& tap : xs) {
+        const uint32_t* p = source + tap.first;
+        float a = 0, red = 0, green = 0, blue = 0;
+        for (const float w : tap.weights) {
+            const uint32_t v = *p++;
+            a += w * static_cast<float>((v >> 24) & 0xFF);
+            red += w * static_cast<float>((v >> 16) & 0xFF);
+            green += w * static_cast<float>((v >> 8) & 0xFF);
+            blue += w * static_cast<float>(v & 0xFF);
+        }
+        m[0] = a;
+        m[1] = red;
+        m[2] = green;
+        m[3] = blue;
+        m += 4;
+    }
+}
+
+/// The last two source rows scaled across: consecutive destination rows
+/// share their source rows (bilinear) or one row at the seam (averaging).
+class RowCache {
+public:
+    RowCache(PixelView picture, const std::vector<Tap>& xs, size_t stride)
+        : picture_(picture), xs_(xs), rows_{std::vector<float>(stride), std::vector<float>(stride)}
+    {
+    }
+
+    const float* Row(int sy)
+    {
+        for (int i = 0; i < 2; ++i)
+            if (held_[i] == sy)
+                return rows_[i].data();
+        const int slot = next_;
+        next_ = 1 - next_;
+        ScaleRow(picture_.pixels + static_cast<size_t>(sy) * static_cast<size_t>(picture_.width), xs_,
+                 rows_[slot].data());
+        held_[slot] = sy;
+        return rows_[slot].data();
+    }
+
+private:
+    PixelView picture_;
+    const std::vector<Tap>& xs_;
+    std::vector<float> rows_[2];
+    int held_[2] = {-1, -1};
+    int next_ = 0;
+};
+
 }  // namespace
 
 Bitmap ScalePart(const Bitmap& picture, int destWidth, int destHeight, const Rect& part)
 {
+    return ScalePart(PixelView{picture.Pixels().data(), picture.Width(), picture.Height()}, destWidth, destHeight,
+                     part);
+}
+
+Bitmap ScalePart(PixelView picture, int destWidth, int destHeight, const Rect& part)
+{
     const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, destWidth),
                  std::min(part.bottom, destHeight)};
-    if (picture.Empty() || r.Width() <= 0 || r.Height() <= 0)
+    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0 || r.Width() <= 0 ||
+        r.Height() <= 0)
         return {};
-    const std::vector<Tap> xs = Taps(picture.Width(), destWidth, r.left, r.right);
-    const std::vector<Tap> ys = Taps(picture.Height(), destHeight, r.top, r.bottom);
+    const std::vector<Tap> xs = Taps(picture.width, destWidth, r.left, r.right);
+    const std::vector<Tap> ys = Taps(picture.height, destHeight, r.top, r.bottom);
 
-    // Columns first into a float buffer of (part width) x (source rows used).
-    // Every sum adds its terms in the order of the taps, so the result does
-    // not depend on which part is asked for.
-    const int rowFirst = ys.front().first;
-    const int rowLast = ys.back().first + static_cast<int>(ys.back().weights.size());
-    const int rows = rowLast - rowFirst;
+    // Each destination row sums its source rows, scaled across first, in the
+    // order of the taps, so the result does not depend on which part is
+    // asked for.
     const int width = r.Width();
     const size_t stride = static_cast<size_t>(width) * 4;
-    std::vector<float> mid(stride * rows);
-    const uint32_t* pixels = picture.Pixels().data();
-    for (int sy = rowFirst; sy < rowLast; ++sy) {
-        const uint32_t* source = pixels + static_cast<size_t>(sy) * picture.Width();
-        float* m = &mid[static_cast<size_t>(sy - rowFirst) * stride];
-        for (int x = 0; x < width; ++x, m += 4) {
-            const Tap& tap = xs[static_cast<size_t>(x)];
-            const uint32_t* p = source + tap.first;
-            float a = 0, red = 0, green = 0, blue = 0;
-            for (const float w : tap.weights) {
-                const uint32_t v = *p++;
-                a += w * static_cast<float>((v >> 24) & 0xFF);
-                red += w * static_cast<float>((v >> 16) & 0xFF);
-                green += w * static_cast<float>((v >> 8) & 0xFF);
-                blue += w * static_cast<float>(v & 0xFF);
-            }
-            m[0] = a;
-            m[1] = red;
-            m[2] = green;
-            m[3] = blue;
-        }
-    }
-
+    RowCache rows(picture, xs, stride);
     Bitmap out(width, r.Height());
     std::vector<float> acc(stride);
     for (int y = 0; y < r.Height(); ++y) {
@@ -111,7 +146,7 @@ Bitmap ScalePart(const Bitmap& picture, int destWidth, int destHeight, const Rec
         std::fill(acc.begin(), acc.end(), 0.0f);
         for (size_t k = 0; k < tap.weights.size(); ++k) {
             const float w = tap.weights[k];
-            const float* m = &mid[static_cast<size_t>(tap.first + static_cast<int>(k) - rowFirst) * stride];
+            const float* m = rows.Row(tap.first + static_cast<int>(k));
             for (size_t i = 0; i < stride; ++i)
                 acc[i] += w * m[i];
         }
