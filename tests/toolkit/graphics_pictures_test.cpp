@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/BmpEncoding.h"
 #include "fixtures/JpegEncoding.h"
 #include "support/TempDir.h"
 #include "toolkit/BmpDecoder.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using fixtures::EncodeJpeg;
+using fixtures::MakeBmp;
 using Bytes = std::vector<uint8_t>;
 
 /// Red on the left half, blue on the right.
@@ -99,37 +101,6 @@ TEST(GraphicsPictures, BrokenJpegRaisesPictureError)
         EXPECT_THROW(tk::DecodeJpeg(exact.data(), exact.size()), tk::PictureError) << c.name;
     }
     EXPECT_THROW(tk::DecodeJpeg(nullptr, 0), tk::PictureError);
-}
-
-/// A 24-bit bottom-up Windows bitmap; `pixel` gives (r, g, b) of (x, y).
-Bytes MakeBmp(int width, int height, const std::function<std::vector<uint8_t>(int, int)>& pixel)
-{
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const uint32_t dataSize = static_cast<uint32_t>(stride * height);
-    Bytes b(54 + dataSize, 0);
-    auto put32 = [&b](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, static_cast<uint32_t>(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(width));
-    put32(22, static_cast<uint32_t>(height));
-    b[26] = 1;   // planes
-    b[28] = 24;  // bits per pixel
-    put32(34, dataSize);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::vector<uint8_t> p = pixel(x, y);
-            const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
-            b[at] = p[2];
-            b[at + 1] = p[1];
-            b[at + 2] = p[0];
-        }
-    return b;
 }
 
 TEST(GraphicsPictures, BmpDecodesToOpaqueArgbTopRowFirst)
