@@ -35,7 +35,7 @@ private:
     static void Print(const char* kind, const std::string& text) { std::cout << kind << ": " << text << '\n'; }
 };
 
-std::string U(const std::string& cp1250) { return platform::Cp1250ToUtf8(cp1250); }
+std::string U(const std::string& cp1250) { return Shown(cp1250); }
 std::string Quoted(const std::string& cp1250) { return "\"" + U(cp1250) + "\""; }
 std::string AtLine(int line) { return std::string(CThisScenario::DefinitionName) + ":" + std::to_string(line) + ": "; }
 
