@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "fixtures/BmpEncoding.h"
 #include "fixtures/JpegEncoding.h"
 #include "support/TempDir.h"
+#include "toolkit/BitmapScaling.h"
 #include "toolkit/BmpDecoder.h"
 #include "toolkit/JpegDecoder.h"
 #include "toolkit/PngWriter.h"
@@ -58,6 +60,51 @@ TEST(GraphicsPictures, JpegDecodesColourGreyAndCmyk)
     const Bytes cmyk = EncodeJpeg(8, 8, 4, 95, [](int, int) { return std::vector<uint8_t>{255, 0, 0, 255}; });
     const tk::Bitmap c = tk::DecodeJpeg(cmyk.data(), cmyk.size());
     ExpectNear(c.Pixel(4, 4), 255, 0, 0, "cmyk");
+}
+
+TEST(GraphicsPictures, JpegDecodedAtABoxIsTheExactScalingOfTheWholePicture)
+{
+    // A photograph-like picture: smooth colours with edges.
+    const Bytes jpeg = EncodeJpeg(640, 480, 3, 90, [](int x, int y) {
+        const bool edge = (x / 40 + y / 40) % 2 == 0;
+        return std::vector<uint8_t>{static_cast<uint8_t>(x * 255 / 639), static_cast<uint8_t>(edge ? 200 : 40),
+                                    static_cast<uint8_t>(y * 255 / 479)};
+    });
+    const tk::Bitmap whole = tk::DecodeJpeg(jpeg.data(), jpeg.size());
+    // Reduced by libjpeg to 3/8 (240 x 180) and 4/8, 7/8, then scaled; and a
+    // box as large as the picture, or larger, decodes it whole.
+    for (const tk::Size box : {tk::Size{217, 163}, tk::Size{300, 225}, tk::Size{555, 416}, tk::Size{640, 480},
+                               tk::Size{700, 600}}) {
+        SCOPED_TRACE(std::to_string(box.cx) + "x" + std::to_string(box.cy));
+        int asked = 0;
+        const tk::Bitmap boxed = tk::DecodeJpeg(jpeg.data(), jpeg.size(), [&](tk::Size full) {
+            ++asked;
+            EXPECT_EQ(full, (tk::Size{640, 480}));
+            return box;
+        });
+        EXPECT_EQ(asked, 1);
+        if (box.cx > 640) {
+            EXPECT_EQ(boxed.Pixels(), whole.Pixels());
+            continue;
+        }
+        const tk::Bitmap exact = tk::ScalePart(whole, box.cx, box.cy, {0, 0, box.cx, box.cy});
+        ASSERT_EQ(boxed.Width(), box.cx);
+        ASSERT_EQ(boxed.Height(), box.cy);
+        double total = 0;
+        int most = 0;
+        for (int y = 0; y < box.cy; ++y)
+            for (int x = 0; x < box.cx; ++x)
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int d = std::abs(static_cast<int>((boxed.Pixel(x, y) >> shift) & 0xFF) -
+                                           static_cast<int>((exact.Pixel(x, y) >> shift) & 0xFF));
+                    total += d;
+                    most = std::max(most, d);
+                }
+        const double mean = total / (box.cx * box.cy * 4.0);
+        EXPECT_LT(mean, 2.0);
+        EXPECT_LE(most, 48);
+        std::printf("%dx%d mean %.3f most %d\n", box.cx, box.cy, mean, most);
+    }
 }
 
 TEST(GraphicsPictures, BrokenJpegRaisesPictureError)
