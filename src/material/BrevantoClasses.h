@@ -53,6 +53,8 @@ public:
     std::vector<CRzeczownik> nouns;
 
 private:
+    /// Up to this many nouns a walk over the section is quicker than an index.
+    static constexpr size_t SmallSection = 64;
     /// The positions of the nouns of each word, so that a line's word is
     /// found without a walk over the section; it catches up with `nouns`
     /// whenever it is used (nouns are added at the end, words not changed).

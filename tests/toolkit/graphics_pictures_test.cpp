@@ -103,7 +103,6 @@ TEST(GraphicsPictures, JpegDecodedAtABoxIsTheExactScalingOfTheWholePicture)
         const double mean = total / (box.cx * box.cy * 4.0);
         EXPECT_LT(mean, 2.0);
         EXPECT_LE(most, 48);
-        std::printf("%dx%d mean %.3f most %d\n", box.cx, box.cy, mean, most);
     }
 }
 
