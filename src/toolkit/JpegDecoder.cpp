@@ -35,13 +35,6 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX + 64];
 };
 
-[[noreturn]] void Fail(j_common_ptr cinfo, const char* text)
-{
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    std::snprintf(err->message, sizeof err->message, "%s", text);
-    std::longjmp(err->jump, 1);
-}
-
 [[noreturn]] void OnError(j_common_ptr cinfo)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
@@ -63,8 +56,11 @@ void OutputMessage(j_common_ptr) {}
 // many scans is refused before it costs a pass for each.
 void OnProgress(j_common_ptr cinfo)
 {
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans)
-        Fail(cinfo, "more scans than a picture needs");
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
+        auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+        std::snprintf(err->message, sizeof err->message, "more than %d scans", kMaxJpegScans);
+        std::longjmp(err->jump, 1);
+    }
 }
 
 /// What the header declares, against the bounds; null when within them.
