@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tk {
@@ -63,25 +64,26 @@ uint32_t Channel(float v)
     return whole + static_cast<uint32_t>(v - static_cast<float>(whole) >= 0.5f);
 }
 
-/// One row of the source scaled across, as sums of (alpha, red, green,
-/// blue) per destination pixel.
-void ScaleRow(const uint32_t* source, const std::vector<Tap>& xs, float* m)
+/// The four channels of a pixel (alpha, red, green, blue) as one vector, so
+/// that each step works on all four at once; every lane does the same float
+/// operations as a channel on its own would.
+using Channels = float __attribute__((vector_size(16)));
+
+Channels Unpack(uint32_t v)
+{
+    return Channels{static_cast<float>((v >> 24) & 0xFF), static_cast<float>((v >> 16) & 0xFF),
+                    static_cast<float>((v >> 8) & 0xFF), static_cast<float>(v & 0xFF)};
+}
+
+/// One row of the source scaled across: the sums per destination pixel.
+void ScaleRow(const uint32_t* source, const std::vector<Tap>& xs, Channels* m)
 {
     for (const Tap& tap : xs) {
         const uint32_t* p = source + tap.first;
-        float a = 0, red = 0, green = 0, blue = 0;
-        for (const float w : tap.weights) {
-            const uint32_t v = *p++;
-            a += w * static_cast<float>((v >> 24) & 0xFF);
-            red += w * static_cast<float>((v >> 16) & 0xFF);
-            green += w * static_cast<float>((v >> 8) & 0xFF);
-            blue += w * static_cast<float>(v & 0xFF);
-        }
-        m[0] = a;
-        m[1] = red;
-        m[2] = green;
-        m[3] = blue;
-        m += 4;
+        Channels sum{0, 0, 0, 0};
+        for (const float w : tap.weights)
+            sum += w * Unpack(*p++);
+        *m++ = sum;
     }
 }
 
@@ -89,12 +91,12 @@ void ScaleRow(const uint32_t* source, const std::vector<Tap>& xs, float* m)
 /// share their source rows (bilinear) or one row at the seam (averaging).
 class RowCache {
 public:
-    RowCache(PixelView picture, const std::vector<Tap>& xs, size_t stride)
-        : picture_(picture), xs_(xs), rows_{std::vector<float>(stride), std::vector<float>(stride)}
+    RowCache(PixelView picture, const std::vector<Tap>& xs)
+        : picture_(picture), xs_(xs), rows_{std::vector<Channels>(xs.size()), std::vector<Channels>(xs.size())}
     {
     }
 
-    const float* Row(int sy)
+    const Channels* Row(int sy)
     {
         for (int i = 0; i < 2; ++i)
             if (held_[i] == sy)
@@ -110,7 +112,7 @@ public:
 private:
     PixelView picture_;
     const std::vector<Tap>& xs_;
-    std::vector<float> rows_[2];
+    std::vector<Channels> rows_[2];
     int held_[2] = {-1, -1};
     int next_ = 0;
 };
@@ -137,24 +139,21 @@ Bitmap ScalePart(PixelView picture, int destWidth, int destHeight, const Rect& p
     // order of the taps, so the result does not depend on which part is
     // asked for.
     const int width = r.Width();
-    const size_t stride = static_cast<size_t>(width) * 4;
-    RowCache rows(picture, xs, stride);
+    RowCache rows(picture, xs);
     Bitmap out(width, r.Height());
-    std::vector<float> acc(stride);
+    std::vector<Channels> acc(static_cast<size_t>(width));
     for (int y = 0; y < r.Height(); ++y) {
         const Tap& tap = ys[static_cast<size_t>(y)];
-        std::fill(acc.begin(), acc.end(), 0.0f);
+        std::fill(acc.begin(), acc.end(), Channels{0, 0, 0, 0});
         for (size_t k = 0; k < tap.weights.size(); ++k) {
             const float w = tap.weights[k];
-            const float* m = rows.Row(tap.first + static_cast<int>(k));
-            for (size_t i = 0; i < stride; ++i)
-                acc[i] += w * m[i];
+            const Channels* m = rows.Row(tap.first + static_cast<int>(k));
+            for (Channels& a : acc)
+                a += w * *m++;
         }
         uint32_t* row = out.Pixels().data() + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const float* c = &acc[static_cast<size_t>(x) * 4];
-            row[x] = (Channel(c[0]) << 24) | (Channel(c[1]) << 16) | (Channel(c[2]) << 8) | Channel(c[3]);
-        }
+        for (const Channels& c : acc)
+            *row++ = (Channel(c[0]) << 24) | (Channel(c[1]) << 16) | (Channel(c[2]) << 8) | Channel(c[3]);
     }
     return out;
 }

@@ -121,11 +121,14 @@ struct Target {
     }
 };
 
-/// Picks scale_num (of 8) for the smallest output not below `wanted`.
+/// Picks the smallest output not below `wanted` among 1/8, 1/4, 1/2 and the
+/// full size: libjpeg-turbo has fast (SIMD) inverse transforms for these,
+/// while the other eighths take its plain ones, which cost more than decoding
+/// the full size does.
 void ChooseScale(jpeg_decompress_struct& cinfo, Size wanted)
 {
     cinfo.scale_denom = 8;
-    for (unsigned num = 1; num <= 8; ++num) {
+    for (unsigned num = 1; num <= 8; num *= 2) {
         cinfo.scale_num = num;
         jpeg_calc_output_dimensions(&cinfo);
         if (cinfo.output_width >= static_cast<JDIMENSION>(wanted.cx) &&

@@ -22,9 +22,10 @@ using PictureFit = std::function<Size(Size full)>;
 Bitmap DecodeJpeg(const uint8_t* data, size_t size);
 
 /// The picture at the size `fit` gives for its full size: libjpeg decodes it
-/// at the smallest of its reduced sizes (n/8 a side) not below that size,
-/// and one scaling step (BitmapScaling) makes it exactly that size. A huge
-/// picture shown small thus never needs its full-size buffer.
+/// at the smallest of its fast reduced sizes (1/8, 1/4, 1/2 a side) not
+/// below that size, and one scaling step (BitmapScaling) makes it exactly
+/// that size. A huge picture shown small thus never needs its full-size
+/// buffer.
 Bitmap DecodeJpeg(const uint8_t* data, size_t size, const PictureFit& fit);
 
 }  // namespace tk

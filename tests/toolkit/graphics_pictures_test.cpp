@@ -71,10 +71,11 @@ TEST(GraphicsPictures, JpegDecodedAtABoxIsTheExactScalingOfTheWholePicture)
                                     static_cast<uint8_t>(y * 255 / 479)};
     });
     const tk::Bitmap whole = tk::DecodeJpeg(jpeg.data(), jpeg.size());
-    // Reduced by libjpeg to 3/8 (240 x 180) and 4/8, 7/8, then scaled; and a
-    // box as large as the picture, or larger, decodes it whole.
-    for (const tk::Size box : {tk::Size{217, 163}, tk::Size{300, 225}, tk::Size{555, 416}, tk::Size{640, 480},
-                               tk::Size{700, 600}}) {
+    // Reduced by libjpeg to 1/8, 1/4 and 1/2, then scaled; a box above half
+    // the picture's size takes the whole picture, scaled; and a box as large
+    // as the picture, or larger, decodes it whole.
+    for (const tk::Size box : {tk::Size{61, 45}, tk::Size{150, 112}, tk::Size{300, 225}, tk::Size{555, 416},
+                               tk::Size{640, 480}, tk::Size{700, 600}}) {
         SCOPED_TRACE(std::to_string(box.cx) + "x" + std::to_string(box.cy));
         int asked = 0;
         const tk::Bitmap boxed = tk::DecodeJpeg(jpeg.data(), jpeg.size(), [&](tk::Size full) {
