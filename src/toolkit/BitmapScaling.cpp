@@ -30,6 +30,7 @@ std::vector<Tap> Taps(int source, int dest, int from, int to)
             const double b = std::min<double>(source, (d + 1) * scale);
             tap.first = static_cast<int>(a);
             const int last = std::min(source - 1, static_cast<int>(std::ceil(b)) - 1);
+            tap.weights.reserve(static_cast<size_t>(std::max(last - tap.first + 1, 1)));
             for (int s = tap.first; s <= last; ++s) {
                 const double lo = std::max<double>(a, s);
                 const double hi = std::min<double>(b, s + 1);

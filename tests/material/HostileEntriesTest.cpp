@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "material/MaterialArchive.h"
 #include "platform/Cp1250.h"
 #include "platform/WaveImage.h"
+#include "support/PeakMemory.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -124,31 +123,6 @@ std::vector<Case> Cases()
     };
 }
 
-/// A value from /proc/self/status in kB ("VmRSS:", "VmHWM:").
-long StatusKb(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
-    return -1;
-}
-
-/// The peak resident memory `work` adds, in MB, run in a child process so
-/// that what the test did before does not count (-1 when the child failed).
-int PeakMbOf(const std::function<void()>& work)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const long before = StatusKb("VmRSS:");
-        work();
-        const long peak = StatusKb("VmHWM:");
-        _exit(before < 0 || peak < 0 ? 255 : static_cast<int>(std::min<long>(250, (peak - before) / 1024)));
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
-}
-
 std::string Slurp(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -164,7 +138,7 @@ TEST(HostileEntries, RefusedByTheModulesDecodersWithinBoundedMemory)
     for (const Case& c : Cases()) {
         const std::string problem = EntryProblem(c.entry, c.bytes);
         EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
-        const int peakMb = PeakMbOf([&] { EntryProblem(c.entry, c.bytes); });
+        const int peakMb = testsupport::PeakMbOf([&] { EntryProblem(c.entry, c.bytes); });
         EXPECT_GE(peakMb, 0) << c.what;
         EXPECT_LT(peakMb, 16) << c.what;
     }

@@ -14,6 +14,7 @@
 
 #include "fixtures/BmpEncoding.h"
 #include "fixtures/JpegEncoding.h"
+#include "support/PeakMemory.h"
 #include "support/TempDir.h"
 #include "toolkit/BitmapScaling.h"
 #include "toolkit/BmpDecoder.h"
@@ -105,6 +106,20 @@ TEST(GraphicsPictures, JpegDecodedAtABoxIsTheExactScalingOfTheWholePicture)
         EXPECT_LT(mean, 2.0);
         EXPECT_LE(most, 48);
     }
+}
+
+TEST(GraphicsPictures, AJpegShownSmallNeverNeedsItsFullSize)
+{
+    // 2048 x 1536: 12 MB of pixels at its full size, 192 kB at an eighth.
+    const Bytes jpeg = EncodeJpeg(2048, 1536, 3, 80, [](int x, int y) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77};
+    });
+    const auto box = [](tk::Size) { return tk::Size{100, 75}; };
+    const int boxedMb = testsupport::PeakMbOf([&] { tk::DecodeJpeg(jpeg.data(), jpeg.size(), box); });
+    const int wholeMb = testsupport::PeakMbOf([&] { tk::DecodeJpeg(jpeg.data(), jpeg.size()); });
+    EXPECT_GE(boxedMb, 0);
+    EXPECT_LT(boxedMb, 4);
+    EXPECT_GE(wholeMb, 12);  // the measure sees a full-size decoding
 }
 
 TEST(GraphicsPictures, BrokenJpegRaisesPictureError)
