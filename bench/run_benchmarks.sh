@@ -84,7 +84,10 @@ micro() {
 micro picture_bench BM_JpegDecode512 "JPEG decode, 512 x 384 picture"
 micro picture_bench BM_JpegDecodeAndScale512/400 "JPEG decode + scale to 400 x 300"
 micro picture_bench BM_JpegDecodeAndScale512/800 "JPEG decode + scale to 800 x 600"
+micro picture_bench BM_JpegDecodeAndScale2048 "JPEG 2048 x 1536 decoded into 400 x 300"
+micro picture_bench BM_Scale512/400 "Scaling step alone, 512 x 384 to 400 x 300"
 micro definition_bench BM_DefinitionLoad400 "Definition-file load, 400 nouns"
+micro definition_bench BM_DefinitionLoadOneSection40000 "Definition-file load, one section of 40,000 nouns"
 micro definition_bench BM_DefinitionLoadArchive "Definition-file load, the archive's own"
 micro definition_bench BM_MissingResources400 "Missing-resource check, 400 nouns"
 
