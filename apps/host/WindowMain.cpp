@@ -12,12 +12,14 @@
 #include "WindowTexts.h"
 #include "platform/Files.h"
 #include "toolkit/Application.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/SdlBackend.h"
 
 namespace host {
 
 int RunWindow(const HostOptions& o)
 {
+    tk::FontEngine::PrepareFontconfig();  // goes on while the module and the store open
     EnsureAppData();
     std::unique_ptr<ModuleLibrary> module;
     try {

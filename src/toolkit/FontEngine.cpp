@@ -6,9 +6,13 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <fstream>
+#include <future>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 #include <tuple>
+#include <vector>
 
 #include "platform/Cp1250.h"
 
@@ -20,6 +24,25 @@ namespace {
 // step upwards, and a size of 0 or less cannot be opened.
 constexpr int kMinPoints = 1;
 constexpr int kMaxPoints = 1000;
+
+/// fontconfig reads all of its configuration once per process, most of a
+/// start-up's font work: begun on a thread of its own, so that the rest of
+/// the start-up goes on beside it; every lookup waits for it first.
+std::shared_future<void> FontconfigSetUp()
+{
+    static const std::shared_future<void> ready = []() -> std::shared_future<void> {
+        try {
+            return std::async(std::launch::async, [] { FcInit(); }).share();
+        } catch (const std::system_error&) {
+            // No thread to spare: set up here and now.
+            FcInit();
+            std::promise<void> done;
+            done.set_value();
+            return done.get_future().share();
+        }
+    }();
+    return ready;
+}
 
 struct Resolved {
     std::string file;
@@ -33,15 +56,42 @@ struct FontEngine::Impl {
     bool ttfReady = false;
     std::map<std::tuple<std::string, bool, bool>, Resolved> families;
     std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> opened;
+    // The bytes of every font file opened, read once: fitting a text opens a
+    // face at many sizes, and each from memory needs no file reading. They
+    // outlive the fonts opened from them.
+    std::map<std::string, std::vector<char>> files;
 
     Resolved Resolve(const std::string& family, bool bold, bool italic);
+    TTF_Font* OpenFile(const std::string& file, int points);
 };
+
+TTF_Font* FontEngine::Impl::OpenFile(const std::string& file, int points)
+{
+    auto it = files.find(file);
+    if (it == files.end()) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::vector<char> bytes;
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size > 0 && size < (std::streamoff{1} << 30)) {
+            bytes.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            if (!in.read(bytes.data(), size))
+                bytes.clear();
+        }
+        it = files.emplace(file, std::move(bytes)).first;
+    }
+    if (it->second.empty())
+        return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return source ? TTF_OpenFontDPIRW(source, 1, points, 96, 96) : nullptr;
+}
 
 Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool italic)
 {
     const auto key = std::make_tuple(family, bold, italic);
     if (auto it = families.find(key); it != families.end())
         return it->second;
+    FontconfigSetUp().wait();
 
     Resolved result;
     FcPattern* pattern = FcPatternBuild(nullptr,
@@ -75,6 +125,7 @@ Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool it
 
 FontEngine::FontEngine() : impl_(std::make_unique<Impl>())
 {
+    PrepareFontconfig();
     // SDL_ttf counts its initialisations, so every engine takes one of its
     // own and gives it back in its destructor.
     impl_->ttfReady = TTF_Init() == 0;
@@ -88,6 +139,11 @@ FontEngine::~FontEngine()
     impl_->opened.clear();
     if (impl_->ttfReady)
         TTF_Quit();
+}
+
+void FontEngine::PrepareFontconfig()
+{
+    FontconfigSetUp();
 }
 
 std::string FontEngine::ResolveFamily(const std::string& family, bool bold, bool italic)
@@ -107,13 +163,13 @@ _TTF_Font* FontEngine::Open(const Font& font)
     TTF_Font* opened = nullptr;
     Resolved resolved = impl_->Resolve(font.name, font.bold, font.italic);
     if (!resolved.file.empty())
-        opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+        opened = impl_->OpenFile(resolved.file, points);
     if (!opened) {
         // A family that resolves to nothing usable falls back to fontconfig's
         // default sans face, so that text is still measured and drawn.
         resolved = impl_->Resolve("sans-serif", font.bold, font.italic);
         if (!resolved.file.empty())
-            opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+            opened = impl_->OpenFile(resolved.file, points);
     }
     if (opened) {
         // Bold or italic asked of a family without such a face is synthesised.
