@@ -6,13 +6,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <map>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
-#include <vector>
 
 #include "platform/Cp1250.h"
 
@@ -56,35 +54,9 @@ struct FontEngine::Impl {
     bool ttfReady = false;
     std::map<std::tuple<std::string, bool, bool>, Resolved> families;
     std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> opened;
-    // The bytes of every font file opened, read once: fitting a text opens a
-    // face at many sizes, and each from memory needs no file reading. They
-    // outlive the fonts opened from them.
-    std::map<std::string, std::vector<char>> files;
 
     Resolved Resolve(const std::string& family, bool bold, bool italic);
-    TTF_Font* OpenFile(const std::string& file, int points);
 };
-
-TTF_Font* FontEngine::Impl::OpenFile(const std::string& file, int points)
-{
-    auto it = files.find(file);
-    if (it == files.end()) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        std::vector<char> bytes;
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-        if (size > 0 && size < (std::streamoff{1} << 30)) {
-            bytes.resize(static_cast<size_t>(size));
-            in.seekg(0);
-            if (!in.read(bytes.data(), size))
-                bytes.clear();
-        }
-        it = files.emplace(file, std::move(bytes)).first;
-    }
-    if (it->second.empty())
-        return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
-    return source ? TTF_OpenFontDPIRW(source, 1, points, 96, 96) : nullptr;
-}
 
 Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool italic)
 {
@@ -163,13 +135,13 @@ _TTF_Font* FontEngine::Open(const Font& font)
     TTF_Font* opened = nullptr;
     Resolved resolved = impl_->Resolve(font.name, font.bold, font.italic);
     if (!resolved.file.empty())
-        opened = impl_->OpenFile(resolved.file, points);
+        opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
     if (!opened) {
         // A family that resolves to nothing usable falls back to fontconfig's
         // default sans face, so that text is still measured and drawn.
         resolved = impl_->Resolve("sans-serif", font.bold, font.italic);
         if (!resolved.file.empty())
-            opened = impl_->OpenFile(resolved.file, points);
+            opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
     }
     if (opened) {
         // Bold or italic asked of a family without such a face is synthesised.
