@@ -105,7 +105,7 @@ screen() {
   local line wall=real_time cpu=cpu_ms
   [ -n "${4:-}" ] && { wall=window_ms; cpu=window_cpu_ms; }
   line=$(awk -F, -v n="\"$name\"" -v w="$wall" -v c="$cpu" '
-    NR == 1 || $1 == "name" { for (i = 1; i <= NF; ++i) col[$i] = i; next }
+    NR == 1 || $1 == "name" { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); col[h] = i }; next }
     $1 == n && $col["error_occurred"] == "" && $col[w] != "" { printf "%.3f %s\t%.3f", $col[w], $col["time_unit"], $col[c] }' "$work/screen.csv")
   if [ -z "$line" ]; then
     row "$title" "failed" "screen_bench $name gave no figure"
