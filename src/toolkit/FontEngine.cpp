@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
@@ -24,22 +25,31 @@ constexpr int kMinPoints = 1;
 constexpr int kMaxPoints = 1000;
 
 /// fontconfig reads all of its configuration once per process, most of a
-/// start-up's font work: begun on a thread of its own, so that the rest of
-/// the start-up goes on beside it; every lookup waits for it first.
-std::shared_future<void> FontconfigSetUp()
+/// start-up's font work. A program may have it begun on a thread of its own
+/// (FontEngine::PrepareFontconfig), so that the rest of its start-up goes on
+/// beside it; every lookup then waits for it first. Otherwise the first
+/// lookup sets fontconfig up itself.
+struct FontconfigStart {
+    std::mutex mutex;
+    std::shared_future<void> ready;
+};
+
+FontconfigStart& TheFontconfigStart()
 {
-    static const std::shared_future<void> ready = []() -> std::shared_future<void> {
-        try {
-            return std::async(std::launch::async, [] { FcInit(); }).share();
-        } catch (const std::system_error&) {
-            // No thread to spare: set up here and now.
-            FcInit();
-            std::promise<void> done;
-            done.set_value();
-            return done.get_future().share();
-        }
-    }();
-    return ready;
+    static FontconfigStart start;
+    return start;
+}
+
+void WaitForFontconfig()
+{
+    FontconfigStart& start = TheFontconfigStart();
+    std::shared_future<void> ready;
+    {
+        const std::lock_guard<std::mutex> lock(start.mutex);
+        ready = start.ready;
+    }
+    if (ready.valid())
+        ready.wait();
 }
 
 struct Resolved {
@@ -63,7 +73,7 @@ Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool it
     const auto key = std::make_tuple(family, bold, italic);
     if (auto it = families.find(key); it != families.end())
         return it->second;
-    FontconfigSetUp().wait();
+    WaitForFontconfig();
 
     Resolved result;
     FcPattern* pattern = FcPatternBuild(nullptr,
@@ -97,7 +107,6 @@ Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool it
 
 FontEngine::FontEngine() : impl_(std::make_unique<Impl>())
 {
-    PrepareFontconfig();
     // SDL_ttf counts its initialisations, so every engine takes one of its
     // own and gives it back in its destructor.
     impl_->ttfReady = TTF_Init() == 0;
@@ -115,7 +124,15 @@ FontEngine::~FontEngine()
 
 void FontEngine::PrepareFontconfig()
 {
-    FontconfigSetUp();
+    FontconfigStart& start = TheFontconfigStart();
+    const std::lock_guard<std::mutex> lock(start.mutex);
+    if (start.ready.valid())
+        return;
+    try {
+        start.ready = std::async(std::launch::async, [] { FcInit(); }).share();
+    } catch (const std::system_error&) {
+        // No thread to spare: the first lookup sets fontconfig up.
+    }
 }
 
 std::string FontEngine::ResolveFamily(const std::string& family, bool bold, bool italic)

@@ -16,7 +16,6 @@ namespace tk {
 
 class FontEngine {
 public:
-    /// Starts fontconfig's one set-up of the process (see PrepareFontconfig).
     FontEngine();
     ~FontEngine();
     FontEngine(const FontEngine&) = delete;
@@ -31,9 +30,10 @@ public:
     /// The opened font for drawing (cached by file, size and style); never null
     /// once the engine found any font file.
     _TTF_Font* Open(const Font& font);
-    /// Starts the set-up of fontconfig, once per process, beside whatever the
-    /// caller does next; a program calls it first thing to have its fonts
-    /// ready sooner. Every engine waits for it before its first lookup.
+    /// Starts the set-up of fontconfig (once per process) on a thread, beside
+    /// whatever the caller does next: a program that will show text calls it
+    /// first thing to have its fonts ready sooner. Every engine waits for it
+    /// before its first lookup.
     static void PrepareFontconfig();
 
     /// The font file that a family name resolves to (looked up once per
