@@ -65,9 +65,9 @@ cpuOver() {  # the CPU seconds of the host over $1 seconds
   after=$(ticks)
   awk -v a="$after" -v b="$before" -v hz="$hz" 'BEGIN { printf "%.3f", (a - b) / hz }'
 }
-# Bytes of a window's picture that are not zero: a drawn window has far
-# more than the dump's header.
-drawnBytes() { xwd -id "$1" -silent 2>/dev/null | tr -d '\0' | wc -c; }
+# Whether a window's picture has a pixel that is not black (past the dump's
+# header and colour map); stops reading at the first one.
+drawn() { [ "$(xwd -id "$1" -silent 2>/dev/null | tail -c +16385 | tr -d '\0' | head -c 1 | wc -c)" -eq 1 ]; }
 startHost() {
   "$host" "$@" --program-dir "$programDir" --data "$work/data" >"$work/stdout" 2>"$work/stderr" &
   host_pid=$!
@@ -82,7 +82,7 @@ findWindow() {  # the host's window, waiting up to 30 s
   for _ in $(seq 3000); do
     wid=$(xdotool search --onlyvisible --name "^Tarnilo" 2>/dev/null | head -n 1 || true)
     [ -n "$wid" ] && { echo "$wid"; return; }
-    sleep 0.01
+    sleep 0.002
   done
 }
 
@@ -94,8 +94,8 @@ if [ "$mode" = start ]; then
     wid=$(findWindow)
     [ -n "$wid" ] || { echo "no host window"; cat "$work/stderr"; exit 1; }
     for _ in $(seq 3000); do
-      [ "$(drawnBytes "$wid")" -gt 100000 ] && break
-      sleep 0.005
+      drawn "$wid" && break
+      sleep 0.002
     done
     times+=("$(( ($(nowNs) - start) / 1000000 ))")
     stopHost
