@@ -56,7 +56,11 @@ material:
 # Every fuzz/<name>_fuzz.cpp is a libFuzzer target, built with clang and the
 # sanitizers, and run for FUZZ_TIME seconds from the seeds in
 # fuzz/corpus/<name>/ (new inputs go to the build folder, not the seeds).
+# The memory limits are the bounds the decoders keep (PictureLimits.h,
+# SoundLimits.h): an input that needs more is a finding. Inputs that once
+# crashed or ran out of memory stay among the seeds.
 FUZZ_TIME    ?= 60
+FUZZ_LIMITS  ?= -rss_limit_mb=1024 -malloc_limit_mb=512
 FUZZ_TARGETS  = $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
 FUZZ_FLAGS    = -fsanitize=fuzzer-no-link
 
@@ -69,7 +73,7 @@ fuzz-smoke:
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts/$$t; \
 		echo "fuzz-smoke: $$t for $(FUZZ_TIME) s"; \
 		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-			$(FUZZ_BUILD)/bin/$$t -max_total_time=$(FUZZ_TIME) -print_final_stats=1 \
+			$(FUZZ_BUILD)/bin/$$t -max_total_time=$(FUZZ_TIME) $(FUZZ_LIMITS) -print_final_stats=1 \
 			-artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ $(FUZZ_BUILD)/corpus/$$t $$seeds; \
 	done
 

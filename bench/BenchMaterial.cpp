@@ -69,14 +69,15 @@ std::vector<uint8_t> ToneWave(int ms, unsigned seed)
     return w;
 }
 
-std::string DefinitionText(int nouns)
+std::string DefinitionText(int nouns, int sections)
 {
+    sections = std::clamp(sections, 1, kLevelSections);
     std::string text;
     int next = 0;
     for (int s = 0; s < kSections; ++s) {
         text += "POZIOM\r\n";
-        if (s >= kLevelSections) continue;
-        const int share = nouns / kLevelSections + (s < nouns % kLevelSections ? 1 : 0);
+        if (s >= sections) continue;
+        const int share = nouns / sections + (s < nouns % sections ? 1 : 0);
         for (int k = 0; k < share; ++k, ++next) text += "1 " + Association(next) + " " + NounWord(next) + "\r\n";
     }
     return text;

@@ -24,8 +24,9 @@ std::vector<uint8_t> PhotoJpeg(int width, int height, unsigned seed);
 std::vector<uint8_t> ToneWave(int ms, unsigned seed);
 
 /// The definition file (CP1250): the 54 section headers with the nouns
-/// spread over the level sections, one association per noun.
-std::string DefinitionText(int nouns);
+/// spread over the first `sections` level sections (at most 23), one
+/// association per noun.
+std::string DefinitionText(int nouns, int sections = 23);
 
 /// The whole archive: the definition file, one picture per noun under
 /// "fot\", the association and the word recording of every noun under

@@ -1,5 +1,6 @@
-// Google Benchmark: the definition file of a full module (400 nouns) read
-// from its archive into the material, and the check of every picture and
+// Google Benchmark: the definition file of a full module (400 nouns) and of
+// one section of 40,000 nouns read from its archive into the material, and
+// the check of every picture and
 // recording it names against the archive. With BENCH_ARCHIVE set to an
 // archive (the sample material), its own definition file is read as well.
 #include <benchmark/benchmark.h>
@@ -20,14 +21,12 @@ namespace {
 
 /// A small archive with the definition file only, in a temporary folder.
 struct DefinitionArchive {
-    DefinitionArchive()
+    explicit DefinitionArchive(const std::string& text = bench::DefinitionText(bench::MaterialSize().nouns))
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "definition_bench_XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
         path = folder + "/kel_Brevanto.dat";
-        bench::MaterialSize size;
         ResDatWriter writer;
-        const std::string text = bench::DefinitionText(size.nouns);
         writer.Add("kel_Brevanto.txt", std::vector<uint8_t>(text.begin(), text.end()));
         std::vector<uint8_t> bytes;
         std::string error;
@@ -65,6 +64,15 @@ void BM_DefinitionLoad400(benchmark::State& state)
     LoadDefinition(state, archive);
 }
 BENCHMARK(BM_DefinitionLoad400)->Unit(benchmark::kMillisecond);
+
+// One section of 40,000 nouns: each line's word is looked up in its section.
+void BM_DefinitionLoadOneSection40000(benchmark::State& state)
+{
+    DefinitionArchive archiveFile(bench::DefinitionText(40000, 1));
+    RESDATFILE archive(archiveFile.path);
+    LoadDefinition(state, archive);
+}
+BENCHMARK(BM_DefinitionLoadOneSection40000)->Unit(benchmark::kMillisecond);
 
 void BM_MissingResources400(benchmark::State& state)
 {

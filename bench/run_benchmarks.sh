@@ -84,7 +84,10 @@ micro() {
 micro picture_bench BM_JpegDecode512 "JPEG decode, 512 x 384 picture"
 micro picture_bench BM_JpegDecodeAndScale512/400 "JPEG decode + scale to 400 x 300"
 micro picture_bench BM_JpegDecodeAndScale512/800 "JPEG decode + scale to 800 x 600"
+micro picture_bench BM_JpegDecodeAndScale2048 "JPEG 2048 x 1536 decoded into 400 x 300"
+micro picture_bench BM_Scale512/400 "Scaling step alone, 512 x 384 to 400 x 300"
 micro definition_bench BM_DefinitionLoad400 "Definition-file load, 400 nouns"
+micro definition_bench BM_DefinitionLoadOneSection40000 "Definition-file load, one section of 40,000 nouns"
 micro definition_bench BM_DefinitionLoadArchive "Definition-file load, the archive's own"
 micro definition_bench BM_MissingResources400 "Missing-resource check, 400 nouns"
 
@@ -98,10 +101,15 @@ screen() {
   fi
   [ -f "$work/screen.csv" ] ||
     "$bin/screen_bench" "$bin/kel_Brevanto.so" "$programDir" 1024x768 --benchmark_format=csv >"$work/screen.csv" 2>/dev/null || true
-  # Mean wall time per iteration, and the counter cpu_ms (the thread's CPU
-  # time for the same work).
-  local line
-  line=$(awk -F, -v n="\"$name\"" '$1 == n && $9 == "" { printf "%.3f %s\t%.3f", $3, $5, $11 }' "$work/screen.csv")
+  # Mean wall time per iteration and the counter cpu_ms (the thread's CPU
+  # time for the same work); with a fourth argument, the counters window_ms
+  # and window_cpu_ms instead (the frame a window paints). Counter columns
+  # are found by their names in the header.
+  local line wall=real_time cpu=cpu_ms
+  [ -n "${4:-}" ] && { wall=window_ms; cpu=window_cpu_ms; }
+  line=$(awk -F, -v n="\"$name\"" -v w="$wall" -v c="$cpu" '
+    NR == 1 || $1 == "name" { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); col[h] = i }; next }
+    $1 == n && $col["error_occurred"] == "" && $col[w] != "" { printf "%.3f %s\t%.3f", $col[w], $col["time_unit"], $col[c] }' "$work/screen.csv")
   if [ -z "$line" ]; then
     row "$title" "failed" "screen_bench $name gave no figure"
     return
@@ -110,25 +118,39 @@ screen() {
 }
 screen BM_PresentTask/iterations:150/manual_time "Presenting one task (draw, picture, layout, fonts)" \
        "the timer step that presents the next task, then a full redraw"
+screen BM_PresentTask/iterations:150/manual_time "Presenting one task, the window's frame" \
+       "the same step, then the frame a window paints (what changed, on a kept surface)" window
 screen BM_KeyLetter/manual_time "Handling one key (letter, refresh, redraw)" \
        "letter key down and up, then a full redraw"
+screen BM_KeyLetter/manual_time "Handling one key, the window's frame" \
+       "the same key, then the frame a window paints (what changed, on a kept surface)" window
 screen BM_Redraw/manual_time "Redrawing the exercise screen (in both above)" \
        "the off-screen renderer drawing the whole 1024 x 768 form"
 screen BM_RedrawKeptRenderer/manual_time "Redrawing it onto a kept renderer" \
        "the same drawing without a new surface per frame, as a window draws"
 
-# --- The host's window and its exercise screen sitting idle in real windows.
-idleHost=$(bash "$here/idle_host_under_xvfb.sh" "$bin/tarnilo-host" "$programDir" 10 2>&1 || true)
-idleRow() {
-  local label=$1 title=$2 line
-  line=$(grep "^$label" <<<"$idleHost" || true)
-  case $line in
-    *"s of CPU time"*) row "$title" "$(sed -E 's/.*: ([0-9.]+) s of CPU time/\1 s/' <<<"$line")" "under Xvfb, bench/idle_host_under_xvfb.sh" ;;
-    *) row "$title" "skipped" "${line:-$(head -n 1 <<<"$idleHost")}" ;;
-  esac
+# --- The whole host process in real windows under Xvfb: start-up, idle
+# windows, keys, memory (bench/host_window_under_xvfb.sh).
+hostRun() {
+  bash "$here/host_window_under_xvfb.sh" "$bin/tarnilo-host" "$programDir" "$@" 2>&1 || true
 }
-idleRow "idle exercise screen" "Idle exercise screen: CPU time over 10 s"
-idleRow "idle host window" "Idle host window: CPU time over 10 s"
+hostRows=$( { hostRun start; hostRun window 10 100; hostRun fullscreen 10 | sed 's/^idle exercise screen/idle full-screen exercise screen/'; } )
+hostRow() {
+  local label=$1 title=$2 how=$3 line
+  line=$(grep "^$label" <<<"$hostRows" | head -n 1 || true)
+  if [ -n "$line" ] && ! grep -q "no training was recorded" <<<"$hostRows"; then
+    row "$title" "${line#*: }" "under Xvfb, bench/host_window_under_xvfb.sh; $how"
+  else
+    row "$title" "skipped" "${line:-$(head -n 1 <<<"$hostRows")}"
+  fi
+}
+hostRow "first window drawn" "Host: start to its first window drawn" "median of 5 starts"
+hostRow "idle host window" "Idle host window: CPU time over 10 s" "all threads, /proc"
+hostRow "idle exercise screen" "Idle exercise screen (1024 x 768 window): CPU over 10 s" "all threads, /proc"
+hostRow "idle full-screen exercise screen" "Idle exercise screen (full screen 1280 x 1024): CPU over 10 s" "all threads, /proc"
+hostRow "one key" "One key in the window (letter + Backspace pairs)" "CPU of all threads per key, idle taken off, 200 keys"
+hostRow "peak memory" "Peak memory of a training in a window" "VmHWM of the host, /proc"
+hostRow "threads" "Threads of the host during a training" "/proc/PID/task"
 
 # --- The table.
 echo

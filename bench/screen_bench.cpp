@@ -1,16 +1,21 @@
 // Google Benchmark: the exercise screen's two hot paths through the loaded
 // module, on a headless application with the off-screen renderer drawing
-// the whole form after each one, as a window redraws it.
+// the whole form after each one.
+//   BM_KeyLetter    one letter key, down and up, written into the current
+//                   cell with the letter list refreshed, then a redraw;
 //   BM_PresentTask  the timer step that ends a judged task and presents the
 //                   next one (noun drawn, picture decoded and scaled, cells
 //                   laid out, fonts fitted), then a redraw;
-//   BM_KeyLetter    one letter key, down and up, written into the current
-//                   cell with the letter list refreshed, then a redraw;
 //   BM_Redraw       the redraw alone, for the share of drawing in the two;
 //   BM_RedrawKeptRenderer  the redraw onto a renderer kept between frames,
 //                   as a window draws.
 // Each iteration is timed by hand (manual time): only the path itself and
-// the redraw count, not the answering and the waiting around it.
+// the redraw count, not the answering and the waiting around it. The two
+// paths also count the frame a window paints instead (the counters
+// window_ms and window_cpu_ms): only what changed, on a surface and with
+// texts kept from frame to frame.
+// The key runs first: it leaves the training as it found it, while each
+// task presented uses up a noun of the training.
 // Usage: screen_bench MODULE PROGRAM_DIR [WxH] [benchmark flags]
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -37,6 +42,7 @@
 #include "platform/DateTime.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/FramePainter.h"
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/Panel.h"
 #include "toolkit/SdlCanvas.h"
@@ -78,10 +84,55 @@ void ReportCpu(benchmark::State& state, double cpuSeconds)
 
 tk::Form* Exercise() { return setup.session->ExerciseForm(); }
 
+/// The frames of the exercise screen as its window paints them: a surface
+/// of the form's size and its painter, kept from frame to frame.
+struct WindowFrames {
+    SDL_Surface* surface = nullptr;
+    std::unique_ptr<tk::FramePainter> painter;
+    ~WindowFrames()
+    {
+        painter.reset();
+        if (surface != nullptr) SDL_FreeSurface(surface);
+    }
+    /// Paints what changed on the exercise form since the last frame.
+    void Paint()
+    {
+        tk::Form& form = *Exercise();
+        if (surface == nullptr || surface->w != form.ClientWidth() || surface->h != form.ClientHeight()) {
+            painter.reset();
+            if (surface != nullptr) SDL_FreeSurface(surface);
+            surface = SDL_CreateRGBSurfaceWithFormat(0, form.ClientWidth(), form.ClientHeight(), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+            painter = std::make_unique<tk::FramePainter>(form.App().Fonts());
+            painter->SetTarget(surface);
+        }
+        benchmark::DoNotOptimize(painter->Paint(form));
+    }
+};
+WindowFrames* frames = nullptr;
+
+/// The mean of the window frames' wall and CPU times, in ms, as counters.
+void ReportWindow(benchmark::State& state, double seconds, double cpuSeconds)
+{
+    if (state.iterations() == 0) return;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = seconds * 1000.0 / n;
+    state.counters["window_cpu_ms"] = cpuSeconds * 1000.0 / n;
+}
+
 std::optional<host::JsonValue> ScreenState()
 {
     tk::Form* form = Exercise();
     return form != nullptr ? host::ParseJson(form->StateJson()) : std::nullopt;
+}
+
+/// The task under way has a word: a training out of nouns shows none.
+bool HasTask()
+{
+    const auto parsed = ScreenState();
+    const host::JsonValue* task = parsed ? parsed->Find("task") : nullptr;
+    const host::JsonValue* word = task ? task->Find("word") : nullptr;
+    return word != nullptr && !word->text.empty();
 }
 
 /// The task's current cell and the letter written in it, from the state.
@@ -167,11 +218,15 @@ bool AnswerCorrectly()
 void BM_PresentTask(benchmark::State& state)
 {
     double cpu = 0;
+    double window = 0;
+    double windowCpu = 0;
     for (auto _ : state) {
         if (!Showing() || !ReachAnswering() || !AnswerCorrectly()) {
-            state.SkipWithError("the training ended or the answer could not be typed");
+            state.SkipWithError(Showing() && !HasTask() ? "the training has no noun left to present"
+                                                        : "the training ended or the answer could not be typed");
             break;
         }
+        frames->Paint();  // the answer's own frame
         // Step timer by timer through the feedback; the step that brings the
         // screen back to state 0 is the one that presents the next task.
         const int64_t limit = setup.backend->Virtual().TickMs() + 60000;
@@ -183,6 +238,11 @@ void BM_PresentTask(benchmark::State& state)
             const double stepCpu = ThreadCpuSeconds() - cpuStart;
             const double step = SecondsSince(start);
             if (StateNumber() == 0) {
+                const auto frameStart = Clock::now();
+                const double frameCpuStart = ThreadCpuSeconds();
+                frames->Paint();
+                window += step + SecondsSince(frameStart);
+                windowCpu += stepCpu + ThreadCpuSeconds() - frameCpuStart;
                 const auto renderStart = Clock::now();
                 const double renderCpuStart = ThreadCpuSeconds();
                 benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
@@ -198,6 +258,7 @@ void BM_PresentTask(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     ReportCpu(state, cpu);
+    ReportWindow(state, window, windowCpu);
 }
 
 void BM_KeyLetter(benchmark::State& state)
@@ -206,19 +267,35 @@ void BM_KeyLetter(benchmark::State& state)
         state.SkipWithError("the screen does not wait for an answer");
         return;
     }
+    if (!HasTask()) {
+        state.SkipWithError("the training has no noun left to write");
+        return;
+    }
     const host::KeyStroke letter{'K', 0, 'k'};
     const int cell = CurrentCursor().cell;
     bool checked = false;
     double cpu = 0;
+    double window = 0;
+    double windowCpu = 0;
+    frames->Paint();  // the screen as it stands
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpuStart = ThreadCpuSeconds();
         setup.app->KeyDown(letter.key, letter.shift);
         setup.app->TypeText("k");
         setup.app->KeyUp(letter.key, letter.shift);
+        const double keySeconds = SecondsSince(start);
+        const double keyCpu = ThreadCpuSeconds() - cpuStart;
+        const auto frameStart = Clock::now();
+        const double frameCpuStart = ThreadCpuSeconds();
+        frames->Paint();
+        window += keySeconds + SecondsSince(frameStart);
+        windowCpu += keyCpu + ThreadCpuSeconds() - frameCpuStart;
+        const auto renderStart = Clock::now();
+        const double renderCpuStart = ThreadCpuSeconds();
         benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
-        state.SetIterationTime(SecondsSince(start));
-        cpu += ThreadCpuSeconds() - cpuStart;
+        state.SetIterationTime(keySeconds + SecondsSince(renderStart));
+        cpu += keyCpu + ThreadCpuSeconds() - renderCpuStart;
         // Untimed: the key's short lock runs out, Backspace takes the
         // cursor back, so that the next letter lands in the same cell.
         if (!checked) {
@@ -231,6 +308,7 @@ void BM_KeyLetter(benchmark::State& state)
         }
         setup.backend->Advance(20);
         Stroke({tk::VK_BACK, 0, 0});
+        frames->Paint();  // Backspace's own frame, untimed
         if (!checked && CurrentCursor().cell != cell) {
             state.SkipWithError("Backspace did not take the cursor back");
             break;
@@ -242,6 +320,7 @@ void BM_KeyLetter(benchmark::State& state)
         }
     }
     ReportCpu(state, cpu);
+    ReportWindow(state, window, windowCpu);
 }
 
 // The redraw alone, of the screen waiting for an answer: the share of the
@@ -350,6 +429,8 @@ int main(int argc, char** argv)
 
         host::ModuleSession session(*module, app);
         setup = {&app, &backend, &session};
+        WindowFrames windowFrames;
+        frames = &windowFrames;
         if (session.Initialize(*hostForm) != 0) {
             std::fprintf(stderr, "screen_bench: the module did not initialise (is the archive in %s?)\n",
                          programDir.c_str());
@@ -388,7 +469,7 @@ int main(int argc, char** argv)
 }
 
 // Manual time: only the path and the redraw are counted.
-BENCHMARK(BM_PresentTask)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 BENCHMARK(BM_KeyLetter)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentTask)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawKeptRenderer)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
-// Arbitrary bytes as a JPEG picture: decoding from memory and, for what
-// decodes, scaling to a smaller and a larger size as a picture control does.
-// A broken picture must raise PictureError and nothing else; a decoded one
-// must have as many pixels as it says.
+// Arbitrary bytes as a JPEG picture: decoding from memory at its full size
+// and at the size a picture box shows it (libjpeg's reduced sizes and the
+// exact step after them), and, for what decodes, scaling a part as a picture
+// control does. A broken picture must raise PictureError and nothing else; a
+// decoded one must have as many pixels as it says.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,6 +12,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // A box of 100 x 75 that keeps the picture's proportions.
+    const tk::PictureFit fit = [](tk::Size full) {
+        const int width = std::min(full.cx, 100);
+        const int height = std::min(full.cy, 75);
+        return full.cx * height > full.cy * width ? tk::Size{width, std::max(1, full.cy * width / full.cx)}
+                                                  : tk::Size{std::max(1, full.cx * height / full.cy), height};
+    };
+    try {
+        const tk::Bitmap boxed = tk::DecodeJpeg(data, size, fit);
+        fuzzcheck::CheckDecodedPicture(boxed);
+        fuzzcheck::Check(boxed.Width() <= 100 && boxed.Height() <= 75);
+    } catch (const tk::PictureError&) {
+    }
     tk::Bitmap picture;
     try {
         picture = tk::DecodeJpeg(data, size);

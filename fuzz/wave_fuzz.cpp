@@ -11,6 +11,7 @@
 #include "platform/DateTime.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SilentSoundPlayer.h"
+#include "platform/SoundLimits.h"
 #include "platform/SoundPlayer.h"
 
 namespace {
@@ -41,8 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Harness harness;
-    const auto info = platform::ParseWave(data, size);
+    const auto info = platform::PlayableWave(data, size);
     if (info) {
+        Check(info->durationMs <= platform::kMaxSoundMs);
         Check(info->dataOffset <= size && info->dataBytes <= size - info->dataOffset);
         Check(info->durationMs >= 0);
     }
@@ -53,9 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(played == info.has_value());
         if (played && wait == platform::SoundWait::Wait)
             Check(harness.clock.TickMs() - before == info->durationMs);
-        // The SDL player takes only the PCM kinds it can convert.
         const bool sdlPlayed = harness.sdl.Play(data, size, wait, "fuzz");
-        Check(!sdlPlayed || played);
+        Check(sdlPlayed == played);
     }
     harness.silent.ClearPlays();
     harness.sdl.Stop();

@@ -12,6 +12,7 @@
 #include "Command.h"
 #include "ToolOutput.h"
 #include "material/CThisScenario.h"
+#include "material/EntryCheck.h"
 #include "platform/Cp1250.h"
 #include "widgets/CClock.h"
 
@@ -34,7 +35,7 @@ private:
     static void Print(const char* kind, const std::string& text) { std::cout << kind << ": " << text << '\n'; }
 };
 
-std::string U(const std::string& cp1250) { return platform::Cp1250ToUtf8(cp1250); }
+std::string U(const std::string& cp1250) { return Shown(cp1250); }
 std::string Quoted(const std::string& cp1250) { return "\"" + U(cp1250) + "\""; }
 std::string AtLine(int line) { return std::string(CThisScenario::DefinitionName) + ":" + std::to_string(line) + ": "; }
 
@@ -98,6 +99,28 @@ std::vector<std::string> ScreenEntries()
     }
     return names;
 }
+
+// The entries the material and the screen use, each once, in the order of
+// their first use: where it is used and the name it is used by.
+class UsedEntries {
+public:
+    struct Entry {
+        int index;
+        std::string where;
+        std::string name;
+    };
+
+    /// The entry at `index` (none when -1), used by that name at `where`.
+    void Use(const std::string& where, const std::string& name, int index)
+    {
+        if (index >= 0 && seen_.insert(index).second) used_.push_back({index, where, name});
+    }
+    const std::vector<Entry>& All() const { return used_; }
+
+private:
+    std::set<int> seen_;
+    std::vector<Entry> used_;
+};
 
 }  // namespace
 
@@ -167,6 +190,26 @@ int RunCheck(const Args& args)
     });
     for (const std::string& name : ScreenEntries()) {
         if (archive.FindEntry(name) < 0) report.Error("missing screen entry " + U(name));
+    }
+
+    // Whatever is there is decoded as the module would show or play it.
+    UsedEntries used;
+    CThisScenario::ForEachResource(archive, sections, [&](size_t s, int k, const std::string& name, int index) {
+        const bool picture = name.size() >= 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+        used.Use(AtLine(lineOfNoun[{static_cast<int>(s), k}]) + (picture ? "picture " : "recording "), name, index);
+    });
+    for (size_t s = 0; s < sections.size(); ++s) {
+        for (int k = 0; k < sections[s].NounCount(); ++k) {
+            const std::string& word = sections[s].nouns[k].word;
+            for (const std::string& name : {"wav\\_odmiana_rzeczownikow\\" + word + ".wav", "wav\\" + word + ".wav"}) {
+                used.Use(AtLine(lineOfNoun[{static_cast<int>(s), k}]) + "recording ", name, archive.FindEntry(name));
+            }
+        }
+    }
+    for (const std::string& name : ScreenEntries()) used.Use("screen entry ", name, archive.FindEntry(name));
+    for (const auto& use : used.All()) {
+        const std::string problem = EntryProblem(archive, use.index);
+        if (!problem.empty()) report.Error(use.where + U(use.name) + ": " + problem);
     }
 
     std::cout << report.errors << " errors, " << report.warnings << " warnings\n";

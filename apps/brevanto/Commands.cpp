@@ -15,7 +15,10 @@ const std::vector<Command>& AllCommands()
          "left to be derived from its extension when the archive is read.\n"
          "A name with no code page 1250 form, two names that differ only in case, or\n"
          "a directory larger than 262144 bytes is an error, and then nothing is\n"
-         "written: the archive is written to a temporary file and renamed at the end.\n",
+         "written: the archive is written to a temporary file and renamed at the end.\n"
+         "Symbolic links are not followed out of DIR: a link to a file inside DIR is\n"
+         "packed with that file's bytes; a link to anything outside DIR, and a link to\n"
+         "a folder, is skipped with a warning on stderr.\n",
          RunPack},
         {"list", "list the entries of an archive",
          "usage: brevanto list ARCHIVE\n"
@@ -23,7 +26,9 @@ const std::vector<Command>& AllCommands()
          "Prints one line per entry in the order the module holds them (sorted by\n"
          "the lower-cased name): kind, offset, size and name, separated by tabs,\n"
          "the name lower-cased as the module holds it, in UTF-8. Kinds: 1 text,\n"
-         "2 JPEG, 3 wave sound, 4 bitmap, 255 unknown. An archive that cannot be\n"
+         "2 JPEG, 3 wave sound, 4 bitmap, 255 unknown. Control characters of names\n"
+         "are shown as \\xNN (\\u00NN from U+0080 to U+009F), here and in every text\n"
+         "the tool prints. An archive that cannot be\n"
          "opened or is rejected gives a message on stderr and exit status 1.\n",
          RunList},
         {"extract", "write the bytes of one entry",
@@ -31,7 +36,9 @@ const std::vector<Command>& AllCommands()
          "\n"
          "Writes the bytes of the entry NAME (UTF-8, \"\\\" between folders, case\n"
          "ignored as the module ignores it) to stdout, or to FILE with -o.\n"
-         "An absent entry gives a message on stderr and exit status 1.\n",
+         "FILE is written through a temporary file renamed at the end; FILE may not\n"
+         "be ARCHIVE itself (by any path or link). An absent entry, or FILE naming\n"
+         "the archive, gives a message on stderr and exit status 1.\n",
          RunExtract},
         {"material", "print the material as the module loads it",
          "usage: brevanto material ARCHIVE\n"
@@ -58,7 +65,11 @@ const std::vector<Command>& AllCommands()
          "written, nouns without a description, the number of sections against the 54\n"
          "the module draws from, missing or empty sections, missing pictures and\n"
          "recordings (and of the words, as warnings), and missing bitmaps and prompt\n"
-         "sounds of the screen. Lines begin with \"error:\" (would stop or spoil a\n"
+         "sounds of the screen; then every picture, recording and bitmap the material\n"
+         "and the screen use is decoded as the module does, and each that fails is an\n"
+         "error naming the entry and why (not a JPEG, cut off, too large for its\n"
+         "data, an unsupported WAVE format, a rate out of range, longer than 2\n"
+         "minutes...). Lines begin with \"error:\" (would stop or spoil a\n"
          "training) or \"warning:\" (material lost or never used); the last line counts\n"
          "them. Exit status 0 when there is no error, 1 otherwise.\n",
          RunCheck},

@@ -1,5 +1,6 @@
 // brevanto extract ARCHIVE NAME [-o FILE]: one entry's bytes, looked up as
-// the module looks names up.
+// the module looks names up. FILE is written through a temporary file and
+// is never the archive itself.
 #include <cstdio>
 #include <iostream>
 
@@ -29,6 +30,10 @@ int RunExtract(const Args& args)
     const std::string& path = positional[0];
     const std::string& name = positional[1];
 
+    // Writing the entry over the archive it comes from would destroy the archive.
+    if (!output.empty() && platform::SameFile(output, path))
+        return Fail(output + ": is the archive being read; choose another FILE");
+
     RESDATFILE archive(path);
     if (archive.Status() != 0)
         return Fail(path + ": " + archive.FailureReason());
@@ -41,9 +46,9 @@ int RunExtract(const Args& args)
         return Fail(path + ": the entry \"" + name + "\" cannot be read in full");
 
     if (!output.empty()) {
-        if (!platform::WriteWholeFile(output, bytes))
-            return Fail(output + ": cannot be written");
-        return ExitOk;
+        const std::string error =
+            platform::ReplaceFile(output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return error.empty() ? ExitOk : Fail(error);
     }
     if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) ||
         std::fflush(stdout) != 0)

@@ -4,7 +4,7 @@
 #include "Command.h"
 #include "ToolOutput.h"
 #include "material/ResDatFile.h"
-#include "platform/Cp1250.h"
+#include "platform/Utf8.h"
 
 namespace brevanto {
 
@@ -17,9 +17,9 @@ int RunList(const Args& args)
         return Fail(args[0] + ": " + archive.FailureReason());
     for (const FILEENTRY& e : archive.Entries())
         std::cout << static_cast<int>(e.kind) << '\t' << e.offset << '\t' << e.size << '\t'
-                  << platform::Cp1250ToUtf8(e.name) << '\n';
+                  << Shown(e.name) << '\n';
     if (archive.SkippedEntries() > 0)
-        std::cerr << "brevanto: " << args[0] << ": " << archive.SkippedEntries()
+        std::cerr << "brevanto: " << platform::EscapeControls(args[0]) << ": " << archive.SkippedEntries()
                   << " entries point outside the file and were left out\n";
     return std::cout.flush() ? ExitOk : ExitFailure;
 }

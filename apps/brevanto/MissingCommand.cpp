@@ -8,6 +8,7 @@
 #include "log/Log.h"
 #include "material/CThisScenario.h"
 #include "platform/Cp1250.h"
+#include "platform/Utf8.h"
 
 namespace brevanto {
 
@@ -21,7 +22,8 @@ int RunMissing(const Args& args)
     if (!CThisScenario::ReadMaterial(archive, sections, nullptr))
         return Fail(args[0] + ": the material does not load (no kel_Brevanto.txt or a read error)");
     const std::string line = Log::Transform(CThisScenario::MissingResourcesText(archive, sections));
-    std::cout << platform::Cp1250ToUtf8(line) << '\n';
+    // The report's own line breaks and tabs stay; other control bytes of names are shown escaped.
+    std::cout << platform::EscapeControls(platform::Cp1250ToUtf8(line), "\t\n") << '\n';
     return std::cout.flush() ? ExitOk : ExitFailure;
 }
 

@@ -1,12 +1,7 @@
 // brevanto pack OUT.dat DIR: one archive entry per file under DIR, written
 // to a temporary file that replaces OUT.dat only when everything succeeded.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// Symbolic links are packed only when they lead to a file inside DIR.
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -42,38 +37,21 @@ std::optional<std::string> ArchiveName(const fs::path& relative)
     return cp;
 }
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
+/// Where a symbolic link under `dir` leads, when that is a regular file
+/// inside `dir` (links are never followed out of the packed folder).
+std::optional<fs::path> TargetInside(const fs::path& link, const fs::path& dir)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-/// Writes next to `out` under a temporary name and renames it into place.
-std::string WriteAtomically(const fs::path& out, const std::vector<uint8_t>& bytes)
-{
-    const fs::path folder = out.has_parent_path() ? out.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + out.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return std::string("cannot create a file in ") + folder.string() + ": " + std::strerror(errno);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), out.c_str()) == 0)
-        return {};
-    const std::string reason = std::strerror(ok ? errno : writeErrno);
-    ::unlink(temp.c_str());
-    return "cannot write " + out.string() + ": " + reason;
+    std::error_code ec;
+    const fs::path target = fs::canonical(link, ec);
+    if (ec || !fs::is_regular_file(target, ec))
+        return std::nullopt;
+    const fs::path root = fs::canonical(dir, ec);
+    if (ec)
+        return std::nullopt;
+    const fs::path relative = target.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    return target;
 }
 
 }  // namespace
@@ -91,8 +69,17 @@ int RunPack(const Args& args)
     std::vector<PackedFile> files;
     std::map<std::string, std::string> lowerNames;  // lower-cased name -> file, to catch clashes
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec))
+        fs::path source = it->path();
+        if (it->is_symlink(ec)) {
+            const std::optional<fs::path> target = TargetInside(it->path(), dir);
+            if (!target) {
+                Warn(it->path().string() + ": a symbolic link to something outside the folder or to a folder; skipped");
+                continue;
+            }
+            source = *target;
+        } else if (!it->is_regular_file(ec)) {
             continue;
+        }
         // An earlier archive inside the folder is not packed into itself. An
         // OUT that cannot be looked up is not in the folder; writing it fails
         // later with the reason.
@@ -107,7 +94,7 @@ int RunPack(const Args& args)
         if (!inserted)
             return Fail(it->path().string() + ": the name differs from " + clash->second +
                         " only in case, and the archive ignores case");
-        files.push_back({*name, it->path()});
+        files.push_back({*name, source});
     }
     if (ec)
         return Fail(dir.string() + ": " + ec.message());
@@ -127,7 +114,7 @@ int RunPack(const Args& args)
     std::string error;
     if (!writer.Build(bytes, error))
         return Fail(out.string() + ": " + error);
-    error = WriteAtomically(out, bytes);
+    error = platform::ReplaceFile(out.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!error.empty())
         return Fail(error);
     std::cout << "packed " << files.size() << " entries into " << out.string() << '\n';

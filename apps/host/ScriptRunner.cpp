@@ -13,10 +13,12 @@
 #include "NumberText.h"
 #include "StateDump.h"
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/Panel.h"
+#include "toolkit/PngWriter.h"
 
 namespace host {
 
@@ -500,6 +502,10 @@ bool ScriptRunner::Dump(const std::string&, const std::vector<std::string>&)
 bool ScriptRunner::Screenshot(const std::string& line, const std::vector<std::string>&)
 {
     const std::string path = RestAfter(line, 1);
+    // A screenshot replaces only an earlier screenshot, never another file.
+    if (platform::PathExists(path) && !(platform::FileExists(path) && tk::IsPngFile(path))) {
+        return Fail("screenshot: " + path + " exists and is not a PNG file; it is left as it is");
+    }
     if (!tk::RenderToPng(Front(), path)) {
         return Fail("screenshot: cannot write " + path);
     }

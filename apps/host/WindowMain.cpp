@@ -17,6 +17,7 @@
 #include "platform/SdlSoundPlayer.h"
 #include "tarnilo/Version.h"
 #include "toolkit/Application.h"
+#include "toolkit/FontEngine.h"
 #include "toolkit/SdlBackend.h"
 #include "toolkit/SdlVideoDriverCheck.h"
 
@@ -24,6 +25,7 @@ namespace host {
 
 int RunWindow(const HostOptions& o)
 {
+    tk::FontEngine::PrepareFontconfig();  // goes on while the module and the store open
     EnsureAppData();
     std::unique_ptr<ModuleLibrary> module;
     try {

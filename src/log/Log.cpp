@@ -65,6 +65,9 @@ void Log::SetUp(std::string_view moduleName) const
 void Log::RemoveOld(std::string_view moduleName) const
 {
     const std::string folder = ModuleFolder(moduleName);
+    // Only our own files in our own folder: nothing through a link in place
+    // of the log folders, and only regular files (never links) in them.
+    if (platform::IsSymbolicLink(LogRoot(BaseFolder())) || platform::IsSymbolicLink(folder)) return;
     const platform::TDateTime today = app_.Clock().Date();
     for (const platform::FoundFile& file : platform::FindFiles(folder, "*.log")) {
         if (today - file.lastWrite > KeepDays) platform::DeleteFile(platform::JoinPath(folder, file.name));
@@ -95,7 +98,7 @@ void Log::Write(std::string_view text, std::string_view moduleName) const
     if (!platform::FolderExists(folder)) return;
     const std::string stamp = platform::TimeToStr(app_.Clock().Time(), app_.Formats());
     // Line feeds inside the text stay single bytes, so only the line's own
-    // end is CR LF. A file that cannot be opened (locked, no rights) loses
-    // the line.
+    // end is CR LF. A file that cannot be opened (locked, no rights, a
+    // symbolic link in its place) loses the line.
     platform::AppendLine(DayFile(moduleName), stamp + " > " + Transform(text, moduleName));
 }

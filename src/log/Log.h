@@ -24,7 +24,8 @@ public:
     /// Creates the log root and the module log folder where they are missing
     /// (one level each, nothing above the log root).
     void SetUp(std::string_view moduleName = ModuleName) const;
-    /// Deletes the module's "*.log" files older than KeepDays.
+    /// Deletes the module's "*.log" files older than KeepDays: regular files
+    /// directly in the module folder, nothing when a log folder is a link.
     void RemoveOld(std::string_view moduleName = ModuleName) const;
     /// Appends "time > text" to the file of the day; the text is CP1250.
     void Write(std::string_view text, std::string_view moduleName = ModuleName) const;

@@ -55,15 +55,33 @@ const std::string& CRzeczownik::DescriptionSound(int index) const
     return d ? d->soundPath : EmptyText;
 }
 
-void CPoziom::Clear() { nouns.clear(); }
+void CPoziom::Clear()
+{
+    nouns.clear();
+    byWord.clear();
+    indexed = 0;
+}
 
 void CPoziom::AddNoun(const CRzeczownik& noun) { nouns.push_back(noun); }
 
 void CPoziom::AddDescriptionToWord(const CRzeczownik& noun, const COpis& description)
 {
-    for (CRzeczownik& n : nouns) {
-        if (n.word == noun.word) n.AddDescription(description);
+    // A small section is walked; a large one is looked up in its index.
+    if (nouns.size() <= SmallSection) {
+        for (CRzeczownik& n : nouns) {
+            if (n.word == noun.word) n.AddDescription(description);
+        }
+        return;
     }
+    if (indexed > nouns.size()) {
+        byWord.clear();
+        indexed = 0;
+    }
+    for (; indexed < nouns.size(); ++indexed) byWord[nouns[indexed].word].push_back(indexed);
+    const auto found = byWord.find(noun.word);
+    if (found == byWord.end()) return;
+    // In the order of the section, as the walk goes.
+    for (const size_t i : found->second) nouns[i].AddDescription(description);
 }
 
 int CPoziom::NounCount() const { return static_cast<int>(nouns.size()); }

@@ -4,7 +4,9 @@
 // of range fall back to 0, empty containers to an empty value.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// One description: the association text and the virtual path of its
@@ -49,4 +51,13 @@ public:
     CRzeczownik GetNoun(int index) const;
 
     std::vector<CRzeczownik> nouns;
+
+private:
+    /// Up to this many nouns a walk over the section is quicker than an index.
+    static constexpr size_t SmallSection = 64;
+    /// The positions of the nouns of each word, so that a line's word is
+    /// found without a walk over the section; it catches up with `nouns`
+    /// whenever it is used (nouns are added at the end, words not changed).
+    std::unordered_map<std::string, std::vector<size_t>> byWord;
+    size_t indexed = 0;
 };

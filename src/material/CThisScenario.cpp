@@ -94,26 +94,31 @@ bool CThisScenario::ReadMaterial(RESDATFILE& archive, std::vector<CPoziom>& sect
     return true;
 }
 
-void CThisScenario::FindMissingResources(const RESDATFILE& archive, const std::vector<CPoziom>& sections,
-                                         const MissingHandler& missing)
+void CThisScenario::ForEachResource(const RESDATFILE& archive, const std::vector<CPoziom>& sections,
+                                   const ResourceHandler& resource)
 {
+    const auto either = [&](size_t s, int k, const std::string& name, std::string_view from, std::string_view to) {
+        const int index = archive.FindEntry(name);
+        if (index >= 0) return resource(s, k, name, index);
+        const std::string fallback = ReplaceAll(name, from, to);
+        resource(s, k, fallback, archive.FindEntry(fallback));
+    };
     for (size_t s = 0; s < sections.size(); ++s) {
         const CPoziom& section = sections[s];
         for (int k = 0; k < section.NounCount(); ++k) {
             const CRzeczownik noun = section.GetNoun(k);
-            const std::string picture = "v:\\" + noun.pictureName + ".jpg";
-            if (archive.FindEntry(picture) < 0) {
-                const std::string fallback = ReplaceAll(picture, "v:\\", "fot\\");
-                if (archive.FindEntry(fallback) < 0) missing(s, k, fallback);
-            }
-            for (int d = 0; d < noun.DescriptionCount(); ++d) {
-                const std::string& sound = noun.DescriptionSound(d);
-                if (archive.FindEntry(sound) >= 0) continue;
-                const std::string fallback = ReplaceAll(sound, "w:\\", "wav\\");
-                if (archive.FindEntry(fallback) < 0) missing(s, k, fallback);
-            }
+            either(s, k, "v:\\" + noun.pictureName + ".jpg", "v:\\", "fot\\");
+            for (int d = 0; d < noun.DescriptionCount(); ++d) either(s, k, noun.DescriptionSound(d), "w:\\", "wav\\");
         }
     }
+}
+
+void CThisScenario::FindMissingResources(const RESDATFILE& archive, const std::vector<CPoziom>& sections,
+                                         const MissingHandler& missing)
+{
+    ForEachResource(archive, sections, [&missing](size_t s, int k, const std::string& name, int index) {
+        if (index < 0) missing(s, k, name);
+    });
 }
 
 std::string CThisScenario::MissingResourcesText(const RESDATFILE& archive, const std::vector<CPoziom>& sections)

@@ -51,6 +51,13 @@ public:
     /// observer sees every line's outcome.
     static bool ReadMaterial(RESDATFILE& archive, std::vector<CPoziom>& sections, const Log* log,
                              const DefinitionParser::Observer& observer = {});
+    /// Calls `resource` for every picture and recording of the material, in
+    /// material order, with the section and noun positions (from 0), the
+    /// name the archive holds it under (the fallback name when neither) and
+    /// its archive index (-1 when the archive holds neither name).
+    using ResourceHandler = std::function<void(size_t section, int noun, const std::string& name, int index)>;
+    static void ForEachResource(const RESDATFILE& archive, const std::vector<CPoziom>& sections,
+                                const ResourceHandler& resource);
     /// Calls `missing` for every picture and recording of the material that
     /// the archive holds under neither of its names, in material order, with
     /// the section and noun positions (from 0) and the fallback name.

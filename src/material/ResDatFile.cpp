@@ -184,7 +184,10 @@ int RESDATFILE::LoadJpgEntry(int index, tk::Image& image)
     std::vector<uint8_t> bytes;
     if (!ReadEntry(index, bytes) && (index < 0 || static_cast<size_t>(index) >= entries.size()))
         throw tk::PictureError("no such archive entry");
-    image.SetPicture(tk::DecodeJpeg(bytes.data(), bytes.size()));
+    // Decoded at the size the control shows it now; a picture is loaded for
+    // each task, and a box that grows later shows it at that size.
+    image.SetPicture(
+        tk::DecodeJpeg(bytes.data(), bytes.size(), [&image](tk::Size full) { return image.DrawnSize(full); }));
     return 1;
 }
 

@@ -72,7 +72,8 @@ public:
     /// ANSI lower-casing does it, nothing else), or -1.
     int FindEntry(std::string_view name) const;
 
-    /// Decodes the entry as JPEG into the control's picture; returns 1.
+    /// Decodes the entry as JPEG into the control's picture, at the size the
+    /// control draws it (JpegDecoder.h); returns 1.
     /// A decoding error (tk::PictureError) propagates to the caller.
     int LoadJpgEntry(int index, tk::Image& image);
     /// Decodes the entry as a Windows bitmap into the control's picture;

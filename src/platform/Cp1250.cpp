@@ -50,6 +50,33 @@ constexpr CasePair PolishPairs[] = {
     {0xAF, 0xBF},  // Z dot
 };
 
+// Both case mappings of every byte, made once at compile time from A-Z and
+// the Polish pairs: a lookup per character instead of a scan of the pairs.
+struct CaseTable {
+    unsigned char lower[256];
+    unsigned char upper[256];
+};
+
+constexpr CaseTable MakeCaseTable()
+{
+    CaseTable t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        t.lower[b] = static_cast<unsigned char>(b);
+        t.upper[b] = static_cast<unsigned char>(b);
+    }
+    for (unsigned b = 'A'; b <= 'Z'; ++b) {
+        t.lower[b] = static_cast<unsigned char>(b + ('a' - 'A'));
+        t.upper[b + ('a' - 'A')] = static_cast<unsigned char>(b);
+    }
+    for (const CasePair& p : PolishPairs) {
+        t.lower[p.upper] = p.lower;
+        t.upper[p.lower] = p.upper;
+    }
+    return t;
+}
+
+constexpr CaseTable CaseTables = MakeCaseTable();
+
 // The CP1250 byte of a code point, or '?' when it has none.
 char FromCodePoint(char32_t c)
 {
@@ -71,30 +98,12 @@ char FromCodePoint(char32_t c)
 
 char LowerCp1250(char c)
 {
-    const unsigned char b = Byte(c);
-    if (b >= 'A' && b <= 'Z') {
-        return Char(b + ('a' - 'A'));
-    }
-    for (const CasePair& p : PolishPairs) {
-        if (p.upper == b) {
-            return Char(p.lower);
-        }
-    }
-    return c;
+    return Char(CaseTables.lower[Byte(c)]);
 }
 
 char UpperCp1250(char c)
 {
-    const unsigned char b = Byte(c);
-    if (b >= 'a' && b <= 'z') {
-        return Char(b - ('a' - 'A'));
-    }
-    for (const CasePair& p : PolishPairs) {
-        if (p.lower == b) {
-            return Char(p.upper);
-        }
-    }
-    return c;
+    return Char(CaseTables.upper[Byte(c)]);
 }
 
 std::string LowerCaseCp1250(std::string_view text)

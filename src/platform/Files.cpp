@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace platform {
@@ -145,7 +147,7 @@ std::vector<FoundFile> FindFiles(const std::string& folder, std::string_view pat
             continue;
         }
         struct stat st {};
-        if (stat(JoinPath(folder, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (lstat(JoinPath(folder, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
             continue;
         }
         found.push_back(FoundFile{name, LocalDateTime(st.st_mtim)});
@@ -165,7 +167,7 @@ bool DeleteFile(const std::string& path)
 
 bool AppendLine(const std::string& path, std::string_view bytes)
 {
-    FileDescriptor fd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    FileDescriptor fd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (!fd.Valid()) {
         return false;
     }
@@ -214,6 +216,51 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes)
     }
     const bool written = WriteAll(fd.Get(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return fd.Close() && written;
+}
+
+bool PathExists(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+bool IsSymbolicLink(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+std::string ReplaceFile(const std::string& path, std::string_view bytes)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = JoinPath(folder, "." + name + ".XXXXXX");
+    const int raw = mkstemp(temp.data());
+    if (raw < 0) {
+        return "cannot create a file in " + folder + ": " + std::strerror(errno);
+    }
+    FileDescriptor fd(raw);
+    const mode_t mask = umask(0);
+    umask(mask);
+    bool ok = fchmod(fd.Get(), 0666 & ~mask) == 0 && WriteAll(fd.Get(), bytes.data(), bytes.size()) &&
+              fsync(fd.Get()) == 0;
+    const int writeErrno = errno;
+    ok = fd.Close() && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+        return {};
+    }
+    const std::string reason = std::strerror(ok ? errno : writeErrno);
+    unlink(temp.c_str());
+    return "cannot write " + path + ": " + reason;
 }
 
 }  // namespace platform

@@ -87,15 +87,8 @@ bool SdlSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, std:
     if (data == nullptr || size == 0) {
         return false;
     }
-    const auto info = ParseWave(data, size);
-    // Rates outside what recordings use come from damaged headers: SDL's
-    // resampler overflows above about 4 MHz, and a rate of a few hertz turns
-    // a few kilobytes into gigabytes at the device's rate.
-    constexpr int kMinSampleRate = 1000;
-    constexpr int kMaxSampleRate = 384000;
-    if (!info || info->formatTag != 1 || (info->bitsPerSample != 8 && info->bitsPerSample != 16) ||
-        info->channels < 1 || info->channels > 2 || info->sampleRate < kMinSampleRate ||
-        info->sampleRate > kMaxSampleRate || info->blockAlign <= 0) {
+    const auto info = PlayableWave(data, size);
+    if (!info) {
         return false;
     }
 

@@ -13,7 +13,7 @@ bool SilentSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, s
     record.size = data == nullptr ? 0 : size;
     record.wait = wait;
     record.startTickMs = clock_.TickMs();
-    const std::optional<WaveInfo> info = ParseWave(data, size);
+    const std::optional<WaveInfo> info = PlayableWave(data, size);
     record.valid = info.has_value();
     record.durationMs = info ? info->durationMs : 0;
     const int64_t durationMs = record.durationMs;

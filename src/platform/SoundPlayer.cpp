@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/SoundLimits.h"
+
 namespace platform {
 
 namespace {
@@ -72,6 +74,29 @@ std::optional<WaveInfo> ParseWave(const uint8_t* data, size_t size)
     const auto bytesPerSecond = static_cast<uint64_t>(info.sampleRate) * static_cast<uint64_t>(info.blockAlign);
     info.durationMs = static_cast<int64_t>(static_cast<uint64_t>(info.dataBytes) * 1000u / bytesPerSecond);
     return info;
+}
+
+std::optional<WaveInfo> PlayableWave(const uint8_t* data, size_t size, std::string* problem)
+{
+    const std::optional<WaveInfo> info = ParseWave(data, size);
+    const char* why = nullptr;
+    if (!info)
+        why = "not a RIFF WAVE file with a format and a data chunk";
+    else if (info->formatTag != 1 || (info->bitsPerSample != 8 && info->bitsPerSample != 16))
+        why = "unsupported WAVE format: not plain PCM of 8 or 16 bits";
+    else if (info->channels < 1 || info->channels > kMaxChannels)
+        why = "unsupported WAVE format: neither mono nor stereo";
+    else if (info->blockAlign != info->channels * info->bitsPerSample / 8)
+        why = "broken WAVE format: the block size does not match channels and bits";
+    else if (info->sampleRate < kMinSampleRate || info->sampleRate > kMaxSampleRate)
+        why = "sample rate out of range (1000 to 384000 Hz)";
+    else if (info->durationMs > kMaxSoundMs)
+        why = "longer than 2 minutes";
+    if (why == nullptr)
+        return info;
+    if (problem != nullptr)
+        *problem = why;
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -28,6 +28,12 @@ struct WaveInfo {
 /// usable RIFF WAVE. Never reads outside the given bytes.
 std::optional<WaveInfo> ParseWave(const uint8_t* data, size_t size);
 
+/// The header of an image the players play: plain PCM of 8 or 16 bits, mono
+/// or stereo, a consistent block size, and rate and length within the bounds
+/// of SoundLimits.h. Nothing otherwise, with the reason in `problem` (in
+/// English, for the material tools) when it is given.
+std::optional<WaveInfo> PlayableWave(const uint8_t* data, size_t size, std::string* problem = nullptr);
+
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;

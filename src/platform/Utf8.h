@@ -24,4 +24,9 @@ void AppendUtf8(std::string& out, char32_t c);
 /// The text with every invalid sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 
+/// UTF-8 text made safe for a terminal: control characters (C0, DEL, and
+/// U+0080 to U+009F) written as "\xNN" (C0 and DEL) or "\u00NN", except
+/// those listed in `keep` (e.g. "\t\n" for a text of lines).
+std::string EscapeControls(std::string_view utf8, std::string_view keep = {});
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/Cp1250.h"
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 #include "toolkit/VirtualKeys.h"
 
 namespace tk {
@@ -26,7 +27,7 @@ void ComboBox::SetStyle(ComboStyle s)
     if (style_ == ComboStyle::DropDownList) {
         Control::SetCaption(itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : std::string());
     }
-    Invalidate();
+    InvalidateWithList();
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items)
@@ -36,13 +37,13 @@ void ComboBox::SetItems(const std::vector<std::string>& items)
     hotItem_ = -1;
     topItem_ = 0;
     Control::SetCaption(std::string());
-    Invalidate();
+    InvalidateWithList();
 }
 
 void ComboBox::AddItem(const std::string& item)
 {
     items_.push_back(item);
-    Invalidate();
+    InvalidateWithList();
 }
 
 void ComboBox::SetItemIndex(int index)
@@ -53,7 +54,7 @@ void ComboBox::SetItemIndex(int index)
     itemIndex_ = index;
     Control::SetCaption(index >= 0 ? items_[static_cast<size_t>(index)] : std::string());
     SetHotItem(index);
-    Invalidate();
+    InvalidateWithList();
 }
 
 int ComboBox::FindItem(const std::string& text) const
@@ -100,6 +101,14 @@ void ComboBox::UserTyped(const std::string& text)
     }
 }
 
+void ComboBox::InvalidateWithList()
+{
+    Invalidate();
+    if (Form* form = ParentForm(); form != nullptr && Showing()) {
+        form->InvalidateRect(DropDownRect());
+    }
+}
+
 void ComboBox::SetDroppedDown(bool v)
 {
     if (v == droppedDown_) {
@@ -110,7 +119,7 @@ void ComboBox::SetDroppedDown(bool v)
         topItem_ = 0;
         SetHotItem(itemIndex_);
     }
-    Invalidate();
+    InvalidateWithList();
 }
 
 int ComboBox::ListItemHeight() const
@@ -147,7 +156,7 @@ void ComboBox::SetHotItem(int index)
             topItem_ = index - dropDownCount_ + 1;
         }
     }
-    Invalidate();
+    InvalidateWithList();
 }
 
 void ComboBox::KeyDown(KeyEvent& e)

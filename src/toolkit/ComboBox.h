@@ -59,6 +59,9 @@ protected:
     void FocusExit() override;
 
 private:
+    /// Marks the combo box and the place of its drop-down list as changed:
+    /// the list lies over other controls, outside the box.
+    void InvalidateWithList();
     /// The item whose text equals `text`, ignoring case, or -1.
     int FindItem(const std::string& text) const;
     /// The user changed the typed text: the matching item, then OnChange.

@@ -30,9 +30,9 @@ void Control::DestroyChildren()
         }
     }
     if (parent_ != nullptr) {
+        Invalidate();  // the place it leaves
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        parent_->Invalidate();
         parent_ = nullptr;
     }
     DestroyOwned();
@@ -64,9 +64,9 @@ void Control::SetParent(Control* parent)
         if (Form* form = ParentForm(); form != nullptr && form != this) {
             form->ForgetControl(this);
         }
+        Invalidate();  // the place it leaves
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        parent_->Invalidate();
     }
     parent_ = parent;
     if (parent_ != nullptr) {
@@ -140,9 +140,7 @@ void Control::SetBounds(int left, int top, int width, int height)
         return;
     }
     const bool sized = r.Width() != bounds_.Width() || r.Height() != bounds_.Height();
-    if (parent_ != nullptr) {
-        parent_->Invalidate();
-    }
+    Invalidate();  // the old place
     bounds_ = r;
     Invalidate();
     if (sized) {
@@ -178,9 +176,6 @@ void Control::SetVisible(bool v)
         }
     }
     visible_ = v;
-    if (parent_ != nullptr) {
-        parent_->Invalidate();
-    }
     Invalidate();
 }
 
@@ -331,9 +326,23 @@ void Control::SetFocus()
 
 void Control::Invalidate()
 {
-    if (Form* form = ParentForm(); form != nullptr) {
-        form->MarkForRedraw();
+    Form* form = ParentForm();
+    if (form == nullptr) {
+        return;
     }
+    if (form == this) {
+        form->MarkForRedraw();
+        return;
+    }
+    // Inside a hidden container nothing of it shows. Its own visibility does
+    // not count: a control just hidden must clear its place.
+    for (const Control* c = parent_; c != form; c = c->parent_) {
+        if (!c->visible_) {
+            return;
+        }
+    }
+    const Point at = parent_->ClientToForm({bounds_.left, bounds_.top});
+    form->InvalidateRect({at.x, at.y, at.x + bounds_.Width(), at.y + bounds_.Height()});
 }
 
 void Control::Click()

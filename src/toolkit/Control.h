@@ -116,7 +116,8 @@ public:
     /// old focus, then enter of this one).
     void SetFocus();
 
-    /// Marks the control's form for redrawing.
+    /// Marks the control's place on its form as changed: the next frame of
+    /// a window repaints it (the whole form for a form).
     void Invalidate();
 
     /// Programmatic click, as the user's click would do (runs OnClick).

@@ -6,8 +6,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <tuple>
 
 #include "platform/Cp1250.h"
@@ -20,6 +23,34 @@ namespace {
 // step upwards, and a size of 0 or less cannot be opened.
 constexpr int kMinPoints = 1;
 constexpr int kMaxPoints = 1000;
+
+/// fontconfig reads all of its configuration once per process, most of a
+/// start-up's font work. A program may have it begun on a thread of its own
+/// (FontEngine::PrepareFontconfig), so that the rest of its start-up goes on
+/// beside it; every lookup then waits for it first. Otherwise the first
+/// lookup sets fontconfig up itself.
+struct FontconfigStart {
+    std::mutex mutex;
+    std::shared_future<void> ready;
+};
+
+FontconfigStart& TheFontconfigStart()
+{
+    static FontconfigStart start;
+    return start;
+}
+
+void WaitForFontconfig()
+{
+    FontconfigStart& start = TheFontconfigStart();
+    std::shared_future<void> ready;
+    {
+        const std::lock_guard<std::mutex> lock(start.mutex);
+        ready = start.ready;
+    }
+    if (ready.valid())
+        ready.wait();
+}
 
 struct Resolved {
     std::string file;
@@ -42,6 +73,7 @@ Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool it
     const auto key = std::make_tuple(family, bold, italic);
     if (auto it = families.find(key); it != families.end())
         return it->second;
+    WaitForFontconfig();
 
     Resolved result;
     FcPattern* pattern = FcPatternBuild(nullptr,
@@ -88,6 +120,19 @@ FontEngine::~FontEngine()
     impl_->opened.clear();
     if (impl_->ttfReady)
         TTF_Quit();
+}
+
+void FontEngine::PrepareFontconfig()
+{
+    FontconfigStart& start = TheFontconfigStart();
+    const std::lock_guard<std::mutex> lock(start.mutex);
+    if (start.ready.valid())
+        return;
+    try {
+        start.ready = std::async(std::launch::async, [] { FcInit(); }).share();
+    } catch (const std::system_error&) {
+        // No thread to spare: the first lookup sets fontconfig up.
+    }
 }
 
 std::string FontEngine::ResolveFamily(const std::string& family, bool bold, bool italic)

@@ -30,7 +30,14 @@ public:
     /// The opened font for drawing (cached by file, size and style); never null
     /// once the engine found any font file.
     _TTF_Font* Open(const Font& font);
-    /// The font file that a family name resolves to.
+    /// Starts the set-up of fontconfig (once per process) on a thread, beside
+    /// whatever the caller does next: a program that will show text calls it
+    /// first thing to have its fonts ready sooner. Every engine waits for it
+    /// before its first lookup.
+    static void PrepareFontconfig();
+
+    /// The font file that a family name resolves to (looked up once per
+    /// family and style, then kept).
     std::string ResolveFamily(const std::string& family, bool bold, bool italic);
 
 private:

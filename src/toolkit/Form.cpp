@@ -217,6 +217,7 @@ void Form::SetActiveControl(Control* c)
     const uint64_t change = ++focusChanges_;
     activeControl_ = nullptr;
     if (old != nullptr) {
+        old->Invalidate();  // its focus mark goes
         old->DispatchExit();
         // An exit handler that moved the focus itself (a rejected entry puts
         // it back) has the last word.
@@ -225,9 +226,58 @@ void Form::SetActiveControl(Control* c)
         }
     }
     activeControl_ = c;
-    MarkForRedraw();
     if (c != nullptr) {
+        c->Invalidate();
         c->DispatchEnter();
+    }
+}
+
+void Form::MarkRedrawn()
+{
+    fullRedraw_ = false;
+    dirty_.clear();
+}
+
+void Form::MarkForRedraw()
+{
+    fullRedraw_ = true;
+    dirty_.clear();
+}
+
+void Form::InvalidateRect(const Rect& clientRect)
+{
+    if (fullRedraw_) {
+        return;
+    }
+    Rect r{std::max(clientRect.left, 0), std::max(clientRect.top, 0), std::min(clientRect.right, ClientWidth()),
+           std::min(clientRect.bottom, ClientHeight())};
+    if (r.right <= r.left || r.bottom <= r.top) {
+        return;
+    }
+    // Overlapping places become one rectangle around both, until the new one
+    // overlaps none; many scattered places become one around them all.
+    constexpr size_t kMaxPlaces = 16;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (auto it = dirty_.begin(); it != dirty_.end();) {
+        if (overlap(*it, r)) {
+            r = {std::min(r.left, it->left), std::min(r.top, it->top), std::max(r.right, it->right),
+                 std::max(r.bottom, it->bottom)};
+            dirty_.erase(it);
+            it = dirty_.begin();
+        } else {
+            ++it;
+        }
+    }
+    dirty_.push_back(r);
+    if (dirty_.size() > kMaxPlaces) {
+        Rect all = dirty_.front();
+        for (const Rect& d : dirty_) {
+            all = {std::min(all.left, d.left), std::min(all.top, d.top), std::max(all.right, d.right),
+                   std::max(all.bottom, d.bottom)};
+        }
+        dirty_.assign(1, all);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Control.h"
 
@@ -66,9 +67,16 @@ public:
     void SelectNext(bool forward);
 
     /// Set when something on the form changed since it was last drawn.
-    bool NeedsRedraw() const { return needsRedraw_; }
-    void MarkRedrawn() { needsRedraw_ = false; }
-    void MarkForRedraw() { needsRedraw_ = true; }
+    bool NeedsRedraw() const { return fullRedraw_ || !dirty_.empty(); }
+    /// All of the form is to be drawn again (just shown, resized, reframed).
+    bool NeedsFullRedraw() const { return fullRedraw_; }
+    /// The changed places in client coordinates, none overlapping another
+    /// one whole (empty when all of the form is to be drawn).
+    const std::vector<Rect>& DirtyRects() const { return dirty_; }
+    void MarkRedrawn();
+    void MarkForRedraw();
+    /// Marks a place of the client area (client coordinates) as changed.
+    void InvalidateRect(const Rect& clientRect);
 
     std::function<void(Form& sender)> OnShow;
     CloseHandler OnClose;
@@ -102,7 +110,8 @@ private:
     bool modal_ = false;
     int modalResult_ = mrNone;
     bool shownOnce_ = false;
-    bool needsRedraw_ = true;
+    bool fullRedraw_ = true;
+    std::vector<Rect> dirty_;
     Control* activeControl_ = nullptr;
     uint64_t focusChanges_ = 0;  // tells a focus change that a handler moved the focus itself
 };

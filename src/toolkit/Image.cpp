@@ -50,10 +50,10 @@ void Image::SetTransparent(bool v)
     }
 }
 
-Rect Image::DestRect() const
+Size Image::DrawnSize(Size picture) const
 {
-    const int64_t pw = picture_.Width();
-    const int64_t ph = picture_.Height();
+    const int64_t pw = picture.cx;
+    const int64_t ph = picture.cy;
     const int64_t cw = ClientWidth();
     const int64_t ch = ClientHeight();
     int64_t w = pw;
@@ -73,10 +73,16 @@ Rect Image::DestRect() const
             h = ch;
         }
     }
-    Rect r{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+Rect Image::DestRect() const
+{
+    const Size size = DrawnSize({picture_.Width(), picture_.Height()});
+    Rect r{0, 0, size.cx, size.cy};
     if (center_) {
-        const int dx = static_cast<int>((cw - w) / 2);
-        const int dy = static_cast<int>((ch - h) / 2);
+        const int dx = (ClientWidth() - size.cx) / 2;
+        const int dy = (ClientHeight() - size.cy) / 2;
         r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
     }
     return r;

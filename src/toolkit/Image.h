@@ -27,6 +27,9 @@ public:
     /// stretch fills (keeping the aspect with proportional, which also never
     /// enlarges unless stretch is set), centre centres.
     Rect DestRect() const;
+    /// The size a picture of the given size is drawn at, by the same rules
+    /// (so a picture of that size is drawn unscaled).
+    Size DrawnSize(Size picture) const;
 
     void Paint(Canvas& canvas) override;
     bool HasChildrenArea() const override { return false; }

@@ -5,7 +5,12 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <vector>
+
+#include "platform/Files.h"
 
 namespace tk {
 
@@ -40,6 +45,18 @@ bool WriteRows(std::FILE* file, int width, int height, png_bytep* rows)
 
 }  // namespace
 
+bool IsPngFile(const std::string& path)
+{
+    static constexpr unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file)
+        return false;
+    unsigned char head[8] = {};
+    const bool png = std::fread(head, 1, sizeof head, file) == sizeof head && std::memcmp(head, Signature, 8) == 0;
+    std::fclose(file);
+    return png;
+}
+
 bool WritePng(const Bitmap& bitmap, const std::string& path)
 {
     if (bitmap.Empty())
@@ -59,11 +76,17 @@ bool WritePng(const Bitmap& bitmap, const std::string& path)
             row[x * 4 + 3] = static_cast<png_byte>(p >> 24);
         }
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    // Encoded in memory, then written beside the file and renamed over it, so
+    // that a failed write leaves what was there.
+    char* encoded = nullptr;
+    size_t encodedSize = 0;
+    std::FILE* memory = open_memstream(&encoded, &encodedSize);
+    if (!memory)
         return false;
-    bool ok = WriteRows(file, width, height, rows.data());
-    ok = (std::fclose(file) == 0) && ok;
+    bool ok = WriteRows(memory, width, height, rows.data());
+    ok = (std::fclose(memory) == 0) && ok;
+    ok = ok && platform::ReplaceFile(path, std::string_view(encoded, encodedSize)).empty();
+    std::free(encoded);
     return ok;
 }
 

@@ -8,12 +8,15 @@
 #include <string>
 
 #include "platform/Cp1250.h"
+#include "platform/Environment.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/FramePainter.h"
 #include "toolkit/SdlCanvas.h"
 #include "toolkit/SdlKeyMap.h"
 #include "toolkit/SdlVideoDriverCheck.h"
 #include "toolkit/SdlWindowFocus.h"
+#include "toolkit/TextCache.h"
 #include "toolkit/TreePainter.h"
 
 namespace tk {
@@ -56,6 +59,13 @@ SdlBackend::SdlBackend(const Options& options)
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_StartTextInput();
+    // The screens are 2-D: the software renderer on the window's surface is
+    // the faster here, and with no renderer probing OpenGL nothing loads a
+    // GL driver (see the README's performance notes).
+    accelerated_ = platform::GetEnv("TARNILO_RENDERER").value_or("") == "accelerated";
+    if (!accelerated_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 }
 
 SdlBackend::~SdlBackend()
@@ -157,15 +167,30 @@ void SdlBackend::FormShown(Form& form)
     if (window == nullptr) {
         throw std::runtime_error(std::string("a window could not be opened: ") + SDL_GetError());
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    Window created;
+    created.form = &form;
+    created.window = window;
+    created.id = SDL_GetWindowID(window);
+    if (accelerated_) {
+        SDL_Renderer* renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer == nullptr) {
+            SDL_DestroyWindow(window);
+            throw std::runtime_error(std::string("a window could not be drawn: ") + SDL_GetError());
+        }
+        created.renderer = renderer;
+        created.texts = std::make_unique<TextCache>(renderer);
+    } else {
+        created.painter = std::make_unique<FramePainter>(app_->Fonts());
+        if (!created.painter->SetTarget(SDL_GetWindowSurface(window))) {
+            SDL_DestroyWindow(window);
+            throw std::runtime_error(std::string("a window could not be drawn: ") + SDL_GetError());
+        }
     }
-    if (renderer == nullptr) {
-        SDL_DestroyWindow(window);
-        throw std::runtime_error(std::string("a window could not be drawn: ") + SDL_GetError());
-    }
-    windows_.push_back({&form, window, renderer, SDL_GetWindowID(window)});
+    windows_.push_back(std::move(created));
 
     // A full-screen window takes the display's size, whatever was asked.
     int realW = 0;
@@ -182,6 +207,8 @@ void SdlBackend::FormShown(Form& form)
 
 void SdlBackend::Destroy(Window& w)
 {
+    w.painter.reset();  // its renderer draws on the window's surface
+    w.texts.reset();    // textures go before their renderer
     if (w.renderer != nullptr) {
         SDL_DestroyRenderer(w.renderer);
         w.renderer = nullptr;
@@ -216,29 +243,63 @@ void SdlBackend::FormDestroyed(Form& form) { FormHidden(form); }
 void SdlBackend::Present()
 {
     for (auto& w : windows_) {
-        if (!w.form->NeedsRedraw()) {
-            continue;
+        if (accelerated_) {
+            PresentThroughRenderer(w);
+        } else {
+            PresentOnSurface(w);
         }
-        int outW = 0;
-        int outH = 0;
-        SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
-        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-        SDL_RenderSetClipRect(w.renderer, nullptr);
-        SDL_RenderClear(w.renderer);
-        SdlCanvas canvas(w.renderer, app_->Fonts(), Size{outW, outH});
-        // The system draws the frame of a framed window: paint only the
-        // client area, shifting the form's own frame out of sight.
-        const Point frame{-w.form->BorderThickness(), -(w.form->BorderThickness() + w.form->CaptionHeight())};
-        canvas.SetOrigin(frame);
-        canvas.SetClip(Rect{0, 0, outW, outH});
-        PaintTree(*w.form, canvas);
-        PaintHint(w, Size{outW, outH});
-        SDL_RenderPresent(w.renderer);
-        w.form->MarkRedrawn();
     }
 }
 
-void SdlBackend::PaintHint(Window& w, Size deviceSize)
+void SdlBackend::PresentOnSurface(Window& w)
+{
+    // A resized window has a new surface (SDL makes it here); the painter
+    // then paints everything.
+    if (!w.painter->SetTarget(SDL_GetWindowSurface(w.window))) {
+        return;
+    }
+    const std::vector<Rect> painted =
+        w.painter->Paint(*w.form, [&](Canvas& canvas, Size size) { PaintHint(w, canvas, size); });
+    if (w.exposed) {
+        w.exposed = false;
+        SDL_UpdateWindowSurface(w.window);
+        return;
+    }
+    if (painted.empty()) {
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(painted.size());
+    for (const Rect& r : painted) {
+        rects.push_back({r.left, r.top, r.Width(), r.Height()});
+    }
+    SDL_UpdateWindowSurfaceRects(w.window, rects.data(), static_cast<int>(rects.size()));
+}
+
+void SdlBackend::PresentThroughRenderer(Window& w)
+{
+    // The renderer's back buffer is not kept between frames: every frame
+    // paints the whole window.
+    if (!w.form->NeedsRedraw() && !w.exposed) {
+        return;
+    }
+    w.exposed = false;
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(w.renderer, nullptr);
+    SDL_RenderClear(w.renderer);
+    SdlCanvas canvas(w.renderer, app_->Fonts(), Size{outW, outH}, w.texts.get());
+    PaintClientArea(*w.form, canvas, Size{outW, outH}, Rect{0, 0, outW, outH});
+    canvas.SetOrigin({0, 0});
+    canvas.SetClip(Rect{0, 0, outW, outH});
+    PaintHint(w, canvas, Size{outW, outH});
+    SDL_RenderPresent(w.renderer);
+    w.form->MarkRedrawn();
+}
+
+void SdlBackend::PaintHint(Window& w, Canvas& canvas, Size deviceSize)
 {
     if (!hintShown_ || hoverForm_ != w.form) {
         return;
@@ -247,8 +308,6 @@ void SdlBackend::PaintHint(Window& w, Size deviceSize)
     if (c == nullptr || c != hover_ || !c->ShowHint() || c->Hint().empty()) {
         return;
     }
-    SdlCanvas canvas(w.renderer, app_->Fonts(), deviceSize);
-    canvas.SetClip(Rect{0, 0, deviceSize.cx, deviceSize.cy});
     canvas.font = Font{};
     canvas.font.name = "Arial";
     canvas.font.size = 10;
@@ -359,12 +418,20 @@ void SdlBackend::Dispatch(const SDL_Event& e)
         }
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (w->painter) {
+                w->painter->SetTarget(nullptr);  // SDL gives the window a new surface
+            }
             w->form->SetClientWidth(e.window.data1);
             w->form->SetClientHeight(e.window.data2);
             w->form->MarkForRedraw();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            w->form->MarkForRedraw();
+            // The surface still holds the picture: it is only handed again.
+            if (w->painter) {
+                w->exposed = true;
+            } else {
+                w->form->MarkForRedraw();
+            }
             break;
         case SDL_WINDOWEVENT_CLOSE:
             // While a modal form runs, the windows behind it cannot be closed.

@@ -1,7 +1,11 @@
 // The SDL backend: every visible top-level form is an SDL window, drawn with
-// the same painting code as the off-screen renderer, redrawn only when
-// something on it changed. Between events the loop sleeps in
-// SDL_WaitEventTimeout until the next event or the next timer deadline.
+// the same painting code as the off-screen renderer. The screens are 2-D, so
+// a window is drawn by SDL's software renderer straight into its own surface,
+// and a frame repaints and shows only the places that changed (none: no
+// frame); TARNILO_RENDERER=accelerated draws through SDL's own choice of
+// renderer instead (OpenGL where there is one), the whole window per frame.
+// Between events the loop sleeps in SDL_WaitEventTimeout until the next event
+// or the next timer deadline.
 #pragma once
 
 #include <memory>
@@ -19,7 +23,10 @@ union SDL_Event;
 
 namespace tk {
 
+class Canvas;
 class Control;
+class FramePainter;
+class TextCache;
 
 class SdlBackend final : public Backend {
 public:
@@ -56,8 +63,15 @@ private:
     struct Window {
         Form* form = nullptr;
         SDL_Window* window = nullptr;
-        SDL_Renderer* renderer = nullptr;
         uint32_t id = 0;
+        // Drawing on the window's own surface: a software renderer there,
+        // only the changed places painted and handed to the display.
+        std::unique_ptr<FramePainter> painter;
+        bool exposed = false;  // the display lost the picture: hand it all again
+        // Drawing through SDL's chosen renderer (TARNILO_RENDERER=accelerated):
+        // the whole window painted on every frame.
+        SDL_Renderer* renderer = nullptr;
+        std::unique_ptr<TextCache> texts;
     };
 
     Window* FindById(uint32_t id);
@@ -65,10 +79,13 @@ private:
     void Destroy(Window& w);
     void Dispatch(const SDL_Event& e);
     void UpdateHover(Window& w, int x, int y);
-    void PaintHint(Window& w, Size deviceSize);
+    void PaintHint(Window& w, Canvas& canvas, Size deviceSize);
+    void PresentOnSurface(Window& w);
+    void PresentThroughRenderer(Window& w);
     void ApplyCursor();
 
     Options options_;
+    bool accelerated_ = false;  // windows draw through SDL's renderer, not their surface
     platform::RealClock clock_;
     platform::SdlSoundPlayer sound_;
     SdlMessagePresenter messages_;

@@ -15,6 +15,7 @@
 #include "platform/Cp1250.h"
 #include "toolkit/BitmapScaling.h"
 #include "toolkit/FontEngine.h"
+#include "toolkit/TextCache.h"
 
 namespace tk {
 
@@ -74,8 +75,9 @@ bool SpanAt(const Rect& r, double rx, double ry, int y, int& from, int& to)
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize)
-    : renderer_(renderer), fonts_(fonts), deviceSize_(deviceSize), clip_{0, 0, deviceSize.cx, deviceSize.cy}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize, TextCache* texts)
+    : renderer_(renderer), fonts_(fonts), texts_(texts), deviceSize_(deviceSize),
+      clip_{0, 0, deviceSize.cx, deviceSize.cy}
 {
 }
 
@@ -261,6 +263,16 @@ void SdlCanvas::TextOut(int x, int y, std::string_view cp1250Text)
         FillDevice(ToDevice({x, y, x + extent.cx, y + extent.cy}), brush.color);
     if (cp1250Text.empty())
         return;
+    if (texts_) {
+        if (!ApplyClip())
+            return;
+        const TextCache::Drawn drawn = texts_->Get(fonts_, font, cp1250Text);
+        if (drawn.texture) {
+            const SDL_Rect dst{x + origin_.x, y + origin_.y, drawn.width, drawn.height};
+            SDL_RenderCopy(renderer_, drawn.texture, nullptr, &dst);
+        }
+        return;
+    }
     TTF_Font* f = fonts_.Open(font);
     if (!f || !ApplyClip())
         return;

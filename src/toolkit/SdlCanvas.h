@@ -10,12 +10,15 @@ struct SDL_Renderer;
 namespace tk {
 
 class FontEngine;
+class TextCache;
 
 class SdlCanvas final : public Canvas {
 public:
     /// Draws on `renderer`, whose target is `deviceSize` pixels; text comes
-    /// from `fonts`. The origin starts at (0, 0) and the clip is the target.
-    SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize);
+    /// from `fonts`, and from `texts` when given (the same pixels, rendered
+    /// once and kept for that renderer). The origin starts at (0, 0) and the
+    /// clip is the target.
+    SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize, TextCache* texts = nullptr);
 
     void FillRect(const Rect& r) override;
     void Rectangle(const Rect& r) override;
@@ -48,6 +51,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontEngine& fonts_;
+    TextCache* texts_;
     Size deviceSize_;
     Point origin_{};
     Rect clip_{};

@@ -41,15 +41,23 @@ struct OpenList {
     Point formClientOrigin;  // device position of the form's client area
 };
 
-void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentClip, std::vector<OpenList>& lists)
+// `clip` decides what shows (the control's place within its parents);
+// `region` is the part of the target being painted now. A control outside the
+// region is walked but not painted, so that an open list over the region
+// still finds its combo box.
+void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentClip, const Rect& region,
+                  std::vector<OpenList>& lists)
 {
     const Rect own{origin.x, origin.y, origin.x + c.Width(), origin.y + c.Height()};
     const Rect clip = Intersect(own, parentClip);
     if (IsEmpty(clip))
         return;
-    canvas.SetOrigin(origin);
-    canvas.SetClip(clip);
-    c.Paint(canvas);
+    const Rect painted = Intersect(clip, region);
+    if (!IsEmpty(painted)) {
+        canvas.SetOrigin(origin);
+        canvas.SetClip(painted);
+        c.Paint(canvas);
+    }
 
     if (c.Kind() == ComponentKind::ComboBox) {
         auto& combo = static_cast<ComboBox&>(c);
@@ -70,23 +78,32 @@ void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentCl
     const std::vector<Control*> children = c.Children();
     for (Control* child : children)
         if (child && child->Visible())
-            PaintControl(*child, canvas, {client.x + child->Left(), client.y + child->Top()}, clientClip, lists);
+            PaintControl(*child, canvas, {client.x + child->Left(), client.y + child->Top()}, clientClip, region,
+                         lists);
 }
 
 }  // namespace
 
 void PaintTree(Control& root, Canvas& canvas)
 {
+    PaintTreePart(root, canvas, canvas.Clip());
+}
+
+void PaintTreePart(Control& root, Canvas& canvas, const Rect& deviceRegion)
+{
     // The root is drawn whatever its own visibility (a form is pictured
     // before it is shown); below it, hidden controls and their children are not.
     const Point origin = canvas.Origin();
     const Rect clip = canvas.Clip();
+    const Rect region = Intersect(clip, deviceRegion);
     std::vector<OpenList> lists;
-    PaintControl(root, canvas, origin, clip, lists);
-    for (const OpenList& list : lists) {
-        canvas.SetOrigin(list.formClientOrigin);
-        canvas.SetClip(clip);
-        list.combo->PaintDropDown(canvas);
+    PaintControl(root, canvas, origin, clip, region, lists);
+    if (!IsEmpty(region)) {
+        for (const OpenList& list : lists) {
+            canvas.SetOrigin(list.formClientOrigin);
+            canvas.SetClip(region);
+            list.combo->PaintDropDown(canvas);
+        }
     }
     canvas.SetOrigin(origin);
     canvas.SetClip(clip);

@@ -2,6 +2,8 @@
 // clipped to its parent, children in z-order, open drop-down lists last.
 #pragma once
 
+#include "toolkit/Types.h"
+
 namespace tk {
 
 class Canvas;
@@ -12,5 +14,8 @@ class Control;
 /// form's children lie inside its frame and caption bar; a window that shows
 /// only the client area sets the origin to minus that offset.
 void PaintTree(Control& root, Canvas& canvas);
+/// Paints only the part of it inside `deviceRegion`, as it looks there when
+/// all of it is painted.
+void PaintTreePart(Control& root, Canvas& canvas, const Rect& deviceRegion);
 
 }  // namespace tk

@@ -12,9 +12,11 @@
 #include "toolkit/Image.h"
 #include "widgets/CClock.h"
 #include "widgets/ControlButton.h"
+#include "widgets/FontSizeSearch.h"
 #include "widgets/OwnerParent.h"
 
 using platform::Pl;
+using widgets::LargestFittingSize;
 
 namespace {
 
@@ -366,11 +368,11 @@ void ControlPanel::ShowNotice(int kind)
     notice_->SetCaption(Pl("PROSZĘ POPRAWIĆ"));
     const int widthLimit = static_cast<int>(static_cast<float>(W) - 7.0f * m * static_cast<float>(W));
     const int heightLimit = static_cast<int>(static_cast<float>(H) - 7.0f * m * static_cast<float>(H));
-    while (notice_->Width() < widthLimit && notice_->Height() < heightLimit && font.size < MaxFittedSize) {
-        ++font.size;
+    font.size = LargestFittingSize(MaxFittedSize, [&](int size) {
+        font.size = size;
         notice_->SetFont(font);
-    }
-    --font.size;
+        return notice_->Width() < widthLimit && notice_->Height() < heightLimit;
+    });
     notice_->SetFont(font);
     notice_->Show();
 

@@ -2,8 +2,8 @@
 // init, set and get for each kind of settings control, a failing line
 // (status 2, nothing run after it), a script saved on Windows or not in
 // UTF-8, no screen state outside a training, a module without its entry
-// points, a missing archive, and the application-data folder made for the
-// module.
+// points, a missing archive, the application-data folder made for the
+// module, and screenshots that replace only earlier screenshots.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -310,6 +310,27 @@ TEST_F(ScriptedMode, WithoutAppDataTheXdgDataFolderIsPreparedForTheLog)
     run = RunHost(args, "APPDATA=" + Quote(dir / "own") + " XDG_DATA_HOME=" + Quote(dir / "xdg2"));
     EXPECT_EQ(run.status, 0);
     EXPECT_FALSE(platform::FolderExists(dir / "xdg2/Velmor"));
+}
+
+TEST_F(ScriptedMode, AScreenshotReplacesOnlyAnEarlierScreenshot)
+{
+    std::ofstream(dir / "store.sqlite") << "400 trainings";
+    const auto run = Run("init\n"
+                         "screenshot " + dir / "shot.png" + "\n"
+                         "screenshot " + dir / "shot.png" + "\n"
+                         "screenshot " + dir / "store.sqlite" + "\n");
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.Of("error").size(), 1u);
+    EXPECT_NE(run.Of("error")[0].Find("text")->text.find("not a PNG file"), std::string::npos);
+    const auto store = platform::ReadWholeFile(dir / "store.sqlite");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(std::string(store->begin(), store->end()), "400 trainings");
+    const auto shot = platform::ReadWholeFile(dir / "shot.png");
+    ASSERT_TRUE(shot && shot->size() > 8);
+    EXPECT_EQ(std::string(shot->begin() + 1, shot->begin() + 4), "PNG");
+    // Written through a temporary file, none of which is left behind.
+    for (const auto& name : {".shot.png.", ".store.sqlite."})
+        EXPECT_TRUE(platform::FindFiles(dir.Path(), std::string(name) + "*").empty()) << name;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The training log: the day's file under APPDATA for both date formats, the
 // fallback to the program folder, the line format with CR LF, the "; " and
 // module-identifier rules, the 92/93-day boundary of old files, and the
-// failures that drop a line silently.
+// failures that drop a line silently; links are never cleaned or appended
+// through.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -170,3 +173,36 @@ TEST_F(LogTest, FailuresAreSilent)
 }
 
 }  // namespace
+
+TEST_F(LogTest, LinksAreNeitherCleanedThroughNorAppendedThrough)
+{
+    const Log log(app);
+    log.SetUp();
+    const platform::TDateTime old = app.Clock().Date() - 200;
+    // Another program's files, old enough to go if they were ours.
+    platform::CreateFolder(dir / "other");
+    for (const char* name : {"x.log", "y.log"}) {
+        ASSERT_TRUE(platform::WriteWholeFile(dir / "other" + "/" + name, {'o'}));
+        ASSERT_TRUE(testsupport::SetLastWrite(dir / "other" + "/" + name, old));
+    }
+
+    // A link among our files is left, and so is what it points to.
+    ASSERT_EQ(::symlink((dir / "other/x.log").c_str(), (Folder() + "/link.log").c_str()), 0);
+    log.RemoveOld();
+    EXPECT_TRUE(platform::IsSymbolicLink(Folder() + "/link.log"));
+    EXPECT_TRUE(platform::FileExists(dir / "other/x.log"));
+
+    // A link in place of the day's file gets no line.
+    ASSERT_EQ(::symlink((dir / "other/y.log").c_str(), log.DayFile().c_str()), 0);
+    log.Write("not through the link");
+    EXPECT_EQ(Read(dir / "other/y.log"), "o");
+
+    // A link in place of the module folder: nothing is deleted in its target.
+    ASSERT_EQ(::unlink((Folder() + "/link.log").c_str()), 0);
+    ASSERT_EQ(::unlink(log.DayFile().c_str()), 0);
+    ASSERT_EQ(::rmdir(Folder().c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "other").c_str(), Folder().c_str()), 0);
+    log.RemoveOld();
+    EXPECT_TRUE(platform::FileExists(dir / "other/x.log"));
+    EXPECT_TRUE(platform::FileExists(dir / "other/y.log"));
+}

@@ -1,7 +1,9 @@
 // The brevanto tool's archive commands, run as a user runs them: pack then
 // list and extract round-trip a folder with Polish names, spaces and
 // subfolders; failures give one line on stderr, exit status 1, and a failed
-// pack writes nothing.
+// pack writes nothing; links out of the folder are not packed, names are
+// shown with their control bytes escaped, and extract never writes onto the
+// archive it reads.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -184,6 +186,48 @@ TEST_F(BrevantoTool, FailedPackWritesNothingAndLeavesTheOldArchive)
     for (const auto& e : fs::directory_iterator(tmp.Path())) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"big", "cases", "out.dat", "snowman", "stderr", "stdout"}));
+}
+
+TEST_F(BrevantoTool, ToolsDoOnlyWhatTheyAreAskedTo)
+{
+    const fs::path src = tmp / "material";
+    WriteFile(src / "a.txt", "inside");
+    WriteFile(src / "sub" / "b.txt", "b");
+    WriteFile(tmp / "secret", "outside");
+    fs::create_symlink(tmp / "secret", src / "secret.jpg");      // out of the folder: skipped
+    fs::create_symlink("sub/b.txt", src / "again.txt");          // inside: packed with b's bytes
+    fs::create_directory_symlink(tmp.Path(), src / "up");               // a folder: skipped
+    WriteFile(src / "bell\a\x1B[2Jname.txt", "c");             // control bytes in a name
+    const std::string archive = tmp / "out.dat";
+    const ToolRun pack = Brevanto({"pack", archive, src.string()});
+    ASSERT_EQ(pack.status, 0) << pack.err;
+    EXPECT_NE(pack.err.find("secret.jpg"), std::string::npos) << pack.err;
+    EXPECT_NE(pack.err.find("up"), std::string::npos) << pack.err;
+
+    const ToolRun list = Brevanto({"list", archive});
+    EXPECT_EQ(list.out.find("secret"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("again.txt"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("bell\\x07\\x1B[2jname.txt"), std::string::npos) << list.out;  // lower-cased
+    EXPECT_EQ(list.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(list.out.find('\a'), std::string::npos);
+    EXPECT_EQ(Brevanto({"extract", archive, "again.txt"}).out, "b");
+
+    // extract -o onto the archive itself, by its path, another path or a
+    // link (hard or symbolic): refused, and the archive stays whole.
+    const std::string before = ReadFile(archive);
+    fs::create_symlink(archive, tmp / "link.dat");
+    fs::create_hard_link(archive, tmp / "hard.dat");
+    for (const std::string& onto : {archive, tmp / "material/../out.dat", tmp / "link.dat", tmp / "hard.dat"}) {
+        const ToolRun run = Brevanto({"extract", archive, "a.txt", "-o", onto});
+        EXPECT_EQ(run.status, 1) << onto;
+        EXPECT_NE(run.err.find("archive"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(archive), before) << onto;
+    }
+    // Elsewhere it writes, replacing the file (a link there is replaced, its target kept).
+    fs::create_symlink(tmp / "secret", tmp / "to-secret");
+    EXPECT_EQ(Brevanto({"extract", archive, "a.txt", "-o", tmp / "to-secret"}).status, 0);
+    EXPECT_EQ(ReadFile(tmp / "to-secret"), "inside");
+    EXPECT_EQ(ReadFile(tmp / "secret"), "outside");
 }
 
 TEST_F(BrevantoTool, HelpForTheToolAndEachCommand)

@@ -1,6 +1,8 @@
-// The material model: description accumulation across lines of the same word,
-// the duplicate-text rule, index clamping and value semantics of copies.
+// The material model: description accumulation across lines of the same word
+// (in small and in large sections), the duplicate-text rule, index clamping and value semantics of copies.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "material/BrevantoClasses.h"
 
@@ -37,6 +39,33 @@ TEST(CPoziom, DescriptionsOfLaterLinesReachEarlierEntriesOfTheSameWord)
     EXPECT_EQ(Texts(section.GetNoun(1)), (std::vector<std::string>{"x"}));
     EXPECT_EQ(Texts(section.GetNoun(2)), (std::vector<std::string>{"d2", "d1"}));
     EXPECT_EQ(Texts(section.GetNoun(3)), (std::vector<std::string>{"d1"}));
+}
+
+TEST(CPoziom, ALargeSectionGivesTheSameNounsAndDescriptionsAsASmallOne)
+{
+    // 300 lines of 7 words (so past the size where the section keeps an
+    // index of its words), then the same rule as above checked for each noun:
+    // a noun has the descriptions of its own and every later line of its
+    // word, in line order, each text once.
+    CPoziom section;
+    const auto word = [](int line) { return "w" + std::to_string(line % 7); };
+    const auto text = [](int line) { return "d" + std::to_string(line % 11); };
+    for (int line = 0; line < 300; ++line) AddLine(section, word(line), {text(line)});
+    ASSERT_EQ(section.NounCount(), 300);
+    for (int k = 0; k < 300; ++k) {
+        std::vector<std::string> expected;
+        for (int line = k; line < 300; ++line)
+            if (word(line) == word(k) && std::find(expected.begin(), expected.end(), text(line)) == expected.end())
+                expected.push_back(text(line));
+        EXPECT_EQ(section.GetNoun(k).word, word(k));
+        EXPECT_EQ(Texts(section.GetNoun(k)), expected) << k;
+    }
+    // Cleared and filled again, the section starts afresh.
+    section.Clear();
+    for (int line = 0; line < 100; ++line) AddLine(section, "z" + std::to_string(line), {"a"});
+    AddLine(section, "z5", {"b"});
+    EXPECT_EQ(Texts(section.GetNoun(5)), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Texts(section.GetNoun(6)), (std::vector<std::string>{"a"}));
 }
 
 TEST(CRzeczownik, SameTextIsAddedOnceButOtherCaseIsAnotherText)

@@ -11,7 +11,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "fixtures/BmpEncoding.h"
+#include "fixtures/JpegEncoding.h"
 #include "material/MaterialArchive.h"
+#include "platform/WaveImage.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -75,6 +78,19 @@ protected:
 
     testsupport::TempDir dir;
 };
+
+template <typename Bytes>
+std::string AsString(const Bytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Entries that decode, as the check wants them.
+const std::string Picture = AsString(fixtures::EncodeJpeg(8, 8, 3, 90, [](int, int) {
+    return std::vector<uint8_t>{10, 20, 30};
+}));
+const std::string Recording = AsString(platformtest::WaveImage().Format(1, 22050, 16).Data(441).Bytes());
+const std::string Bitmap = AsString(fixtures::MakeBmp(2, 2, [](int, int) { return std::vector<uint8_t>{1, 2, 3}; }));
 
 std::string Headers(int count)
 {
@@ -183,9 +199,9 @@ TEST_F(MaterialTool, CheckPassesACompleteArchive)
         } else {
             definition += "1 " + description + " " + word + "\n";
         }
-        entries.push_back({"fot\\" + word + ".jpg", "j"});
-        entries.push_back({"wav\\" + word + ".wav", "w"});
-        entries.push_back({(formC ? "wav\\_odmiana_rzeczownikow\\" : "wav\\") + description + ".wav", "w"});
+        entries.push_back({"fot\\" + word + ".jpg", Picture});
+        entries.push_back({"wav\\" + word + ".wav", Recording});
+        entries.push_back({(formC ? "wav\\_odmiana_rzeczownikow\\" : "wav\\") + description + ".wav", Recording});
     }
     entries.insert(entries.begin(), {"kel_Brevanto.txt", Cp(definition)});
 
@@ -197,7 +213,10 @@ TEST_F(MaterialTool, CheckPassesACompleteArchive)
     }
     // 80 clock bitmaps of the frame table, the speaker, and seven prompts.
     EXPECT_EQ(screen.size(), 88u);
-    for (const std::string& name : screen) entries.push_back({Cp(name), "b"});
+    for (const std::string& name : screen) {
+        const bool bitmap = name.size() > 4 && name.compare(name.size() - 4, 4, ".bmp") == 0;
+        entries.push_back({Cp(name), bitmap ? Bitmap : Recording});
+    }
 
     const ToolRun run = Run("check", entries);
     EXPECT_EQ(run.out, "0 errors, 0 warnings\n");

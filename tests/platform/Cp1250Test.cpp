@@ -17,20 +17,39 @@ std::string Byte(int b)
     return std::string(1, static_cast<char>(b));
 }
 
+// The case mapping as it was computed before the lookup tables: A-Z by
+// arithmetic, the Polish letters by a scan of their pairs.
+char ScannedLower(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<char>(b + ('a' - 'A'));
+    const std::string capitals = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    const std::string smalls = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+    const size_t i = capitals.find(c);
+    return i == std::string::npos ? c : smalls[i];
+}
+
+char ScannedUpper(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'a' && b <= 'z')
+        return static_cast<char>(b - ('a' - 'A'));
+    const std::string capitals = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    const std::string smalls = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+    const size_t i = smalls.find(c);
+    return i == std::string::npos ? c : capitals[i];
+}
+
 TEST(Cp1250, LowerCaseChangesOnlyLatinAndPolishCapitals)
 {
     // Capital -> small: A-Z and A-ogonek C-acute E-ogonek L-stroke N-acute
-    // O-acute S-acute Z-acute Z-dot.
-    const std::string capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
-    const std::string smalls = "abcdefghijklmnopqrstuvwxyz\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
+    // O-acute S-acute Z-acute Z-dot; the tables give what the scan gave for
+    // every one of the 256 bytes.
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        const size_t capital = capitals.find(c);
-        const size_t small = smalls.find(c);
-        const char lower = capital == std::string::npos ? c : smalls[capital];
-        const char upper = small == std::string::npos ? c : capitals[small];
-        EXPECT_EQ(LowerCp1250(c), lower) << "byte " << b;
-        EXPECT_EQ(UpperCp1250(c), upper) << "byte " << b;
+        EXPECT_EQ(LowerCp1250(c), ScannedLower(c)) << "byte " << b;
+        EXPECT_EQ(UpperCp1250(c), ScannedUpper(c)) << "byte " << b;
     }
     // Other letters with a small form keep their case: S-caron, A-acute, C-caron.
     EXPECT_EQ(LowerCaseCp1250("\x8A\xC1\xC8"), "\x8A\xC1\xC8");

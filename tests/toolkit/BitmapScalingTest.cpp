@@ -1,6 +1,6 @@
 // Software picture scaling: the pixels against a plain per-pixel reference,
-// a clipped part against the same pixels of the whole, and the rounding of
-// sums that fall half-way.
+// a clipped part against the same pixels of the whole, the rounding of sums
+// that fall half-way, and the memory a very tall picture takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "support/PeakMemory.h"
 #include "toolkit/BitmapScaling.h"
 
 namespace {
@@ -125,3 +126,15 @@ TEST(BitmapScaling, HalfWaySumsRoundUpAndTheSameSizeKeepsEveryPixel)
     EXPECT_EQ(tk::ScalePart(picture, 6, 5, {0, 0, 6, 5}).Pixels(), picture.Pixels());
     EXPECT_TRUE(tk::ScalePart(picture, 6, 5, {6, 0, 9, 5}).Empty());
 }
+
+TEST(BitmapScaling, ATallPictureScalesInBoundedMemory)
+{
+    // 4 x 1,000,000 pixels (16 MB) into 17 x 9: a buffer of the destination's
+    // width for every source row would take 272 MB; row by row needs a few.
+    const tk::Bitmap tall = Noise(4, 1000000, 5);
+    tk::Bitmap small;
+    const int peakMb = testsupport::PeakMbOf([&] { small = tk::ScalePart(tall, 17, 9, {0, 0, 17, 9}); });
+    EXPECT_GE(peakMb, 0);
+    EXPECT_LT(peakMb, 8);
+}
+

@@ -5,14 +5,18 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "fixtures/BmpEncoding.h"
 #include "fixtures/JpegEncoding.h"
+#include "support/PeakMemory.h"
 #include "support/TempDir.h"
+#include "toolkit/BitmapScaling.h"
 #include "toolkit/BmpDecoder.h"
 #include "toolkit/JpegDecoder.h"
 #include "toolkit/PngWriter.h"
@@ -20,6 +24,7 @@
 namespace {
 
 using fixtures::EncodeJpeg;
+using fixtures::MakeBmp;
 using Bytes = std::vector<uint8_t>;
 
 /// Red on the left half, blue on the right.
@@ -56,6 +61,65 @@ TEST(GraphicsPictures, JpegDecodesColourGreyAndCmyk)
     const Bytes cmyk = EncodeJpeg(8, 8, 4, 95, [](int, int) { return std::vector<uint8_t>{255, 0, 0, 255}; });
     const tk::Bitmap c = tk::DecodeJpeg(cmyk.data(), cmyk.size());
     ExpectNear(c.Pixel(4, 4), 255, 0, 0, "cmyk");
+}
+
+TEST(GraphicsPictures, JpegDecodedAtABoxIsTheExactScalingOfTheWholePicture)
+{
+    // A photograph-like picture: smooth colours with edges.
+    const Bytes jpeg = EncodeJpeg(640, 480, 3, 90, [](int x, int y) {
+        const bool edge = (x / 40 + y / 40) % 2 == 0;
+        return std::vector<uint8_t>{static_cast<uint8_t>(x * 255 / 639), static_cast<uint8_t>(edge ? 200 : 40),
+                                    static_cast<uint8_t>(y * 255 / 479)};
+    });
+    const tk::Bitmap whole = tk::DecodeJpeg(jpeg.data(), jpeg.size());
+    // Reduced by libjpeg to 1/8, 1/4 and 1/2, then scaled; a box above half
+    // the picture's size takes the whole picture, scaled; and a box as large
+    // as the picture, or larger, decodes it whole.
+    for (const tk::Size box : {tk::Size{61, 45}, tk::Size{150, 112}, tk::Size{300, 225}, tk::Size{555, 416},
+                               tk::Size{640, 480}, tk::Size{700, 600}}) {
+        SCOPED_TRACE(std::to_string(box.cx) + "x" + std::to_string(box.cy));
+        int asked = 0;
+        const tk::Bitmap boxed = tk::DecodeJpeg(jpeg.data(), jpeg.size(), [&](tk::Size full) {
+            ++asked;
+            EXPECT_EQ(full, (tk::Size{640, 480}));
+            return box;
+        });
+        EXPECT_EQ(asked, 1);
+        if (box.cx > 640) {
+            EXPECT_EQ(boxed.Pixels(), whole.Pixels());
+            continue;
+        }
+        const tk::Bitmap exact = tk::ScalePart(whole, box.cx, box.cy, {0, 0, box.cx, box.cy});
+        ASSERT_EQ(boxed.Width(), box.cx);
+        ASSERT_EQ(boxed.Height(), box.cy);
+        double total = 0;
+        int most = 0;
+        for (int y = 0; y < box.cy; ++y)
+            for (int x = 0; x < box.cx; ++x)
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int d = std::abs(static_cast<int>((boxed.Pixel(x, y) >> shift) & 0xFF) -
+                                           static_cast<int>((exact.Pixel(x, y) >> shift) & 0xFF));
+                    total += d;
+                    most = std::max(most, d);
+                }
+        const double mean = total / (box.cx * box.cy * 4.0);
+        EXPECT_LT(mean, 2.0);
+        EXPECT_LE(most, 48);
+    }
+}
+
+TEST(GraphicsPictures, AJpegShownSmallNeverNeedsItsFullSize)
+{
+    // 2048 x 1536: 12 MB of pixels at its full size, 192 kB at an eighth.
+    const Bytes jpeg = EncodeJpeg(2048, 1536, 3, 80, [](int x, int y) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77};
+    });
+    const auto box = [](tk::Size) { return tk::Size{100, 75}; };
+    const int boxedMb = testsupport::PeakMbOf([&] { tk::DecodeJpeg(jpeg.data(), jpeg.size(), box); });
+    const int wholeMb = testsupport::PeakMbOf([&] { tk::DecodeJpeg(jpeg.data(), jpeg.size()); });
+    EXPECT_GE(boxedMb, 0);
+    EXPECT_LT(boxedMb, 4);
+    EXPECT_GE(wholeMb, 12);  // the measure sees a full-size decoding
 }
 
 TEST(GraphicsPictures, BrokenJpegRaisesPictureError)
@@ -99,37 +163,6 @@ TEST(GraphicsPictures, BrokenJpegRaisesPictureError)
         EXPECT_THROW(tk::DecodeJpeg(exact.data(), exact.size()), tk::PictureError) << c.name;
     }
     EXPECT_THROW(tk::DecodeJpeg(nullptr, 0), tk::PictureError);
-}
-
-/// A 24-bit bottom-up Windows bitmap; `pixel` gives (r, g, b) of (x, y).
-Bytes MakeBmp(int width, int height, const std::function<std::vector<uint8_t>(int, int)>& pixel)
-{
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const uint32_t dataSize = static_cast<uint32_t>(stride * height);
-    Bytes b(54 + dataSize, 0);
-    auto put32 = [&b](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, static_cast<uint32_t>(b.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(width));
-    put32(22, static_cast<uint32_t>(height));
-    b[26] = 1;   // planes
-    b[28] = 24;  // bits per pixel
-    put32(34, dataSize);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::vector<uint8_t> p = pixel(x, y);
-            const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
-            b[at] = p[2];
-            b[at + 1] = p[1];
-            b[at + 2] = p[0];
-        }
-    return b;
 }
 
 TEST(GraphicsPictures, BmpDecodesToOpaqueArgbTopRowFirst)

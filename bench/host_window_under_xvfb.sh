@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The whole host process in real windows under Xvfb (1280x1024), measured
+# from outside: CPU time of all its threads from /proc/PID/stat, peak memory
+# (VmHWM) and threads from /proc/PID/status, keys sent with xdotool.
+#
+#   start       the time from starting tarnilo-host to its first window drawn
+#               (the window found and its picture no longer black), the
+#               median of 5 starts
+#   window      the therapist's window idle for SECONDS; a click on
+#               "Rozpocznij trening" opens the exercise screen in a 1024x768
+#               window; it idles for SECONDS waiting for an answer; then
+#               PAIRS pairs of a letter key and Backspace, the CPU of the idle
+#               screen over the same time taken off, per key; peak memory and
+#               threads of the training; Esc ends it, and the training's
+#               record in the store shows that the screen really ran
+#   fullscreen  the same training on the full 1280x1024 screen: the idle
+#               exercise screen only
+#
+# Prints one "name: value" line per figure, or one line with "skipped"
+# without Xvfb, xdotool or xwd. The environment passes through (for
+# instance TARNILO_RENDERER, to measure the other renderer).
+# Usage: host_window_under_xvfb.sh HOST PROGRAM_DIR start|window|fullscreen [SECONDS] [PAIRS]
+set -eu
+host=$1
+programDir=$2
+mode=$3
+seconds=${4:-10}
+pairs=${5:-100}
+for tool in Xvfb xdotool xwd; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 0; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${host_pid:-}" ] && kill "$host_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A store with one patient, so that the window starts with a patient chosen
+# and the start button enabled.
+export APPDATA=$work/appdata
+mkdir -p "$APPDATA/Velmor/Tarnilo"
+echo info >"$work/script"
+"$host" --headless --script "$work/script" --program-dir "$programDir" --data "$work/data" --patient Bench >/dev/null
+
+# A black root window: a window not drawn yet shows black.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start: skipped"; exit 0; }
+export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+hz=$(getconf CLK_TCK)
+ticks() { awk '{print $14 + $15}' "/proc/$host_pid/stat"; }
+nowNs() { date +%s%N; }
+cpuOver() {  # the CPU seconds of the host over $1 seconds
+  local before after
+  before=$(ticks)
+  sleep "$1"
+  after=$(ticks)
+  awk -v a="$after" -v b="$before" -v hz="$hz" 'BEGIN { printf "%.3f", (a - b) / hz }'
+}
+# Whether a window's picture has a pixel that is not black (past the dump's
+# header and colour map); stops reading at the first one.
+drawn() { [ "$(xwd -id "$1" -silent 2>/dev/null | tail -c +16385 | tr -d '\0' | head -c 1 | wc -c)" -eq 1 ]; }
+startHost() {
+  "$host" "$@" --program-dir "$programDir" --data "$work/data" >"$work/stdout" 2>"$work/stderr" &
+  host_pid=$!
+}
+stopHost() {
+  kill "$host_pid" 2>/dev/null || true
+  wait "$host_pid" 2>/dev/null || true
+  host_pid=
+}
+findWindow() {  # the host's window, waiting up to 30 s
+  local wid
+  for _ in $(seq 3000); do
+    wid=$(xdotool search --onlyvisible --name "^Tarnilo" 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && { echo "$wid"; return; }
+    sleep 0.002
+  done
+}
+
+if [ "$mode" = start ]; then
+  times=()
+  for _ in 1 2 3 4 5; do
+    start=$(nowNs)
+    startHost --windowed 1024x768
+    wid=$(findWindow)
+    [ -n "$wid" ] || { echo "no host window"; cat "$work/stderr"; exit 1; }
+    for _ in $(seq 3000); do
+      drawn "$wid" && break
+      sleep 0.002
+    done
+    times+=("$(( ($(nowNs) - start) / 1000000 ))")
+    stopHost
+  done
+  echo "first window drawn: $(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p) ms"
+  exit 0
+fi
+
+if [ "$mode" = window ]; then
+  startHost --windowed 1024x768
+else
+  startHost
+fi
+wid=$(findWindow)
+[ -n "$wid" ] || { echo "no host window"; cat "$work/stderr"; exit 1; }
+sleep 2  # let the first drawing settle
+[ "$mode" = window ] && echo "idle host window, ${seconds} s: $(cpuOver "$seconds") s"
+
+# The start button: 16 + 607 / 2 across, 146 + 365 + 16 + 48 / 2 down.
+eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y
+xdotool mousemove --sync $((X + 319)) $((Y + 551)) click 1
+sleep 6  # the opening countdown, then the first task waits for an answer
+idle=$(cpuOver "$seconds")
+echo "idle exercise screen, ${seconds} s: ${idle} s"
+
+if [ "$mode" = window ]; then
+  keys=()
+  for _ in $(seq "$pairs"); do keys+=(k BackSpace); done
+  before=$(ticks)
+  start=$(nowNs)
+  xdotool key --delay 40 "${keys[@]}"
+  sleep 0.5  # the last keys are drawn
+  elapsed=$(( $(nowNs) - start ))
+  after=$(ticks)
+  awk -v a="$after" -v b="$before" -v hz="$hz" -v idle="$idle" -v s="$seconds" -v ns="$elapsed" -v n=$((2 * pairs)) \
+    'BEGIN { cpu = (a - b) / hz - idle / s * ns / 1e9; if (cpu < 0) cpu = 0; printf "one key: %.2f ms\n", cpu * 1000 / n }'
+  echo "peak memory: $(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$host_pid/status") MiB"
+  echo "threads: $(ls "/proc/$host_pid/task" | wc -l)"
+fi
+
+xdotool key Escape
+recorded=
+for _ in $(seq 150); do
+  if "$host" --export-csv - --data "$work/data" 2>/dev/null | sed -n 2p | grep -q .; then recorded=1; break; fi
+  sleep 0.2
+done
+[ -n "$recorded" ] || echo "no training was recorded: the figures are not trusted"

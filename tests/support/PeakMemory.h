@@ -1,0 +1,14 @@
+// The peak memory a piece of work adds, measured in a child process so that
+// what the test did before does not count.
+#pragma once
+
+#include <functional>
+
+namespace testsupport {
+
+/// Runs `work` in a forked child and returns how far its resident memory
+/// rose above what the child had at the start, in MB (at most 250); -1 when
+/// the child failed.
+int PeakMbOf(const std::function<void()>& work);
+
+}  // namespace testsupport
