@@ -150,7 +150,8 @@ void TBrevantoMainForm::AnsweringTick()
     const platform::RegionalFormats& formats = App().Formats();
     const platform::TDateTime elapsed = App().Clock().Now() - showTime - scenario.currentTask.taskPauseTime;
     controlBar->SetInfoText(ControlPanel::InfoRow::WorkTime, platform::TimeToStr(elapsed, formats));
-    controlBar->SetInfoText(ControlPanel::InfoRow::TimeLeft, platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
+    controlBar->SetInfoText(ControlPanel::InfoRow::TimeLeft,
+                            platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
     const std::string level = s.Zestawy ? "Kat." + std::to_string(s.Kategoria + 1) : std::to_string(s.Poziom + 1);
     controlBar->SetInfoText(ControlPanel::InfoRow::Level, level);
     controlBar->SetInfoText(ControlPanel::InfoRow::LevelOnly, level);

@@ -33,5 +33,9 @@ std::string TBrevantoMainForm::StateJson() const
         .Add("answerCorrect", task.answerCorrect)
         .AddRaw("letters", platform::JsonArray(letters))
         .Add("currentCell", task.currentCell);
-    return platform::JsonObject().Add("state", task.state).Add("countdown", countdown).AddRaw("task", taskJson.Str()).Str();
+    return platform::JsonObject()
+        .Add("state", task.state)
+        .Add("countdown", countdown)
+        .AddRaw("task", taskJson.Str())
+        .Str();
 }

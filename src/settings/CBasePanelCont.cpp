@@ -382,11 +382,11 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
 
     const int editLeft = width * 3 / 5;
     EPoziomWyzszy = MakeEdit(group, owner, "EPoziomWyzszy", "80", editLeft, 25, rowTop(1), LPoziomWyzszy->Height());
-    UDPoziomWyzszy = MakeUpDown(group, owner, "UDPoziomWyzszy", *EPoziomWyzszy, editLeft + 25, kThresholdGap, 100, 80, rowTop(1),
-                                LPoziomWyzszy->Height());
+    UDPoziomWyzszy = MakeUpDown(group, owner, "UDPoziomWyzszy", *EPoziomWyzszy, editLeft + 25, kThresholdGap, 100, 80,
+                                rowTop(1), LPoziomWyzszy->Height());
     EPoziomNizszy = MakeEdit(group, owner, "EPoziomNizszy", "60", editLeft, 25, rowTop(2), LPoziomNizszy->Height());
-    UDPoziomNizszy = MakeUpDown(group, owner, "UDPoziomNizszy", *EPoziomNizszy, editLeft + 25, 0, 100 - kThresholdGap, 60, rowTop(2),
-                                LPoziomNizszy->Height());
+    UDPoziomNizszy = MakeUpDown(group, owner, "UDPoziomNizszy", *EPoziomNizszy, editLeft + 25, 0, 100 - kThresholdGap,
+                                60, rowTop(2), LPoziomNizszy->Height());
     EPoziomAktualny = MakeEdit(group, owner, "EPoziomAktualny", EPoziomNizszy->Text() + "-" + EPoziomWyzszy->Text(),
                                editLeft, 42, rowTop(3), LPoziomAktualny->Height());
     EPoziomAktualny->SetReadOnly(true);
