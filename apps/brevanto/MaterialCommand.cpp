@@ -8,60 +8,39 @@
 #include "ToolOutput.h"
 #include "material/CThisScenario.h"
 #include "platform/Cp1250.h"
+#include "platform/JsonObject.h"
 
 namespace brevanto {
 
 namespace {
 
-// A CP1250 text as a JSON string in UTF-8.
-std::string Json(const std::string& cp1250)
-{
-    static const char* hex = "0123456789abcdef";
-    std::string out = "\"";
-    for (const char c : platform::Cp1250ToUtf8(cp1250)) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (u < 0x20) {
-                    out += "\\u00";
-                    out += hex[u >> 4];
-                    out += hex[u & 0xF];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
+using platform::JsonArray;
+using platform::JsonObject;
+
+std::string U(const std::string& cp1250) { return platform::Cp1250ToUtf8(cp1250); }
 
 std::string MaterialJson(bool loaded, const std::vector<CPoziom>& sections)
 {
-    std::string out = std::string("{\"loaded\": ") + (loaded ? "true" : "false") + ", \"sections\": [";
-    for (size_t s = 0; s < sections.size(); ++s) {
-        out += s ? ", {\"nouns\": [" : "{\"nouns\": [";
-        const std::vector<CRzeczownik>& nouns = sections[s].nouns;
-        for (size_t k = 0; k < nouns.size(); ++k) {
-            const CRzeczownik& noun = nouns[k];
-            if (k) out += ", ";
-            out += "{\"word\": " + Json(noun.word) + ", \"picture\": " + Json(noun.pictureName) +
-                   ", \"descriptions\": [";
-            for (size_t d = 0; d < noun.descriptions.size(); ++d) {
-                if (d) out += ", ";
-                out += "{\"text\": " + Json(noun.descriptions[d].text) + ", \"sound\": " +
-                       Json(noun.descriptions[d].soundPath) + "}";
+    std::vector<std::string> sectionsJson;
+    for (const CPoziom& section : sections) {
+        std::vector<std::string> nounsJson;
+        for (const CRzeczownik& noun : section.nouns) {
+            std::vector<std::string> descriptionsJson;
+            for (const auto& description : noun.descriptions) {
+                descriptionsJson.push_back(JsonObject::Spaced()
+                                               .Add("text", U(description.text))
+                                               .Add("sound", U(description.soundPath))
+                                               .Str());
             }
-            out += "]}";
+            nounsJson.push_back(JsonObject::Spaced()
+                                    .Add("word", U(noun.word))
+                                    .Add("picture", U(noun.pictureName))
+                                    .AddRaw("descriptions", JsonArray(descriptionsJson, true))
+                                    .Str());
         }
-        out += "]}";
+        sectionsJson.push_back(JsonObject::Spaced().AddRaw("nouns", JsonArray(nounsJson, true)).Str());
     }
-    return out + "]}";
+    return JsonObject::Spaced().Add("loaded", loaded).AddRaw("sections", JsonArray(sectionsJson, true)).Str();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// JSON output and a small recursive-descent parser.
+// A small recursive-descent JSON parser.
 #include "Json.h"
 
 #include <charconv>
@@ -8,91 +8,6 @@
 #include "platform/Utf8.h"
 
 namespace host {
-
-std::string JsonQuote(std::string_view utf8) { return platform::JsonQuote(utf8); }
-
-template <class F>
-static std::string Shortest(F value)
-{
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, result.ptr);
-}
-
-std::string JsonNumber(double value) { return Shortest(value); }
-std::string JsonNumber(float value) { return Shortest(value); }
-
-void JsonObject::Key(std::string_view key)
-{
-    if (!body_.empty()) {
-        body_ += ',';
-    }
-    body_ += JsonQuote(key);
-    body_ += ':';
-}
-
-JsonObject& JsonObject::Add(std::string_view key, std::string_view utf8Text)
-{
-    Key(key);
-    body_ += JsonQuote(platform::ValidUtf8(utf8Text));
-    return *this;
-}
-
-JsonObject& JsonObject::Add(std::string_view key, int64_t value)
-{
-    Key(key);
-    body_ += std::to_string(value);
-    return *this;
-}
-
-JsonObject& JsonObject::Add(std::string_view key, double value)
-{
-    Key(key);
-    body_ += JsonNumber(value);
-    return *this;
-}
-
-JsonObject& JsonObject::Add(std::string_view key, float value)
-{
-    Key(key);
-    body_ += JsonNumber(value);
-    return *this;
-}
-
-JsonObject& JsonObject::Add(std::string_view key, bool value)
-{
-    Key(key);
-    body_ += value ? "true" : "false";
-    return *this;
-}
-
-JsonObject& JsonObject::AddRaw(std::string_view key, std::string_view json)
-{
-    Key(key);
-    body_ += json;
-    return *this;
-}
-
-JsonObject& JsonObject::Merge(std::string_view objectJson)
-{
-    size_t first = objectJson.find_first_not_of(" \t\r\n");
-    size_t last = objectJson.find_last_not_of(" \t\r\n");
-    if (first == std::string_view::npos || objectJson[first] != '{' || objectJson[last] != '}') {
-        return *this;
-    }
-    std::string_view inner = objectJson.substr(first + 1, last - first - 1);
-    if (inner.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        return *this;
-    }
-    if (!body_.empty()) {
-        body_ += ',';
-    }
-    body_ += inner;
-    return *this;
-}
 
 const JsonValue* JsonValue::Find(const std::string& key) const
 {

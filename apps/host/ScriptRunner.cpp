@@ -1,6 +1,7 @@
 // The commands of the scripted mode.
 #include "ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -232,168 +233,305 @@ bool ScriptRunner::Answer(bool correct)
     return true;
 }
 
+const std::vector<ScriptCommand>& ScriptRunner::Commands()
+{
+    using Words = std::vector<std::string>;
+    // One row per line of the README's command table, in its order; a
+    // test holds the two together, and --help lists these rows.
+    static const std::vector<ScriptCommand> commands = {
+        {{"info"},
+         "`info`",
+         "the module's names",
+         [](const Words& w) { return w.size() == 1; },
+         &ScriptRunner::Info},
+        {{"init"},
+         "`init`",
+         "initialises the module, embeds its panel, registers the callback",
+         [](const Words& w) { return w.size() == 1; },
+         &ScriptRunner::Init},
+        {{"callback"},
+         "`callback on` / `callback off`",
+         "registers / unregisters the results callback",
+         [](const Words& w) { return w.size() == 2 && (w[1] == "on" || w[1] == "off"); },
+         &ScriptRunner::Callback},
+        {{"set"},
+         "`set NAME VALUE`",
+         "sets a settings control as a user would (name with or without \"Brevanto\"): a click on a check box or radio button, typing into an edit and leaving it, clicks on an up-down's arrows, choosing a list item by its text (letter case aside; a number is the item's position only when no item has that text)",
+         [](const Words& w) { return w.size() >= 2; },
+         &ScriptRunner::SetOrGet},
+        {{"get"},
+         "`get NAME`",
+         "the control's value as the control-state text records it",
+         [](const Words& w) { return w.size() == 2; },
+         &ScriptRunner::SetOrGet},
+        {{"show"},
+         "`show V1 V2`",
+         "runs a training with the two host values; the following lines act inside it until it ends",
+         [](const Words& w) { return w.size() == 3; },
+         &ScriptRunner::Show},
+        {{"wait"},
+         "`wait SECONDS`",
+         "advances the virtual clock, running every timer on the way (at most 1000 days); a training that closes on the way ends at that moment, and the rest of the wait passes after it",
+         [](const Words& w) { return w.size() == 2; },
+         &ScriptRunner::Wait},
+        {{"until-state"},
+         "`until-state N [SECONDS]`",
+         "advances timer by timer until the exercise screen is in state N (at most SECONDS, default 120); outside a training there is no screen state (`\"state\":null`), also for the rest of one cut short by the training's close",
+         [](const Words& w) { return w.size() == 2 || w.size() == 3; },
+         &ScriptRunner::UntilStateCommand},
+        {{"key"},
+         "`key KEY [alt] [shift] [ctrl]`",
+         "a key (A–Z, ENTER, ESC, SPACE, BACK, DELETE, TAB, LEFT, RIGHT, UP, DOWN, INSERT, PAUSE, NUMPAD0, MULTIPLY, ADD, COMMA, PERIOD, CTRL, ALT): down, 20 ms, up",
+         [](const Words& w) { return w.size() >= 2; },
+         &ScriptRunner::Key},
+        {{"keydown", "keyup"},
+         "`keydown KEY [mods]` / `keyup KEY [mods]`",
+         "one half of it",
+         [](const Words& w) { return w.size() >= 2; },
+         &ScriptRunner::Key},
+        {{"type"},
+         "`type TEXT`",
+         "one key per letter, 20 ms apart (Polish letters with Alt)",
+         [](const Words& w) { return w.size() >= 2; },
+         &ScriptRunner::Type},
+        {{"answer"},
+         "`answer correct` / `answer wrong`",
+         "types the task's letters (or wrong ones) into the cells that are not given, from the current cell on; only during a training",
+         [](const Words& w) { return w.size() == 2 && (w[1] == "correct" || w[1] == "wrong"); },
+         &ScriptRunner::AnswerCommand},
+        {{"click"},
+         "`click NAME [right]`",
+         "clicks the middle of the visible control of that name on the form in front",
+         [](const Words& w) { return w.size() == 2 || (w.size() == 3 && w[2] == "right"); },
+         &ScriptRunner::Click},
+        {{"dump"},
+         "`dump`",
+         "the screen state, the task and every control of the form in front (place, looks, colours as `#rrggbb`, a shape's pen and brush too)",
+         [](const Words& w) { return w.size() == 1; },
+         &ScriptRunner::Dump},
+        {{"screenshot"},
+         "`screenshot FILE`",
+         "the form in front as PNG",
+         [](const Words& w) { return w.size() >= 2; },
+         &ScriptRunner::Screenshot},
+        {{"finalize"},
+         "`finalize`",
+         "lets the module destroy its forms",
+         [](const Words& w) { return w.size() == 1; },
+         &ScriptRunner::Finalize},
+    };
+    return commands;
+}
+
 bool ScriptRunner::Execute(const std::string& line)
 {
     const auto words = Words(line);
     if (words.empty() || words[0][0] == '#') {
         return true;
     }
-    const std::string& cmd = words[0];
-    const size_t n = words.size();
-
-    if (cmd == "info" && n == 1) {
-        const ModuleInfo info = session_.Info();
-        events_.Line(JsonObject()
-                         .Add("event", "info")
-                         .Add("shortName", info.shortName)
-                         .Add("title", info.title)
-                         .Add("moduleId", info.moduleId)
-                         .Str());
-        return true;
-    }
-    if (cmd == "init" && n == 1) {
-        if (session_.Initialized()) {
-            return Fail("init: the module is initialised already");
+    for (const ScriptCommand& command : Commands()) {
+        for (const std::string& name : command.names) {
+            if (name == words[0] && command.fits(words)) return (this->*command.run)(line, words);
         }
-        const int result = session_.Initialize(hostForm_);
-        events_.Line(JsonObject().Add("event", "init").Add("result", result).Str());
-        if (afterInit_ && session_.Panel() != nullptr) afterInit_();
-        return true;
-    }
-    if (cmd == "callback" && n == 2 && (words[1] == "on" || words[1] == "off")) {
-        if (!session_.Initialized() || session_.ExerciseForm() == nullptr) {
-            return Fail("callback: the module has no exercise form");
-        }
-        session_.SetCallback(words[1] == "on");
-        return true;
-    }
-    if ((cmd == "set" && n >= 2) || (cmd == "get" && n == 2)) {
-        tk::Panel* panel = session_.Initialized() ? session_.Panel() : nullptr;
-        if (panel == nullptr) {
-            return Fail(cmd + ": there is no settings panel (init first)");
-        }
-        tk::Control* control = FindControl(*panel, words[1]);
-        if (control == nullptr) {
-            return Fail(cmd + ": no control named " + words[1]);
-        }
-        if (cmd == "set") {
-            const std::string value = platform::Utf8ToCp1250(RestAfter(line, 2));
-            std::string why;
-            const SetOutcome outcome = SetAsUser(*control, value, &why);
-            // A refused entry is what a user sees happen (the panel says so
-            // in a message); anything else cannot be done by a user.
-            if (outcome != SetOutcome::Done &&
-                !(outcome == SetOutcome::BadValue && control->Kind() == tk::ComponentKind::Edit)) {
-                return Fail("set " + words[1] + ": " + why);
-            }
-        }
-        const auto value = ControlValue(*control);
-        if (!value) {
-            return Fail(cmd + ": " + words[1] + " has no value");
-        }
-        events_.Line(
-            JsonObject().Add("event", cmd).Add("name", words[1]).Add("value", platform::Cp1250ToUtf8(*value)).Str());
-        return true;
-    }
-    if (cmd == "show" && n == 3) {
-        const auto v1 = ParseWhole(words[1]);
-        const auto v2 = ParseWhole(words[2]);
-        if (!v1 || !v2) {
-            return Fail("show: two whole numbers expected");
-        }
-        if (showing_ > 0) {
-            return Fail("show: a training is running already");
-        }
-        ++showing_;
-        // Before init the module itself answers -1.
-        const int result = session_.Show(*v1, *v2);
-        --showing_;
-        events_.Line(JsonObject().Add("event", "show").Add("result", result).Str());
-        return true;
-    }
-    if (cmd == "wait" && n == 2) {
-        const auto seconds = ParseNumber(words[1]);
-        if (!seconds || *seconds < 0 || *seconds > kMaxSeconds) {
-            return Fail("wait: a number of seconds up to 86400000 expected");
-        }
-        backend_.Advance(std::llround(*seconds * 1000.0));
-        return true;
-    }
-    if (cmd == "until-state" && (n == 2 || n == 3)) {
-        const auto state = ParseWhole(words[1]);
-        const auto seconds = n == 3 ? ParseNumber(words[2]) : std::optional<double>(120.0);
-        if (!state || !seconds || *seconds < 0 || *seconds > kMaxSeconds) {
-            return Fail("until-state: a state number and seconds up to 86400000 expected");
-        }
-        return UntilState(*state, backend_.Virtual().TickMs() + std::llround(*seconds * 1000.0));
-    }
-    if ((cmd == "key" || cmd == "keydown" || cmd == "keyup") && n >= 2) {
-        const auto key = KeyCode(words[1]);
-        const auto shift = ParseModifiers(words, 2);
-        if (!key || !shift) {
-            return Fail(cmd + ": unknown key or modifier in \"" + line + "\"");
-        }
-        if (cmd == "key") {
-            return KeyStroke(*key, *shift, CharacterOf(*key, *shift));
-        }
-        if (cmd == "keydown") {
-            app_.KeyDown(*key, *shift);
-            if (const char c = CharacterOf(*key, *shift)) app_.TypeText(std::string(1, c));
-        } else {
-            app_.KeyUp(*key, *shift);
-        }
-        return true;
-    }
-    if (cmd == "type" && n >= 2) {
-        const std::string text = platform::Utf8ToCp1250(RestAfter(line, 1));
-        bool first = true;
-        for (char c : text) {
-            const auto stroke = StrokeFor(c);
-            if (!stroke) {
-                return Fail("type: no key writes \"" + platform::Cp1250ToUtf8(std::string(1, c)) + "\"");
-            }
-            if (!first) {
-                backend_.Advance(kKeyHoldMs);
-            }
-            first = false;
-            KeyStroke(stroke->key, stroke->shift, stroke->character);
-        }
-        return true;
-    }
-    if (cmd == "answer" && n == 2 && (words[1] == "correct" || words[1] == "wrong")) {
-        return Answer(words[1] == "correct");
-    }
-    if (cmd == "click" && (n == 2 || (n == 3 && words[2] == "right"))) {
-        tk::Control* control = FindControl(Front(), words[1]);
-        if (control == nullptr || !control->Showing()) {
-            return Fail("click: no visible control named " + words[1] + " on the form in front");
-        }
-        app_.ClickControl(*control, n == 3 ? tk::MouseButton::Right : tk::MouseButton::Left);
-        return true;
-    }
-    if (cmd == "dump" && n == 1) {
-        events_.Line(DumpJson(session_.Initialized() ? session_.ExerciseForm() : nullptr, Front()));
-        return true;
-    }
-    if (cmd == "screenshot" && n >= 2) {
-        const std::string path = RestAfter(line, 1);
-        // A screenshot replaces only an earlier screenshot, never another file.
-        if (platform::PathExists(path) && !(platform::FileExists(path) && tk::IsPngFile(path))) {
-            return Fail("screenshot: " + path + " exists and is not a PNG file; it is left as it is");
-        }
-        if (!tk::RenderToPng(Front(), path)) {
-            return Fail("screenshot: cannot write " + path);
-        }
-        return true;
-    }
-    if (cmd == "finalize" && n == 1) {
-        if (showing_ > 0) {
-            return Fail("finalize: a training is running");
-        }
-        session_.Finalize();
-        return true;
     }
     return Fail("cannot carry out \"" + line + "\"");
+}
+
+bool ScriptRunner::Info(const std::string&, const std::vector<std::string>&)
+{
+    const ModuleInfo info = session_.Info();
+    events_.Line(JsonObject()
+                     .Add("event", "info")
+                     .Add("shortName", info.shortName)
+                     .Add("title", info.title)
+                     .Add("moduleId", info.moduleId)
+                     .Str());
+    return true;
+}
+
+bool ScriptRunner::Init(const std::string&, const std::vector<std::string>&)
+{
+    if (session_.Initialized()) {
+        return Fail("init: the module is initialised already");
+    }
+    const int result = session_.Initialize(hostForm_);
+    events_.Line(JsonObject().Add("event", "init").Add("result", result).Str());
+    if (afterInit_ && session_.Panel() != nullptr) afterInit_();
+    return true;
+}
+
+bool ScriptRunner::Callback(const std::string&, const std::vector<std::string>& words)
+{
+    if (!session_.Initialized() || session_.ExerciseForm() == nullptr) {
+        return Fail("callback: the module has no exercise form");
+    }
+    session_.SetCallback(words[1] == "on");
+    return true;
+}
+
+bool ScriptRunner::SetOrGet(const std::string& line, const std::vector<std::string>& words)
+{
+    const std::string& cmd = words[0];
+    tk::Panel* panel = session_.Initialized() ? session_.Panel() : nullptr;
+    if (panel == nullptr) {
+        return Fail(cmd + ": there is no settings panel (init first)");
+    }
+    tk::Control* control = FindControl(*panel, words[1]);
+    if (control == nullptr) {
+        return Fail(cmd + ": no control named " + words[1]);
+    }
+    if (cmd == "set") {
+        const std::string value = platform::Utf8ToCp1250(RestAfter(line, 2));
+        std::string why;
+        const SetOutcome outcome = SetAsUser(*control, value, &why);
+        // A refused entry is what a user sees happen (the panel says so
+        // in a message); anything else cannot be done by a user.
+        if (outcome != SetOutcome::Done &&
+            !(outcome == SetOutcome::BadValue && control->Kind() == tk::ComponentKind::Edit)) {
+            return Fail("set " + words[1] + ": " + why);
+        }
+    }
+    const auto value = ControlValue(*control);
+    if (!value) {
+        return Fail(cmd + ": " + words[1] + " has no value");
+    }
+    events_.Line(
+        JsonObject().Add("event", cmd).Add("name", words[1]).Add("value", platform::Cp1250ToUtf8(*value)).Str());
+    return true;
+}
+
+bool ScriptRunner::Show(const std::string&, const std::vector<std::string>& words)
+{
+    const auto v1 = ParseWhole(words[1]);
+    const auto v2 = ParseWhole(words[2]);
+    if (!v1 || !v2) {
+        return Fail("show: two whole numbers expected");
+    }
+    if (showing_ > 0) {
+        return Fail("show: a training is running already");
+    }
+    ++showing_;
+    // Before init the module itself answers -1.
+    const int result = session_.Show(*v1, *v2);
+    --showing_;
+    events_.Line(JsonObject().Add("event", "show").Add("result", result).Str());
+    return true;
+}
+
+bool ScriptRunner::Wait(const std::string&, const std::vector<std::string>& words)
+{
+    const auto seconds = ParseNumber(words[1]);
+    if (!seconds || *seconds < 0 || *seconds > kMaxSeconds) {
+        return Fail("wait: a number of seconds up to 86400000 expected");
+    }
+    backend_.Advance(std::llround(*seconds * 1000.0));
+    return true;
+}
+
+bool ScriptRunner::UntilStateCommand(const std::string&, const std::vector<std::string>& words)
+{
+    const size_t n = words.size();
+    const auto state = ParseWhole(words[1]);
+    const auto seconds = n == 3 ? ParseNumber(words[2]) : std::optional<double>(120.0);
+    if (!state || !seconds || *seconds < 0 || *seconds > kMaxSeconds) {
+        return Fail("until-state: a state number and seconds up to 86400000 expected");
+    }
+    return UntilState(*state, backend_.Virtual().TickMs() + std::llround(*seconds * 1000.0));
+}
+
+bool ScriptRunner::Key(const std::string& line, const std::vector<std::string>& words)
+{
+    const std::string& cmd = words[0];
+    const auto key = KeyCode(words[1]);
+    const auto shift = ParseModifiers(words, 2);
+    if (!key || !shift) {
+        return Fail(cmd + ": unknown key or modifier in \"" + line + "\"");
+    }
+    if (cmd == "key") {
+        return KeyStroke(*key, *shift, CharacterOf(*key, *shift));
+    }
+    if (cmd == "keydown") {
+        app_.KeyDown(*key, *shift);
+        if (const char c = CharacterOf(*key, *shift)) app_.TypeText(std::string(1, c));
+    } else {
+        app_.KeyUp(*key, *shift);
+    }
+    return true;
+}
+
+bool ScriptRunner::Type(const std::string& line, const std::vector<std::string>&)
+{
+    const std::string text = platform::Utf8ToCp1250(RestAfter(line, 1));
+    bool first = true;
+    for (char c : text) {
+        const auto stroke = StrokeFor(c);
+        if (!stroke) {
+            return Fail("type: no key writes \"" + platform::Cp1250ToUtf8(std::string(1, c)) + "\"");
+        }
+        if (!first) {
+            backend_.Advance(kKeyHoldMs);
+        }
+        first = false;
+        KeyStroke(stroke->key, stroke->shift, stroke->character);
+    }
+    return true;
+}
+
+bool ScriptRunner::AnswerCommand(const std::string&, const std::vector<std::string>& words)
+{
+    return Answer(words[1] == "correct");
+}
+
+bool ScriptRunner::Click(const std::string&, const std::vector<std::string>& words)
+{
+    const size_t n = words.size();
+    tk::Control* control = FindControl(Front(), words[1]);
+    if (control == nullptr || !control->Showing()) {
+        return Fail("click: no visible control named " + words[1] + " on the form in front");
+    }
+    app_.ClickControl(*control, n == 3 ? tk::MouseButton::Right : tk::MouseButton::Left);
+    return true;
+}
+
+bool ScriptRunner::Dump(const std::string&, const std::vector<std::string>&)
+{
+    events_.Line(DumpJson(session_.Initialized() ? session_.ExerciseForm() : nullptr, Front()));
+    return true;
+}
+
+bool ScriptRunner::Screenshot(const std::string& line, const std::vector<std::string>&)
+{
+    const std::string path = RestAfter(line, 1);
+    // A screenshot replaces only an earlier screenshot, never another file.
+    if (platform::PathExists(path) && !(platform::FileExists(path) && tk::IsPngFile(path))) {
+        return Fail("screenshot: " + path + " exists and is not a PNG file; it is left as it is");
+    }
+    if (!tk::RenderToPng(Front(), path)) {
+        return Fail("screenshot: cannot write " + path);
+    }
+    return true;
+}
+
+bool ScriptRunner::Finalize(const std::string&, const std::vector<std::string>&)
+{
+    if (showing_ > 0) {
+        return Fail("finalize: a training is running");
+    }
+    session_.Finalize();
+    return true;
+}
+
+std::string ScriptCommandsHelp()
+{
+    const auto plain = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), '`'), text.end());
+        return text;
+    };
+    std::string out = "script commands (one a line of FILE; JSON events on standard output):\n";
+    for (const ScriptCommand& command : ScriptRunner::Commands()) {
+        out += "  " + plain(command.usage) + "\n      " + plain(command.help) + "\n";
+    }
+    return out;
 }
 
 }  // namespace host

@@ -21,6 +21,19 @@ class Form;
 
 namespace host {
 
+class ScriptRunner;
+
+/// One command of the scripted mode: the words that name it, its row of
+/// the README's command table (usage and effect), the check of its words
+/// and what carries it out.
+struct ScriptCommand {
+    std::vector<std::string> names;
+    std::string usage;
+    std::string help;
+    bool (*fits)(const std::vector<std::string>& words);
+    bool (ScriptRunner::*run)(const std::string& line, const std::vector<std::string>& words);
+};
+
 class ScriptRunner {
 public:
     ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleSession& session, tk::Form& hostForm,
@@ -31,6 +44,8 @@ public:
     int Run(const std::vector<std::string>& lines);
     /// Called when `init` has embedded the panel, before the next line.
     void SetAfterInit(std::function<void()> afterInit) { afterInit_ = std::move(afterInit); }
+    /// Every command, in the order of the README's table.
+    static const std::vector<ScriptCommand>& Commands();
 
 private:
     /// Runs the next line of the script; false when there is none left or
@@ -39,6 +54,22 @@ private:
     /// Carries out one line; false (with an error event) when it cannot.
     bool Execute(const std::string& line);
     bool Fail(const std::string& text);
+
+    // The commands, each given its line and the line's words.
+    bool Info(const std::string& line, const std::vector<std::string>& words);
+    bool Init(const std::string& line, const std::vector<std::string>& words);
+    bool Callback(const std::string& line, const std::vector<std::string>& words);
+    bool SetOrGet(const std::string& line, const std::vector<std::string>& words);
+    bool Show(const std::string& line, const std::vector<std::string>& words);
+    bool Wait(const std::string& line, const std::vector<std::string>& words);
+    bool UntilStateCommand(const std::string& line, const std::vector<std::string>& words);
+    bool Key(const std::string& line, const std::vector<std::string>& words);
+    bool Type(const std::string& line, const std::vector<std::string>& words);
+    bool AnswerCommand(const std::string& line, const std::vector<std::string>& words);
+    bool Click(const std::string& line, const std::vector<std::string>& words);
+    bool Dump(const std::string& line, const std::vector<std::string>& words);
+    bool Screenshot(const std::string& line, const std::vector<std::string>& words);
+    bool Finalize(const std::string& line, const std::vector<std::string>& words);
 
     tk::Form& Front() const;
     std::string StateJson() const;
@@ -66,6 +97,9 @@ private:
     std::optional<PendingUntil> pendingUntil_;
     std::function<void()> afterInit_;
 };
+
+/// The commands for --help: usage and effect of each.
+std::string ScriptCommandsHelp();
 
 /// The lines of a script file, line ends (LF or CRLF) removed.
 std::vector<std::string> ReadScript(const std::string& path, bool& ok);

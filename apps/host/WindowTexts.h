@@ -1,13 +1,12 @@
 // The texts of the therapist's window. They are written here in UTF-8 and
-// turned into the toolkit's CP1250 in one place, Pl().
+// turned into the toolkit's CP1250 by the platform's Pl().
 #pragma once
 
-#include <string>
+#include "platform/PolishText.h"
 
 namespace host {
 
-/// A UTF-8 text of the window as the toolkit's CP1250.
-std::string Pl(const std::string& utf8);
+using platform::Pl;
 
 namespace texts {
 inline constexpr const char* kWindowTitle = "Tarnilo";

@@ -8,6 +8,7 @@
 
 #include "HostMain.h"
 #include "HostOptions.h"
+#include "ScriptRunner.h"
 #include "tarnilo/Version.h"
 
 int main(int argc, char** argv)
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
         return 64;
     }
     if (options.help) {
-        std::cout << host::UsageText();
+        std::cout << host::UsageText() << host::ScriptCommandsHelp();
         return 0;
     }
     if (options.version) {

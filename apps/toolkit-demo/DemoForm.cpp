@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Cp1250.h"
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Canvas.h"
@@ -23,9 +23,9 @@
 
 namespace demo {
 
-namespace {
+using platform::Pl;
 
-std::string Cp(const char* utf8) { return platform::Utf8ToCp1250(utf8); }
+namespace {
 
 /// A speed button that paints itself: a coloured face with a frame.
 class FaceButton : public tk::SpeedButton {
@@ -72,14 +72,14 @@ public:
     explicit FrontForm(tk::Component& owner) : tk::Form(owner)
     {
         SetName("DemoFront");
-        SetCaption(Cp("Okno z przodu"));
+        SetCaption(Pl("Okno z przodu"));
         SetBorderStyle(tk::BorderStyle::None);
         SetWindowState(tk::WindowState::Maximized);
         SetColor(tk::RGB(140, 169, 217));
         auto* label = Make<tk::Label>();
         label->SetParent(this);
         label->SetBounds(20, 20, 400, 24);
-        label->SetCaption(Cp("Esc zamyka to okno"));
+        label->SetCaption(Pl("Esc zamyka to okno"));
         OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) {
             if (e.key == tk::VK_ESCAPE) {
                 Close();
@@ -106,7 +106,7 @@ tk::Bitmap Gradient(int w, int h)
 DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner), report_(report)
 {
     SetName("DemoForm");
-    SetCaption(Cp("Toolkit — wszystkie kontrolki"));
+    SetCaption(Pl("Toolkit — wszystkie kontrolki"));
     SetBorderStyle(tk::BorderStyle::Single);
     SetPosition(tk::FormPosition::ScreenCenter);
     SetClientWidth(640);
@@ -132,7 +132,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     label->SetName("DemoLabel");
     label->SetParent(this);
     label->SetBounds(320, 10, 300, 24);
-    label->SetCaption(Cp("Etykieta: zażółć gęślą jaźń"));
+    label->SetCaption(Pl("Etykieta: zażółć gęślą jaźń"));
 
     auto* shape = Make<tk::Shape>();
     shape->SetName("DemoShape");
@@ -154,7 +154,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     check->SetName("DemoCheck");
     check->SetParent(this);
     check->SetBounds(10, 80, 200, 24);
-    check->SetCaption(Cp("Pole wyboru"));
+    check->SetCaption(Pl("Pole wyboru"));
     check->OnClick = [this, check](tk::Control&) {
         report_ << "check=" << (check->Checked() ? 1 : 0) << std::endl;
     };
@@ -169,7 +169,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
         radio->SetName("DemoRadio" + std::to_string(i));
         radio->SetParent(group);
         radio->SetBounds(10, 24 + i * 28, 170, 24);
-        radio->SetCaption(i == 0 ? Cp("Wolno") : Cp("Szybko"));
+        radio->SetCaption(i == 0 ? Pl("Wolno") : Pl("Szybko"));
         radio->SetChecked(i == 0);
         radio->OnClick = [this, i](tk::Control&) { report_ << "radio=" << i << std::endl; };
     }
@@ -217,7 +217,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     combo->SetParent(this);
     combo->SetBounds(320, 215, 200, 26);
     combo->SetStyle(tk::ComboStyle::DropDownList);
-    combo->SetItems({Cp("Zwierzęta"), Cp("Owoce"), Cp("Pojazdy"), Cp("Ubrania")});
+    combo->SetItems({Pl("Zwierzęta"), Pl("Owoce"), Pl("Pojazdy"), Pl("Ubrania")});
     combo->SetItemIndex(0);
     combo->OnChange = [this, combo](tk::Control&) {
         report_ << "combo=" << combo->ItemIndex() << std::endl;
@@ -255,7 +255,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     message->SetBounds(400, 260, 110, 32);
     message->SetCaption("Komunikat");
     message->OnClick = [this](tk::Control&) {
-        App().MessageBox(Cp("Komunikat próbny"), "Komunikat", tk::MB_OK | tk::MB_ICONINFORMATION);
+        App().MessageBox(Pl("Komunikat próbny"), "Komunikat", tk::MB_OK | tk::MB_ICONINFORMATION);
         report_ << "message=closed" << std::endl;
     };
     auto* front = Make<tk::Button>();
@@ -276,7 +276,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     speed->SetParent(this);
     speed->SetBounds(10, 310, 160, 60);
     speed->SetCaption("TAK");
-    speed->SetHint(Cp("Przycisk rysowany przez siebie"));
+    speed->SetHint(Pl("Przycisk rysowany przez siebie"));
     speed->SetShowHint(true);
     speed->OnClick = [this](tk::Control&) { report_ << "speed=click" << std::endl; };
 

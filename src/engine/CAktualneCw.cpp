@@ -20,6 +20,7 @@ void CAktualneCw::Reset(platform::TDateTime now)
     pictureName.clear();
     givenPositions.clear();
     remainingLetters.clear();
+    written.clear();
     correctionsUsed = 0;
     soundPlays = 0;
     clockTicks = 0;
@@ -45,4 +46,17 @@ void CAktualneCw::AddGiven(int32_t position)
 bool CAktualneCw::IsGiven(int32_t position) const
 {
     return std::find(givenPositions.begin(), givenPositions.end(), position) != givenPositions.end();
+}
+
+const std::string& CAktualneCw::WrittenAt(int cell) const
+{
+    static const std::string empty;
+    return cell >= 0 && cell < static_cast<int>(written.size()) ? written[static_cast<size_t>(cell)] : empty;
+}
+
+void CAktualneCw::Write(int cell, const std::string& letter)
+{
+    if (cell < 0) return;
+    if (cell >= static_cast<int>(written.size())) written.resize(static_cast<size_t>(cell) + 1);
+    written[static_cast<size_t>(cell)] = letter;
 }

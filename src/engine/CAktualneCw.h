@@ -1,6 +1,7 @@
 // The task on the screen: the noun to write split into letters, its
 // association and picture, the letter positions the hints fill in, the
-// letter tiles still offered, and the counters of the task.
+// letter tiles still offered, the letters written so far, and the counters
+// of the task.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,11 @@ public:
     void AddRemainingLetter(const std::string& letter) { remainingLetters.push_back(letter); }
     int RemainingCount() const { return static_cast<int>(remainingLetters.size()); }
     void ClearRemainingLetters() { remainingLetters.clear(); }
+    /// The letter written in a cell; empty for an empty cell.
+    const std::string& WrittenAt(int cell) const;
+    /// Writes a letter into a cell ("" empties it).
+    void Write(int cell, const std::string& letter);
+    void ClearWritten() { written.clear(); }
 
     /// The letter cell that takes the next letter.
     int32_t currentCell = 0;
@@ -54,6 +60,9 @@ public:
     std::vector<int32_t> givenPositions;
     /// One entry per tile the scrambled-letters hint still offers.
     std::vector<std::string> remainingLetters;
+    /// The letters the patient wrote or a hint filled in, one per cell from
+    /// the first; a cell past the end is empty. The letter cells show it.
+    std::vector<std::string> written;
     int32_t correctionsUsed = 0;
     /// Presentations of the association recording.
     int32_t soundPlays = 0;

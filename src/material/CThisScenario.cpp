@@ -9,14 +9,13 @@
 #include "log/Log.h"
 #include "material/MemIStream.h"
 #include "platform/Clock.h"
-#include "platform/Cp1250.h"
 #include "platform/Files.h"
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
 
-namespace {
+using platform::Pl;
 
-// The module's texts, written here in UTF-8 and kept as CP1250.
-std::string Text(std::string_view utf8) { return platform::Utf8ToCp1250(utf8); }
+namespace {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
@@ -76,7 +75,7 @@ bool CThisScenario::ReadMaterial(RESDATFILE& archive, std::vector<CPoziom>& sect
                                  const DefinitionParser::Observer& observer)
 {
     const auto write = [log](std::string_view utf8) {
-        if (log) log->Write(Text(utf8));
+        if (log) log->Write(Pl(utf8));
     };
     if (archive.FindEntry(DefinitionName) < 0) {
         write("Wystąpił błąd przy ładowaniu zasobów.");
@@ -124,7 +123,7 @@ void CThisScenario::FindMissingResources(const RESDATFILE& archive, const std::v
 
 std::string CThisScenario::MissingResourcesText(const RESDATFILE& archive, const std::vector<CPoziom>& sections)
 {
-    std::string report = Text("Lista brakujących zasobów:");
+    std::string report = Pl("Lista brakujących zasobów:");
     FindMissingResources(archive, sections, [&report](size_t s, int k, const std::string& name) {
         report += "\nPoziom: " + std::to_string(s + 1) + "\t" + std::to_string(k + 1) + ":\t" + name;
     });

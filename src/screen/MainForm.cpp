@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <exception>
 
+#include "log/Log.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
-#include "screen/ScreenText.h"
+#include "platform/PolishText.h"
+#include "screen/ScreenColours.h"
 #include "settings/PanelCont.h"
 #include "settings/PropertiesFromForm.h"
-#include "log/Log.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/MessagePresenter.h"
 #include "toolkit/Panel.h"
@@ -27,14 +27,14 @@
 #include "widgets/TLInfo.h"
 #include "widgets/TMyImage.h"
 
-using screen::Pl;
+using screen::MarkerYellow;
+using platform::Pl;
 
 namespace {
 
 constexpr tk::TColor FormColor = tk::RGB(125, 210, 164);
 constexpr tk::TColor FrameColor = tk::RGB(121, 226, 169);
 constexpr tk::TColor CellColor = tk::RGB(252, 255, 240);
-constexpr tk::TColor MarkerYellow = tk::RGB(255, 232, 48);
 
 tk::Font ArialFont()
 {
@@ -216,6 +216,8 @@ bool TBrevantoMainForm::CreateCells()
 
 void TBrevantoMainForm::DestroyCells()
 {
+    // The written letters go with their cells.
+    scenario.currentTask.ClearWritten();
     for (size_t i = 0; i < static_cast<size_t>(CellCount); ++i) {
         for (tk::Control* c : {static_cast<tk::Control*>(cellBoxes[i]), static_cast<tk::Control*>(cellMarkers[i]),
                                static_cast<tk::Control*>(cellLabels[i])}) {
@@ -267,11 +269,11 @@ void TBrevantoMainForm::FormShow()
     controlBar->Hide();
     controlBar->SetInfoMode(s.InfoBarMode);
     const bool speaker = s.PrezDzwiek;
-    const bool clock = panelForm != nullptr ? panelForm->CkCzasReakcji->Checked() : s.CzasReakcji != 82800;
+    const bool clock = s.ReactionTimeOn();
     const int area = speaker && clock ? 50 : (speaker || clock ? 40 : 30);
     controlBar->BuildLayout(speaker, clock, area, true, true);
     controlBar->SetCursors(GetCursor());
-    controlBar->SetInfoText(1, "Trevolin");
+    controlBar->SetInfoText(ControlPanel::InfoRow::Module, "Trevolin");
     if (s.Ekran) App().GetScreen().SetCursor(tk::Cursor::None);
     controlBar->SetCaptionColors(tk::clRed);
     controlBar->SetButtonColor(tk::clWhite);
@@ -305,21 +307,21 @@ void TBrevantoMainForm::FormShow()
     if (s.InformacjaSluchowa) scenario.archive.PlayWav(Pl("Proszę wpisać brakujące litery.wav"), SndAsync);
 
     countdown = 5;
-    SetState(10);
+    SetState(ScreenState::Starting);
     TimerSec->SetEnabled(true);
 }
 
 void TBrevantoMainForm::FormResize()
 {
-    if (!shown || loadFailed) return;
-    if (controlBar != nullptr) controlBar->SetBounds(0, CH() - CH() / 8, CW(), CH() / 8);
-    const int barTop = controlBar != nullptr ? controlBar->Top() : CH();
+    if (!shown || loadFailed || !Running()) return;
+    controlBar->SetBounds(0, CH() - CH() / 8, CW(), CH() / 8);
+    const int barTop = controlBar->Top();
     PCenter->SetBounds(PCenter->Left(), PCenter->Top(), W(), barTop);
     LOpis1->SetBounds(0, LOpis1->Top(), W() / 2, SWyraz->Height());
     if (picture != nullptr) picture->resize();
     if (messageLabel != nullptr) messageLabel->FitToParent();
     PParent->SetBounds(0, 0, W(), PParent->Height());
-    SetState(10);
+    SetState(ScreenState::Starting);
 }
 
 void TBrevantoMainForm::FormClose()
@@ -342,6 +344,6 @@ void TBrevantoMainForm::FormClose()
         controlBar = nullptr;
         bar->Free();
     }
-    currentLabel = nullptr;
+    cursorCell = -1;
     currentMarker = nullptr;
 }

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "material/CThisScenario.h"
+#include "screen/ScreenState.h"
 #include "tarnilo/module.h"
 #include "toolkit/Form.h"
 
@@ -69,7 +71,10 @@ public:
     InfoPanel* summaryPanel = nullptr;
     TLInfo* messageLabel = nullptr;
     TMyImage* picture = nullptr;
-    /// Owned by the form's owner, alive while the form is shown.
+    /// Owned by the form's owner. Made by FormShow before anything uses it,
+    /// freed by FormClose after the last use; the screen's event entries
+    /// (keys, clicks, notices, timers) return at once without it, so the code
+    /// under them uses the bar without checks.
     ControlPanel* controlBar = nullptr;
     std::array<tk::Shape*, CellCount> cellBoxes{};
     std::array<tk::Shape*, CellCount> cellMarkers{};
@@ -101,8 +106,10 @@ private:
     int MessageFontSize() const;
     /// A large message at a third of the height.
     void ShowMessage(const std::string& text);
-    int State() const { return scenario.currentTask.state; }
-    void SetState(int32_t state) { scenario.currentTask.state = state; }
+    /// The bar exists: the training's screen is up.
+    bool Running() const { return controlBar != nullptr; }
+    ScreenState State() const { return static_cast<ScreenState>(scenario.currentTask.state); }
+    void SetState(ScreenState state) { scenario.currentTask.state = static_cast<int32_t>(state); }
 
     // --- presentation (MainFormPresentation.cpp) ---
     void PresentNextTask();
@@ -122,6 +129,11 @@ private:
     void PlayWordRecording(bool wait);
     /// Letters of the word that have a cell (at most CellCount).
     int Letters() const;
+    /// Writes a letter into the task's record and shows it in its cell.
+    void SetCell(int cell, const std::string& letter);
+    /// The expected and the written letters of the cells of the word.
+    std::vector<std::string> ExpectedLetters() const;
+    std::vector<std::string> WrittenLetters() const;
 
     // --- input (MainFormInput.cpp) ---
     void FormKeyDown(tk::KeyEvent& e);
@@ -183,6 +195,7 @@ private:
     bool keyReleased = true;
     bool pleaseCorrectPending = false;
     float clockFraction = 1.0f;
-    tk::Label* currentLabel = nullptr;
+    /// The cell the typed letters go to, or -1 before the first cursor.
+    int cursorCell = -1;
     tk::Shape* currentMarker = nullptr;
 };

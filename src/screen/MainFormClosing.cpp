@@ -7,13 +7,13 @@
 #include "log/Log.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
-#include "screen/ScreenText.h"
 #include "settings/ParList.h"
 #include "toolkit/Application.h"
 #include "toolkit/Panel.h"
 
-using screen::Pl;
+using platform::Pl;
 
 void TBrevantoMainForm::DeliverResults()
 {
@@ -34,6 +34,9 @@ void TBrevantoMainForm::DeliverResults()
               "Props=" + scenario.propsText + "Script=" + script + ";",
               Log::ModuleName);
 
+    // Closed and finalised again, as the record always was: the blocks are
+    // merged already, so this adds nothing and only takes the working time
+    // and the control states anew, after the log line.
     scenario.CloseBlock();
     scenario.FinaliseResults(props());
     r.Percent = percent;

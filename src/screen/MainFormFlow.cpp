@@ -9,8 +9,9 @@
 #include "engine/MyTime.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
-#include "screen/ScreenText.h"
+#include "screen/ScreenColours.h"
 #include "toolkit/Application.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -21,11 +22,10 @@
 #include "widgets/TKbdPanel.h"
 #include "widgets/TLInfo.h"
 
-using screen::Pl;
+using screen::JudgedGreen;
+using platform::Pl;
 
 namespace {
-
-constexpr tk::TColor JudgedGreen = tk::RGB(23, 198, 19);
 
 /// The time value of a number of seconds, passed through a time of day as
 /// the limits always were, which holds less than 24 hours.
@@ -75,58 +75,59 @@ void TBrevantoMainForm::ClockFractionFromTask()
     const CAktualneCw& task = scenario.currentTask;
     const int32_t s = engine::SecondsOf(App().Clock().Now() - task.taskStart - task.taskPauseTime);
     const float fraction = 1.0f - static_cast<float>(s) / static_cast<float>(scenario.settings.CzasReakcji);
-    if (controlBar != nullptr) controlBar->SetClockFraction(fraction);
+    controlBar->SetClockFraction(fraction);
 }
 
 void TBrevantoMainForm::TimerSecTick()
 {
+    if (!Running()) return;
     const auto ended = [this] { return --countdown < 0; };
     switch (State()) {
-    case 0: AnsweringTick(); break;
-    case 1: scenario.AddPause(engine::SecondsToTime(1)); break;
-    case 2:
-    case 3:
+    case ScreenState::Answering: AnsweringTick(); break;
+    case ScreenState::Paused: scenario.AddPause(engine::SecondsToTime(1)); break;
+    case ScreenState::JudgedWhole:
+    case ScreenState::JudgedLetters:
         if (ended()) JudgedEnd();
         break;
-    case 4:
+    case ScreenState::AfterTask:
         if (ended()) AfterTaskEnd();
         break;
-    case 5:
+    case ScreenState::AnswerFinished:
         if (ended()) AnswerFinishedEnd();
         break;
-    case 6:
+    case ScreenState::ShowingAnswer:
         if (ended()) {
             GoAfterTask(0, "");
-            if (controlBar != nullptr) controlBar->HideNotice();
+            controlBar->HideNotice();
         }
         break;
-    case 7: TimeOutTick(); break;
-    case 8:
+    case ScreenState::TimeOut: TimeOutTick(); break;
+    case ScreenState::Ending:
         PCenter->Hide();
         if (ended()) {
-            SetState(0);
+            SetState(ScreenState::Answering);
             Close();
         }
         break;
-    case 9: CorrectionTick(); break;
-    case 10:
+    case ScreenState::Correction: CorrectionTick(); break;
+    case ScreenState::Starting:
         PCenter->Hide();
         if (ended()) {
-            SetState(0);
+            SetState(ScreenState::Answering);
             PCenter->Show();
-            if (controlBar != nullptr) controlBar->ShowControls(false);
+            controlBar->ShowControls(false);
             PresentNextTask();
         }
         break;
-    case 12:
+    case ScreenState::TrainingTimeOver:
         PCenter->Hide();
         if (ended()) Close();
         break;
-    case 15:
+    case ScreenState::LevelChange:
         scenario.currentTask.AddTaskPause(engine::SecondsToTime(1));
         PCenter->Hide();
         if (ended()) {
-            SetState(0);
+            SetState(ScreenState::Answering);
             PCenter->Show();
             RecordTask();
             PresentNextTask();
@@ -146,34 +147,34 @@ void TBrevantoMainForm::AnsweringTick()
         TimeOutStart();
         return;
     }
-    if (controlBar == nullptr) return;
     const platform::RegionalFormats& formats = App().Formats();
     const platform::TDateTime elapsed = App().Clock().Now() - showTime - scenario.currentTask.taskPauseTime;
-    controlBar->SetInfoText(2, platform::TimeToStr(elapsed, formats));
-    controlBar->SetInfoText(3, platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
+    controlBar->SetInfoText(ControlPanel::InfoRow::WorkTime, platform::TimeToStr(elapsed, formats));
+    controlBar->SetInfoText(ControlPanel::InfoRow::TimeLeft,
+                            platform::TimeToStr(DisplayedTimeLimit() - elapsed, formats));
     const std::string level = s.Zestawy ? "Kat." + std::to_string(s.Kategoria + 1) : std::to_string(s.Poziom + 1);
-    controlBar->SetInfoText(4, level);
-    controlBar->SetInfoText(7, level);
+    controlBar->SetInfoText(ControlPanel::InfoRow::Level, level);
+    controlBar->SetInfoText(ControlPanel::InfoRow::LevelOnly, level);
     const CBaseScenario::AnswerCounts counts = scenario.CountAnswers();
-    controlBar->SetInfoText(5, std::to_string(counts.correct));
-    controlBar->SetInfoText(6, std::to_string(counts.incorrect));
+    controlBar->SetInfoText(ControlPanel::InfoRow::Correct, std::to_string(counts.correct));
+    controlBar->SetInfoText(ControlPanel::InfoRow::Incorrect, std::to_string(counts.incorrect));
 }
 
 void TBrevantoMainForm::AnswerFinishedEnd()
 {
     const CThisProperties& s = scenario.settings;
     Judge();
-    SetState(s.Detekcja ? 2 : 3);
+    SetState(s.Detekcja ? ScreenState::JudgedWhole : ScreenState::JudgedLetters);
     countdown = 3;
     const bool correct = scenario.currentTask.answerCorrect;
     if (s.InformacjaSluchowa) PlayFeedback(correct ? "_ping_dobrze.wav" : "_ping_zle.wav");
-    if (s.InformacjaWzrokowa && controlBar != nullptr) {
+    if (s.InformacjaWzrokowa) {
         controlBar->ShowNotice(correct ? ControlPanel::NoticeGood : ControlPanel::NoticeWrong);
     }
     if (correct) {
-        if (controlBar != nullptr) controlBar->HideClock();
+        controlBar->HideClock();
         if (letterPanel) PParent->Hide();
-        if (controlBar != nullptr) controlBar->HideSpeaker();
+        controlBar->HideSpeaker();
         if (s.PrezDzwiek) PlayWordRecording(false);
     }
 }
@@ -181,7 +182,7 @@ void TBrevantoMainForm::AnswerFinishedEnd()
 void TBrevantoMainForm::JudgedEnd()
 {
     CAktualneCw& task = scenario.currentTask;
-    SetState(0);
+    SetState(ScreenState::Answering);
     HideCellsFrame();
     if (task.answerCorrect) {
         GoAfterTask(0, "");
@@ -192,10 +193,10 @@ void TBrevantoMainForm::JudgedEnd()
         pleaseCorrectPending = true;
         PrepareCorrection();
         countdown = 3 / pace;
-        SetState(9);
-        if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeCorrect);
+        SetState(ScreenState::Correction);
+        controlBar->ShowNotice(ControlPanel::NoticeCorrect);
         task.taskStart = App().Clock().Now() - task.taskPauseTime;
-        if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
+        controlBar->SetClockFraction(1.0f);
     } else {
         ShowCorrectAnswer();
     }
@@ -208,8 +209,8 @@ void TBrevantoMainForm::CorrectionTick()
         pleaseCorrectPending = false;
     }
     if (--countdown >= 0) return;
-    if (controlBar != nullptr) controlBar->SetClockFraction(1.0f);
-    SetState(0);
+    controlBar->SetClockFraction(1.0f);
+    SetState(ScreenState::Answering);
     PCenter->Show();
     ShowAllBarControls();
     Recolour();
@@ -217,17 +218,15 @@ void TBrevantoMainForm::CorrectionTick()
 
 void TBrevantoMainForm::TimeOutStart()
 {
-    SetState(7);
+    SetState(ScreenState::TimeOut);
     countdown = 1 / pace;
     clockFraction = 1.0f;
     messageLabel->SetCaption("");
     TimerOpoznienie->SetInterval(20);
     TimerOpoznienie->SetEnabled(true);
     countdown = 3 / pace;
-    if (controlBar != nullptr) {
-        controlBar->ShowNotice(ControlPanel::NoticeTimeOut);
-        controlBar->ShowClock();
-    }
+    controlBar->ShowNotice(ControlPanel::NoticeTimeOut);
+    controlBar->ShowClock();
 }
 
 void TBrevantoMainForm::TimeOutTick()
@@ -237,11 +236,11 @@ void TBrevantoMainForm::TimeOutTick()
         PCenter->Show();
         TimerOpoznienie->SetEnabled(false);
         TimerOpoznienie->SetInterval(15);
-        if (controlBar != nullptr) controlBar->HideClock();
+        controlBar->HideClock();
         ShowCorrectAnswer();
         return;
     }
-    if (controlBar != nullptr) controlBar->HideClock();
+    controlBar->HideClock();
     if (scenario.settings.InformacjaSluchowa && countdown == 2) PlayFeedback("minął czas.wav");
     countdown += 2;
     if (countdown > 4) countdown = 0;
@@ -249,18 +248,20 @@ void TBrevantoMainForm::TimeOutTick()
 
 void TBrevantoMainForm::TimerOpoznienieTick()
 {
-    if (State() != 7) {
+    if (!Running()) return;
+    if (State() != ScreenState::TimeOut) {
+        // Outside the expiry this tick only ends the key-repeat guard.
         TimerOpoznienie->SetEnabled(false);
         return;
     }
-    if (controlBar != nullptr) controlBar->HideClock();
+    controlBar->HideClock();
     CAktualneCw& task = scenario.currentTask;
     ++task.clockTicks;
     if (task.clockTicks <= 50) {
         clockFraction -= 0.02f;
-        if (controlBar != nullptr) controlBar->SetClockFraction(clockFraction);
+        controlBar->SetClockFraction(clockFraction);
     } else {
-        if (controlBar != nullptr) controlBar->SetClockFraction(0.0f);
+        controlBar->SetClockFraction(0.0f);
         TimerOpoznienie->SetEnabled(false);
     }
 }
@@ -269,21 +270,19 @@ void TBrevantoMainForm::ShowCorrectAnswer()
 {
     const CThisProperties& s = scenario.settings;
     CAktualneCw& task = scenario.currentTask;
-    SetState(6);
+    SetState(ScreenState::ShowingAnswer);
     countdown = 6;
     HideCellsFrame();
-    if (controlBar != nullptr) {
-        controlBar->ShowNotice(ControlPanel::NoticeAnswer);
-        controlBar->HideSpeaker();
-        controlBar->HideClock();
-    }
+    controlBar->ShowNotice(ControlPanel::NoticeAnswer);
+    controlBar->HideSpeaker();
+    controlBar->HideClock();
     if (s.InformacjaSluchowa) PlayFeedback("prawidłowe wykonanie.wav");
     if (s.PrezDzwiek) {
         scenario.archive.PlayWav("_silence_1_0.wav", SndSync);
         PlayWordRecording(true);
     }
     if (letterPanel) PParent->Hide();
-    for (int i = 0; i < Letters(); ++i) cellLabels[static_cast<size_t>(i)]->SetCaption(task.LetterAt(i));
+    for (int i = 0; i < Letters(); ++i) SetCell(i, task.LetterAt(i));
     SWyraz->SetPenColor(JudgedGreen);
     SWyraz->Show();
 }
@@ -291,9 +290,9 @@ void TBrevantoMainForm::ShowCorrectAnswer()
 void TBrevantoMainForm::GoAfterTask(int c, const std::string& text)
 {
     PCenter->Hide();
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
     messageLabel->SetCaption(text);
-    SetState(4);
+    SetState(ScreenState::AfterTask);
     countdown = c / pace;
 }
 
@@ -302,20 +301,20 @@ void TBrevantoMainForm::AfterTaskEnd()
     const CThisProperties& s = scenario.settings;
     if (TrainingTimeOver()) {
         countdown = 7 / pace;
-        SetState(12);
+        SetState(ScreenState::TrainingTimeOver);
         PCenter->Hide();
-        if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+        controlBar->ShowNotice(ControlPanel::NoticeNone);
         messageLabel->SetCaption(Pl("MINĄŁ CZAS TRENINGU"));
         messageLabel->BringToFront();
         trainingOver = true;
         return;
     }
-    SetState(0);
+    SetState(ScreenState::Answering);
     PCenter->Show();
     if (s.InformacjaZmianyPoziomu && scenario.progressionLetter != 0) {
         PCenter->Hide();
         countdown = 7 / pace;
-        SetState(15);
+        SetState(ScreenState::LevelChange);
         const char letter = scenario.progressionLetter;
         ShowMessage(letter == 'N'   ? Pl("Następne zadania będą trudniejsze.")
                     : letter == 'P' ? Pl("Następne zadania będą łatwiejsze.")
@@ -337,49 +336,49 @@ void TBrevantoMainForm::NoMoreTasks()
 {
     ShowMessage(Pl("KONIEC TRENINGU"));
     PCenter->Hide();
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
-    SetState(8);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
+    SetState(ScreenState::Ending);
     countdown = 7 / pace;
 }
 
 void TBrevantoMainForm::PauseKey()
 {
     CAktualneCw& task = scenario.currentTask;
-    if (State() == 1) {
+    if (State() == ScreenState::Paused) {
         summaryPanel->Hide();
-        SetState(task.savedState);
+        SetState(static_cast<ScreenState>(task.savedState));
         countdown = task.savedCountdown / pace;
         PCenter->Show();
         // The pause message goes with the pause.
         messageLabel->SetCaption("");
-        if (controlBar != nullptr) controlBar->ShowControls(false);
+        controlBar->ShowControls(false);
         return;
     }
-    if (State() != 0) return;
+    if (State() != ScreenState::Answering) return;
     TRN_RESULTS summary = scenario.SummariseBlock();
     summary.LevelStart = startLevel;
     summaryPanel->ShowSummary(summary, DisplayedTimeLimit());
     summaryPanel->BringToFront();
     ++task.pauseCount;
-    task.savedState = State();
+    task.savedState = static_cast<int32_t>(State());
     task.savedCountdown = countdown;
-    SetState(1);
+    SetState(ScreenState::Paused);
     PCenter->Hide();
     ShowMessage("PAUZA");
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
 }
 
 void TBrevantoMainForm::EscKey()
 {
     userBreak = true;
     if (summaryPanel != nullptr) summaryPanel->Hide();
-    if (State() == 8 || trainingOver) {
+    if (State() == ScreenState::Ending || trainingOver) {
         Close();
         return;
     }
-    if (controlBar != nullptr) controlBar->ShowNotice(ControlPanel::NoticeNone);
+    controlBar->ShowNotice(ControlPanel::NoticeNone);
     ShowMessage(Pl("KONIEC TRENINGU"));
     PCenter->Hide();
-    SetState(8);
+    SetState(ScreenState::Ending);
     countdown = 7 / pace;
 }

@@ -6,8 +6,9 @@
 
 #include "engine/CAktualneCw.h"
 #include "platform/Cp1250.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
-#include "screen/ScreenText.h"
+#include "screen/ScreenColours.h"
 #include "screen/WordRules.h"
 #include "toolkit/Application.h"
 #include "toolkit/Label.h"
@@ -19,13 +20,12 @@
 #include "widgets/ControlPanel.h"
 #include "widgets/TKbdPanel.h"
 
-using screen::Pl;
+using screen::JudgedGreen;
+using screen::MarkerOlive;
+using screen::MarkerYellow;
+using platform::Pl;
 
 namespace {
-
-constexpr tk::TColor MarkerYellow = tk::RGB(255, 232, 48);
-constexpr tk::TColor MarkerOlive = tk::RGB(198, 198, 0);
-constexpr tk::TColor JudgedGreen = tk::RGB(23, 198, 19);
 
 /// The Polish letter that Alt with a key writes, or empty.
 std::string AltLetter(uint16_t key)
@@ -78,7 +78,7 @@ void TBrevantoMainForm::MakeCurrent(int cell, int key)
     const auto at = static_cast<size_t>(cell);
     scenario.currentTask.currentCell = cell;
     if (currentMarker != nullptr) currentMarker->Hide();
-    currentLabel = cellLabels[at];
+    cursorCell = cell;
     currentMarker = cellMarkers[at];
     cellMarkers[at]->BringToFront();
     cellBoxes[at]->BringToFront();
@@ -114,8 +114,8 @@ bool TBrevantoMainForm::NextFreeCell()
 
 void TBrevantoMainForm::WriteLetter(const std::string& letter)
 {
-    if (!LettersRemain() || currentLabel == nullptr) return;
-    currentLabel->SetCaption(letter);
+    if (!LettersRemain() || cursorCell < 0) return;
+    SetCell(cursorCell, letter);
     if (NextFreeCell()) MakeCurrent(scenario.currentTask.currentCell, 0);
     RefreshLetterList();
 }
@@ -127,6 +127,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
     // The form takes every key itself: none goes on to a focused control or
     // to the dialog keys.
     e.key = 0;
+    if (!Running()) return;
     CAktualneCw& task = scenario.currentTask;
 
     if (key == tk::VK_ESCAPE) EscKey();
@@ -135,7 +136,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
         PauseKey();
         return;
     }
-    if (State() > 0) return;
+    if (State() != ScreenState::Answering) return;
     if (IsArrow(key) && LettersRemain() && task.letterPanelActive && letterPanel) letterPanel->KeyDown(key);
     if (key == tk::VK_RETURN) {
         AnswerFinished(true);
@@ -147,10 +148,13 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
     }
     if (task.letterPanelActive && LettersRemain() && letterPanel) {
         letterPanel->KeyDown(key);
-        if (key == tk::VK_DOWN && scenario.settings.Rozsypanka && currentLabel != nullptr) currentLabel->SetCaption("");
+        if (key == tk::VK_DOWN && scenario.settings.Rozsypanka) SetCell(cursorCell, "");
         Recolour();
         return;
     }
+    // The 15 ms expiry timer is also the key-repeat guard: a key starts it,
+    // its first tick outside the expiry state stops it, and keys in between
+    // (a held key's repeats) are dropped.
     if (TimerOpoznienie->Enabled()) return;
     if (key != tk::VK_CONTROL && key != tk::VK_MENU) TimerOpoznienie->SetEnabled(true);
 
@@ -167,7 +171,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
     switch (key) {
     case tk::VK_BACK:
         if (task.currentCell >= 0 && LettersRemain()) {
-            if (currentLabel != nullptr) currentLabel->SetCaption("");
+            SetCell(cursorCell, "");
             if (PreviousFreeCell()) MakeCurrent(task.currentCell, tk::VK_BACK);
             RefreshLetterList();
             return;
@@ -186,7 +190,7 @@ void TBrevantoMainForm::FormKeyDown(tk::KeyEvent& e)
         break;
     case tk::VK_UP: UpKey(); break;
     case tk::VK_DELETE:
-        if (LettersRemain() && currentLabel != nullptr) currentLabel->SetCaption("");
+        if (LettersRemain()) SetCell(cursorCell, "");
         RefreshLetterList();
         break;
     case tk::VK_MULTIPLY: {
@@ -235,6 +239,7 @@ void TBrevantoMainForm::UpKey()
 
 void TBrevantoMainForm::FormKeyUp(tk::KeyEvent& e)
 {
+    if (!Running()) return;
     const uint16_t key = e.key;
     CAktualneCw& task = scenario.currentTask;
     keyReleased = true;
@@ -249,7 +254,7 @@ void TBrevantoMainForm::FormKeyUp(tk::KeyEvent& e)
 
 void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent& e)
 {
-    if (!scenario.settings.Mysz || State() > 0) return;
+    if (!Running() || !scenario.settings.Mysz || State() != ScreenState::Answering) return;
     CAktualneCw& task = scenario.currentTask;
     int cell = -1;
     for (int i = 0; i < Letters(); ++i) {
@@ -258,9 +263,9 @@ void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent&
     if (cell < 0 || task.IsGiven(cell)) return;
     const int old = task.currentCell;
     task.currentCell = cell;
-    currentLabel = cellLabels[static_cast<size_t>(cell)];
+    cursorCell = cell;
     if (cell == old || task.letterPanelActive) {
-        if (e.button == tk::MouseButton::Right) currentLabel->SetCaption("");
+        if (e.button == tk::MouseButton::Right) SetCell(cursorCell, "");
         if (task.letterPanelActive && letterPanel) letterPanel->KeyDown(tk::VK_INSERT);
         MakeCurrent(cell, 0);
     } else {
@@ -273,19 +278,17 @@ void TBrevantoMainForm::CellMouseDown(tk::Control& sender, const tk::MouseEvent&
 
 void TBrevantoMainForm::AnswerFinished(bool byEnter)
 {
-    if (State() != 0) return;
-    if (controlBar != nullptr) {
-        controlBar->SetButtonVisible(false, "PTak");
-        controlBar->SetButtonVisible(false, "PNie");
-        controlBar->SetButtonVisible(false, "PGotowe");
-    }
+    if (State() != ScreenState::Answering) return;
+    controlBar->SetButtonVisible(false, "PTak");
+    controlBar->SetButtonVisible(false, "PNie");
+    controlBar->SetButtonVisible(false, "PGotowe");
     if (LettersRemain() && currentMarker != nullptr) currentMarker->Hide();
     if (letterPanel) {
         scenario.currentTask.letterPanelActive = false;
         ActivatePanel(false);
         if (byEnter) RefreshLetterList();
     }
-    SetState(5);
+    SetState(ScreenState::AnswerFinished);
     countdown = 1 / pace;
     Recolour();
 }
@@ -301,7 +304,7 @@ void TBrevantoMainForm::NieClicked()
 {
     const CAktualneCw& task = scenario.currentTask;
     if (!scenario.settings.Mysz || task.letterPanelActive || task.currentCell < 0 || !LettersRemain()) return;
-    if (currentLabel != nullptr) currentLabel->SetCaption("");
+    SetCell(cursorCell, "");
     if (scenario.settings.PlynneKasowanie && PreviousFreeCell()) MakeCurrent(task.currentCell, 0);
     RefreshLetterList();
     Recolour();
@@ -309,7 +312,7 @@ void TBrevantoMainForm::NieClicked()
 
 void TBrevantoMainForm::LetterChosen()
 {
-    if (State() > 0) return;
+    if (!Running() || State() != ScreenState::Answering) return;
     const std::string letter = letterPanel ? Small(letterPanel->CurrentLetter()) : std::string();
     WriteLetter(letter);
     ActivatePanel(false);
@@ -319,6 +322,7 @@ void TBrevantoMainForm::LetterChosen()
 
 void TBrevantoMainForm::PanelLeft()
 {
+    if (!Running()) return;
     ActivatePanel(false);
     scenario.currentTask.letterPanelActive = false;
     MakeCurrent(scenario.currentTask.currentCell, tk::VK_DOWN);
@@ -327,7 +331,7 @@ void TBrevantoMainForm::PanelLeft()
 
 void TBrevantoMainForm::PanelActivated()
 {
-    if (State() > 0 || !letterPanel) return;
+    if (!Running() || State() != ScreenState::Answering || !letterPanel) return;
     ActivatePanel(true);
     scenario.currentTask.letterPanelActive = true;
     Recolour();
@@ -335,17 +339,8 @@ void TBrevantoMainForm::PanelActivated()
 
 std::string TBrevantoMainForm::BuildLetterList()
 {
-    CAktualneCw& task = scenario.currentTask;
-    const int n = Letters();
-    std::vector<std::string> expected;
-    std::vector<std::string> written;
-    for (int i = 0; i < n; ++i) {
-        expected.push_back(task.LetterAt(i));
-        written.push_back(cellLabels[static_cast<size_t>(i)] != nullptr ? cellLabels[static_cast<size_t>(i)]->Caption()
-                                                                         : std::string());
-    }
     std::string text;
-    screen::LetterListText(expected, written, text, task.remainingLetters);
+    screen::LetterListText(ExpectedLetters(), WrittenLetters(), text, scenario.currentTask.remainingLetters);
     return text;
 }
 
@@ -371,33 +366,28 @@ void TBrevantoMainForm::RefreshLetterList()
 void TBrevantoMainForm::Judge()
 {
     CAktualneCw& task = scenario.currentTask;
-    const int n = Letters();
-    bool correct = true;
-    if (!scenario.settings.Detekcja) {
-        for (int i = 0; i < n; ++i) {
-            const auto at = static_cast<size_t>(i);
-            if (Small(cellLabels[at]->Caption()) != Small(task.LetterAt(i))) {
-                cellMarkers[at]->SetPenColor(tk::clRed);
-                cellMarkers[at]->BringToFront();
-                cellLabels[at]->BringToFront();
-                cellMarkers[at]->Show();
-                correct = false;
-            } else {
-                task.AddGiven(i);
-            }
+    const bool wholeWord = scenario.settings.Detekcja;
+    const screen::AnswerJudgement judgement = screen::JudgeAnswer(ExpectedLetters(), WrittenLetters(), wholeWord);
+    if (!wholeWord) {
+        // Letter by letter: each wrong letter gets a red frame, each right
+        // one becomes given; the word's frame shows only a right answer.
+        for (int cell : judgement.wrongCells) {
+            const auto at = static_cast<size_t>(cell);
+            cellMarkers[at]->SetPenColor(tk::clRed);
+            cellMarkers[at]->BringToFront();
+            cellLabels[at]->BringToFront();
+            cellMarkers[at]->Show();
         }
-        if (correct) {
+        for (int cell : judgement.rightCells) task.AddGiven(cell);
+        if (judgement.correct) {
             SWyraz->SetPenColor(JudgedGreen);
             SWyraz->Show();
         }
     } else {
-        for (int i = 0; i < n; ++i) {
-            if (Small(cellLabels[static_cast<size_t>(i)]->Caption()) != Small(task.LetterAt(i))) correct = false;
-        }
-        SWyraz->SetPenColor(correct ? JudgedGreen : tk::clRed);
+        SWyraz->SetPenColor(judgement.correct ? JudgedGreen : tk::clRed);
         SWyraz->Show();
     }
-    task.answerCorrect = correct;
+    task.answerCorrect = judgement.correct;
 }
 
 void TBrevantoMainForm::PrepareCorrection()
@@ -422,8 +412,8 @@ void TBrevantoMainForm::PrepareCorrection()
         cellMarkers[at]->Hide();
         // Compared as the judgement compares, without case: a letter judged
         // right is now given and can no longer be written again.
-        if (Small(cellLabels[at]->Caption()) != Small(task.LetterAt(i))) {
-            cellLabels[at]->SetCaption("");
+        if (!screen::SameLetter(task.WrittenAt(i), task.LetterAt(i))) {
+            SetCell(i, "");
             if (first < 0) first = i;
         }
     }

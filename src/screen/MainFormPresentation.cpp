@@ -7,8 +7,9 @@
 
 #include "engine/CAktualneCw.h"
 #include "platform/Cp1250.h"
+#include "platform/PolishText.h"
 #include "screen/MainForm.h"
-#include "screen/ScreenText.h"
+#include "screen/ScreenColours.h"
 #include "screen/WordRules.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
@@ -22,11 +23,10 @@
 #include "widgets/TLInfo.h"
 #include "widgets/TMyImage.h"
 
-using screen::Pl;
+using screen::MarkerYellow;
+using platform::Pl;
 
 namespace {
-
-constexpr tk::TColor MarkerYellow = tk::RGB(255, 232, 48);
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
 {
@@ -39,6 +39,28 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 }  // namespace
 
 int TBrevantoMainForm::Letters() const { return std::min(scenario.currentTask.LetterCount(), CellCount); }
+
+void TBrevantoMainForm::SetCell(int cell, const std::string& letter)
+{
+    if (cell < 0 || cell >= CellCount) return;
+    scenario.currentTask.Write(cell, letter);
+    tk::Label* label = cellLabels[static_cast<size_t>(cell)];
+    if (label != nullptr) label->SetCaption(letter);
+}
+
+std::vector<std::string> TBrevantoMainForm::ExpectedLetters() const
+{
+    std::vector<std::string> letters;
+    for (int i = 0; i < Letters(); ++i) letters.push_back(scenario.currentTask.LetterAt(i));
+    return letters;
+}
+
+std::vector<std::string> TBrevantoMainForm::WrittenLetters() const
+{
+    std::vector<std::string> letters;
+    for (int i = 0; i < Letters(); ++i) letters.push_back(scenario.currentTask.WrittenAt(i));
+    return letters;
+}
 
 void TBrevantoMainForm::PresentNextTask()
 {
@@ -54,25 +76,23 @@ void TBrevantoMainForm::PresentNextTask()
     LayOutWord();
 
     const CThisProperties& s = scenario.settings;
-    if (controlBar != nullptr) {
-        controlBar->SetClockFraction(1.0f);
-        if (s.CzasReakcji == 82800) {
-            controlBar->HideClock();
-        } else {
-            controlBar->ShowClock();
-        }
+    controlBar->SetClockFraction(1.0f);
+    if (!s.ReactionTimeOn()) {
+        controlBar->HideClock();
+    } else {
+        controlBar->ShowClock();
     }
     if (s.PrezDzwiek) {
-        if (controlBar != nullptr) controlBar->ShowSpeaker();
+        controlBar->ShowSpeaker();
         PlaySpokenAssociation();
-    } else if (controlBar != nullptr) {
+    } else {
         controlBar->HideSpeaker();
     }
     if (s.PierwszaLit) WriteFirstLetter();
 
     const int n = Letters();
     for (int i = 0; i < n; ++i) {
-        if (cellLabels[static_cast<size_t>(i)]->Caption().empty()) {
+        if (scenario.currentTask.WrittenAt(i).empty()) {
             MakeCurrent(i, 0);
             break;
         }
@@ -89,9 +109,9 @@ void TBrevantoMainForm::WriteFirstLetter()
 {
     CAktualneCw& task = scenario.currentTask;
     if (Letters() == 0) return;
-    cellLabels[0]->SetCaption(task.LetterAt(0));
+    SetCell(0, task.LetterAt(0));
     if (Letters() > 1 && screen::IsTwoLetterUnit(task.LetterAt(0), task.LetterAt(1))) {
-        cellLabels[1]->SetCaption(task.LetterAt(1));
+        SetCell(1, task.LetterAt(1));
         task.AddGiven(1);
     }
 }
@@ -110,10 +130,8 @@ void TBrevantoMainForm::ResetTaskScreen()
     tk::Font font = LOpis1->GetFont();
     font.size = std::min(CH() / 18, CW() / 26);
     LOpis1->SetFont(font);
-    if (controlBar != nullptr) {
-        controlBar->HideClock();
-        controlBar->HideSpeaker();
-    }
+    controlBar->HideClock();
+    controlBar->HideSpeaker();
     const bool panelWanted = s.Samogloski || s.Rozsypanka || s.Litery;
     if (letterPanel && !panelWanted) {
         letterPanel.reset();
@@ -141,6 +159,7 @@ void TBrevantoMainForm::ResetTaskScreen()
         }
     }
 
+    scenario.currentTask.ClearWritten();
     for (size_t i = 0; i < static_cast<size_t>(CellCount); ++i) {
         if (cellMarkers[i] == nullptr) continue;
         cellMarkers[i]->Hide();
@@ -262,7 +281,7 @@ void TBrevantoMainForm::LayOutWord()
 
     ApplyHints();
     for (int32_t given : scenario.currentTask.givenPositions) {
-        if (given >= 0 && given < n) cellLabels[static_cast<size_t>(given)]->SetCaption(task.LetterAt(given));
+        if (given >= 0 && given < n) SetCell(given, task.LetterAt(given));
     }
     RefreshLetterList();
 }
@@ -278,7 +297,7 @@ void TBrevantoMainForm::ApplyHints()
         const int m = std::min(screen::FirstSyllableLength(task.targetWord.letters), n);
         for (int i = 0; i < m; ++i) {
             task.AddGiven(i);
-            cellLabels[static_cast<size_t>(i)]->SetCaption(task.LetterAt(i));
+            SetCell(i, task.LetterAt(i));
         }
     }
     if (s.Samogloski) FillConsonants();
@@ -297,7 +316,7 @@ void TBrevantoMainForm::FillConsonants()
     for (int i = 0; i < Letters(); ++i) {
         if (!screen::IsVowel(task.LetterAt(i))) {
             task.AddGiven(i);
-            cellLabels[static_cast<size_t>(i)]->SetCaption(task.LetterAt(i));
+            SetCell(i, task.LetterAt(i));
         }
     }
 }
@@ -305,17 +324,15 @@ void TBrevantoMainForm::FillConsonants()
 void TBrevantoMainForm::PlaySpokenAssociation()
 {
     CAktualneCw& task = scenario.currentTask;
-    if (!ReplayLeft() || State() > 0) return;
+    if (!ReplayLeft() || State() != ScreenState::Answering) return;
     std::string path = task.descriptionSound;
     if (scenario.archive.FindEntry(path) < 0) path = ReplaceAll(path, "w:\\", "wav\\");
     scenario.archive.PlayWav(path, SndAsync);
     ++task.soundPlays;
-    if (controlBar != nullptr) {
-        if (ReplayLeft()) {
-            controlBar->ShowSpeaker();
-        } else {
-            controlBar->HideSpeaker();
-        }
+    if (ReplayLeft()) {
+        controlBar->ShowSpeaker();
+    } else {
+        controlBar->HideSpeaker();
     }
 }
 
@@ -327,7 +344,6 @@ bool TBrevantoMainForm::ReplayLeft() const
 
 void TBrevantoMainForm::ShowAllBarControls()
 {
-    if (controlBar == nullptr) return;
     controlBar->ShowControls(true);
     // Showing all would bring back a speaker that can play nothing more (the
     // last presentation used, or the spoken association off): it stays

@@ -4,42 +4,38 @@
 #include <vector>
 
 #include "platform/Cp1250.h"
+#include "platform/JsonObject.h"
 #include "platform/JsonText.h"
 #include "screen/MainForm.h"
-#include "toolkit/Label.h"
-
-namespace {
-
-/// A CP1250 text as a JSON string in UTF-8.
-std::string Quoted(const std::string& cp1250) { return platform::JsonQuote(platform::Cp1250ToUtf8(cp1250)); }
-
-std::string Flag(bool v) { return v ? "true" : "false"; }
-
-}  // namespace
 
 std::string TBrevantoMainForm::StateJson() const
 {
     const CAktualneCw& task = scenario.currentTask;
-    std::string given = "[";
-    for (size_t i = 0; i < task.givenPositions.size(); ++i) {
-        given += (i != 0 ? "," : "") + std::to_string(task.givenPositions[i]);
-    }
-    given += "]";
+    const auto utf8 = [](const std::string& cp1250) { return platform::Cp1250ToUtf8(cp1250); };
+    std::vector<std::string> given;
+    for (int32_t position : task.givenPositions) given.push_back(std::to_string(position));
     std::string remaining;
     for (const std::string& l : task.remainingLetters) remaining += l;
     // The letters written in the cells of the word.
-    std::string letters = "[";
-    for (int i = 0; i < Letters(); ++i) {
-        const tk::Label* label = cellLabels[static_cast<size_t>(i)];
-        letters += (i != 0 ? "," : "") + Quoted(label != nullptr ? label->Caption() : std::string());
-    }
-    letters += "]";
+    std::vector<std::string> letters;
+    for (int i = 0; i < Letters(); ++i) letters.push_back(platform::JsonQuote(utf8(task.WrittenAt(i))));
 
-    return "{\"state\":" + std::to_string(task.state) + ",\"countdown\":" + std::to_string(countdown) +
-           ",\"task\":{\"word\":" + Quoted(task.targetWord.word) + ",\"picture\":" + Quoted(task.pictureName) +
-           ",\"association\":" + Quoted(task.descriptionText) + ",\"sound\":" + Quoted(task.descriptionSound) +
-           ",\"given\":" + given + ",\"remaining\":" + Quoted(remaining) +
-           ",\"corrections\":" + std::to_string(task.correctionsUsed) + ",\"plays\":" + std::to_string(task.soundPlays) +
-           ",\"timeExpired\":" + Flag(task.timeExpired != 0) + ",\"answerCorrect\":" + Flag(task.answerCorrect) +
-           ",\"letters\":" + letters + ",\"currentCell\":" + std::to_string(task.currentCell) + "}}";
+    platform::JsonObject taskJson;
+    taskJson.Add("word", utf8(task.targetWord.word))
+        .Add("picture", utf8(task.pictureName))
+        .Add("association", utf8(task.descriptionText))
+        .Add("sound", utf8(task.descriptionSound))
+        .AddRaw("given", platform::JsonArray(given))
+        .Add("remaining", utf8(remaining))
+        .Add("corrections", task.correctionsUsed)
+        .Add("plays", task.soundPlays)
+        .Add("timeExpired", task.timeExpired != 0)
+        .Add("answerCorrect", task.answerCorrect)
+        .AddRaw("letters", platform::JsonArray(letters))
+        .Add("currentCell", task.currentCell);
+    return platform::JsonObject()
+        .Add("state", task.state)
+        .Add("countdown", countdown)
+        .AddRaw("task", taskJson.Str())
+        .Str();
 }

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "platform/Cp1250.h"
-#include "screen/ScreenText.h"
+#include "platform/PolishText.h"
+
+using platform::Pl;
 
 namespace screen {
 
@@ -85,6 +87,25 @@ void LetterListText(const std::vector<std::string>& expected, const std::vector<
         }
         for (int r = 0; r < remaining; ++r) list.push_back(expected[p]);
     }
+}
+
+bool SameLetter(const std::string& written, const std::string& expected) { return Small(written) == Small(expected); }
+
+AnswerJudgement JudgeAnswer(const std::vector<std::string>& expected, const std::vector<std::string>& written,
+                            bool wholeWord)
+{
+    AnswerJudgement judgement;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string none;
+        const std::string& letter = i < written.size() ? written[i] : none;
+        if (!SameLetter(letter, expected[i])) {
+            judgement.correct = false;
+            judgement.wrongCells.push_back(static_cast<int>(i));
+        } else if (!wholeWord) {
+            judgement.rightCells.push_back(static_cast<int>(i));
+        }
+    }
+    return judgement;
 }
 
 }  // namespace screen

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "settings/PanelText.h"
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
@@ -19,14 +19,14 @@
 #include "toolkit/Shape.h"
 #include "toolkit/UpDown.h"
 
+using platform::Pl;
+
 namespace {
 
 // Sizes the layout rules assume for controls whose height no rule gives.
-constexpr int kCheckBoxHeight = 17;
 constexpr int kEditHeight = 21;
 constexpr int kUpDownWidth = 17;
 constexpr int kUpDownHeight = 24;
-constexpr int kListHeight = 24;
 constexpr int kButtonHeight = 25;
 
 // Removes blanks and control characters at both ends, as the run-time
@@ -48,6 +48,14 @@ std::string Trim(const std::string& text)
 int CentredTop(int rowTop, int rowHeight, int height) { return rowTop + (rowHeight - height) / 2; }
 
 }  // namespace
+
+void CBasePanelCont::SetHints(std::initializer_list<tk::Control*> controls, const std::string& hint)
+{
+    for (tk::Control* c : controls) {
+        c->SetHint(hint);
+        c->SetShowHint(true);
+    }
+}
 
 bool CBasePanelCont::IsDigitString(const std::string& text)
 {
@@ -214,16 +222,16 @@ void CBasePanelCont::AttachNumericCheck(tk::Edit& edit, tk::UpDown& upDown, std:
 
 void CBasePanelCont::ShowInvalidValue(const std::string& text)
 {
-    App().MessageBox(PanelText("Nieprawidłowa wartość: ") + text + "." +
-                         PanelText("\nMusi być wprowadzona wartość numeryczna dodatnia."),
-                     PanelText("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
+    App().MessageBox(Pl("Nieprawidłowa wartość: ") + text + "." +
+                         Pl("\nMusi być wprowadzona wartość numeryczna dodatnia."),
+                     Pl("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
 }
 
 void CBasePanelCont::ShowOutOfRange(const std::string& text, int min, int max)
 {
-    App().MessageBox(PanelText("Wartość poza zakresem: ") + text + "." + "\nDopuszczalny zakres to: " +
+    App().MessageBox(Pl("Wartość poza zakresem: ") + text + "." + "\nDopuszczalny zakres to: " +
                          std::to_string(min) + " - " + std::to_string(max) + ".",
-                     PanelText("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
+                     Pl("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
 }
 
 void CBasePanelCont::BuildSwitchableRow(tk::Control& parent, tk::Component& owner, tk::TColor groupColour,
@@ -243,11 +251,7 @@ void CBasePanelCont::BuildSwitchableRow(tk::Control& parent, tk::Component& owne
                         kCheckBoxHeight);
     row.upDown = MakeUpDown(parent, owner, "UD" + baseName, *row.edit, groupWidth - 22, min, max, position, rowTop,
                             kCheckBoxHeight);
-    for (tk::Control* c : {static_cast<tk::Control*>(row.check), static_cast<tk::Control*>(row.edit),
-                           static_cast<tk::Control*>(row.upDown)}) {
-        c->SetHint(hint);
-        c->SetShowHint(true);
-    }
+    SetHints({row.check, row.edit, row.upDown}, hint);
     row.edit->SetEnabled(ticked);
     row.upDown->SetEnabled(ticked);
 
@@ -283,22 +287,22 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
 
     ++n;
     BuildSwitchableRow(group, owner, groupColour, {CkPoziom, LPoziom, EPoziom, UDPoziom}, "Poziom",
-                       PanelText("Poziom trudności"), flags_.levelSwitchable, true, 1, 100, 1,
-                       PanelText("Początkowy poziom trudności."), rowTop(), width);
+                       Pl("Poziom trudności"), flags_.levelSwitchable, true, 1, 100, 1,
+                       Pl("Początkowy poziom trudności."), rowTop(), width);
     ++n;
     BuildSwitchableRow(group, owner, groupColour, {CkCzasTreningu, LCzasTreningu, ECzasTreningu, UDCzasTreningu},
                        "CzasTreningu", "Czas treningu [min]", flags_.trainingTimeSwitchable, true, 5, 60, 30,
-                       PanelText("Ilość czasu przeznaczonego na trening."), rowTop(), width);
+                       Pl("Ilość czasu przeznaczonego na trening."), rowTop(), width);
     ++n;
     BuildSwitchableRow(group, owner, groupColour, {CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji},
                        "CzasReakcji", "Czas reakcji [min]", flags_.reactionTimeSwitchable, false, 1, 5, 3,
-                       PanelText("Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."),
+                       Pl("Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."),
                        rowTop(), width);
     ++n;
     BuildSwitchableRow(group, owner, groupColour,
                        {CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek}, "LiczbaPoprawek",
-                       PanelText("Liczba poprawień"), flags_.correctionsSwitchable, true, 1, 3, 2,
-                       PanelText("Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania."), rowTop(),
+                       Pl("Liczba poprawień"), flags_.correctionsSwitchable, true, 1, 3, 2,
+                       Pl("Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania."), rowTop(),
                        width);
     for (auto [edit, upDown] : {std::pair{EPoziom, UDPoziom}, std::pair{ECzasTreningu, UDCzasTreningu},
                                 std::pair{ECzasReakcji, UDCzasReakcji}, std::pair{ELiczbaPoprawek, UDLiczbaPoprawek}}) {
@@ -308,18 +312,14 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
     if (flags_.hasMinTasksRow) {
         ++n;
         const std::string hint =
-            PanelText("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.");
-        LMinLiczbaZadan = MakeLabel(group, owner, groupColour, "", PanelText("Min. liczba zadań"), checkLeft, rowTop());
+            Pl("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.");
+        LMinLiczbaZadan = MakeLabel(group, owner, groupColour, "", Pl("Min. liczba zadań"), checkLeft, rowTop());
         LMinLiczbaZadan->SetAutoSize(false);
         LMinLiczbaZadan->SetWidth(width * 4 / 5);
         EMinLiczbaZadan = MakeEdit(group, owner, "EMinLiczbaZadan", "1", width - 47, 25, rowTop(), kCheckBoxHeight);
         UDMinLiczbaZadan = MakeUpDown(group, owner, "UDMinLiczbaZadan", *EMinLiczbaZadan, width - 22, 1, 100, 1,
                                       rowTop(), kCheckBoxHeight);
-        for (tk::Control* c : {static_cast<tk::Control*>(LMinLiczbaZadan), static_cast<tk::Control*>(EMinLiczbaZadan),
-                               static_cast<tk::Control*>(UDMinLiczbaZadan)}) {
-            c->SetHint(hint);
-            c->SetShowHint(true);
-        }
+        SetHints({LMinLiczbaZadan, EMinLiczbaZadan, UDMinLiczbaZadan}, hint);
         AttachNumericCheck(*EMinLiczbaZadan, *UDMinLiczbaZadan, savedText);
     }
 
@@ -327,8 +327,8 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
         ++n;
         BuildSwitchableRow(group, owner, groupColour,
                            {CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez}, "LiczbaPowtPrez",
-                           PanelText("Dod. prez. słuch."), flags_.presentationSwitchable, true, 0, 4, 2,
-                           PanelText("Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla "
+                           Pl("Dod. prez. słuch."), flags_.presentationSwitchable, true, 0, 4, 2,
+                           Pl("Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla "
                                      "pojedyńczego zadania."),
                            rowTop(), width);
         ELiczbaPowtPrez->SetReadOnly(true);
@@ -336,7 +336,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
 
     if (flags_.hasInfoRow) {
         ++n;
-        const std::string hint = PanelText("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.");
+        const std::string hint = Pl("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.");
         LInfoPanel = MakeLabel(group, owner, groupColour, "", "Informacja", checkLeft, rowTop() + 1);
         LInfoPanel->SetAutoSize(false);
         LInfoPanel->SetWidth(width * 4 / 5);
@@ -346,23 +346,17 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
                                {checkLeft + 100, rowTop() - 1, checkLeft + 180, rowTop() - 1 + kListHeight});
         CBInfoPanel->SetStyle(tk::ComboStyle::DropDownList);
         CBInfoPanel->SetItemIndex(1);
-        for (tk::Control* c : {static_cast<tk::Control*>(LInfoPanel), static_cast<tk::Control*>(CBInfoPanel)}) {
-            c->SetHint(hint);
-            c->SetShowHint(true);
-        }
+        SetHints({LInfoPanel, CBInfoPanel}, hint);
     }
 
     ++n;
-    const std::string paceHint = PanelText("Opóźnienia pomiędzy zdarzeniami podczas zadania.");
+    const std::string paceHint = Pl("Opóźnienia pomiędzy zdarzeniami podczas zadania.");
     LSzybkosc = MakeLabel(group, owner, groupColour, "LSzybkosc", "Tempo zadania", checkLeft, rowTop() + 1);
     CBSzybkosc = MakeList(group, owner, "CBSzybkosc", {"wolne", "normalne", "szybkie"},
                           {checkLeft + 100, rowTop() - 1, checkLeft + 180, rowTop() - 1 + kListHeight});
     CBSzybkosc->SetStyle(tk::ComboStyle::DropDownList);
     CBSzybkosc->SetItemIndex(1);
-    for (tk::Control* c : {static_cast<tk::Control*>(LSzybkosc), static_cast<tk::Control*>(CBSzybkosc)}) {
-        c->SetHint(paceHint);
-        c->SetShowHint(true);
-    }
+    SetHints({LSzybkosc, CBSzybkosc}, paceHint);
 }
 
 void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owner, tk::TColor groupColour)
@@ -370,7 +364,7 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
     const int width = 185;
     const int height = 120;
     const int top = container.Height() - 135;
-    const std::string title = PanelText("Progi poziomu trudności");
+    const std::string title = Pl("Progi poziomu trudności");
     thresholdGroup = MakeGroup(container, owner, groupColour, {225, top, 225 + width, top + height}, title);
     tk::Panel& group = *thresholdGroup.panel;
     group.SetName("PRegulacjaPoziomuTrudnosci");
@@ -380,7 +374,7 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
     auto rowTop = [&](int k) { return (height - height / 5 - height / 6) * k / 3 + height / 12; };
     tk::Label** rowLabels[] = {&LPoziomWyzszy, &LPoziomNizszy, &LPoziomAktualny};
     tk::Label** percentLabels[] = {&LProcentWyzszy, &LProcentNizszy, &LProcentAktualny};
-    const std::string captions[] = {PanelText("wyższy"), PanelText("niższy"), "aktualny"};
+    const std::string captions[] = {Pl("wyższy"), Pl("niższy"), "aktualny"};
     for (int k = 1; k <= 3; ++k) {
         *rowLabels[k - 1] = MakeLabel(group, owner, groupColour, "", captions[k - 1], width / 5, rowTop(k));
         *percentLabels[k - 1] = MakeLabel(group, owner, groupColour, "", "%", width * 4 / 5 + 10, rowTop(k));
@@ -388,48 +382,27 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
 
     const int editLeft = width * 3 / 5;
     EPoziomWyzszy = MakeEdit(group, owner, "EPoziomWyzszy", "80", editLeft, 25, rowTop(1), LPoziomWyzszy->Height());
-    UDPoziomWyzszy = MakeUpDown(group, owner, "UDPoziomWyzszy", *EPoziomWyzszy, editLeft + 25, 15, 100, 80, rowTop(1),
-                                LPoziomWyzszy->Height());
+    UDPoziomWyzszy = MakeUpDown(group, owner, "UDPoziomWyzszy", *EPoziomWyzszy, editLeft + 25, kThresholdGap, 100, 80,
+                                rowTop(1), LPoziomWyzszy->Height());
     EPoziomNizszy = MakeEdit(group, owner, "EPoziomNizszy", "60", editLeft, 25, rowTop(2), LPoziomNizszy->Height());
-    UDPoziomNizszy = MakeUpDown(group, owner, "UDPoziomNizszy", *EPoziomNizszy, editLeft + 25, 0, 85, 60, rowTop(2),
-                                LPoziomNizszy->Height());
+    UDPoziomNizszy = MakeUpDown(group, owner, "UDPoziomNizszy", *EPoziomNizszy, editLeft + 25, 0, 100 - kThresholdGap,
+                                60, rowTop(2), LPoziomNizszy->Height());
     EPoziomAktualny = MakeEdit(group, owner, "EPoziomAktualny", EPoziomNizszy->Text() + "-" + EPoziomWyzszy->Text(),
                                editLeft, 42, rowTop(3), LPoziomAktualny->Height());
     EPoziomAktualny->SetReadOnly(true);
 
     const std::string upperHint =
-        PanelText("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
+        Pl("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
     const std::string lowerHint =
-        PanelText("Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
-    for (tk::Control* c : {static_cast<tk::Control*>(LPoziomWyzszy), static_cast<tk::Control*>(UDPoziomWyzszy),
-                           static_cast<tk::Control*>(EPoziomWyzszy)}) {
-        c->SetHint(upperHint);
-        c->SetShowHint(true);
-    }
-    for (tk::Control* c : {static_cast<tk::Control*>(LPoziomNizszy), static_cast<tk::Control*>(UDPoziomNizszy),
-                           static_cast<tk::Control*>(EPoziomNizszy)}) {
-        c->SetHint(lowerHint);
-        c->SetShowHint(true);
-    }
+        Pl("Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
+    SetHints({LPoziomWyzszy, UDPoziomWyzszy, EPoziomWyzszy}, upperHint);
+    SetHints({LPoziomNizszy, UDPoziomNizszy, EPoziomNizszy}, lowerHint);
 
     UDPoziomWyzszy->OnArrowClick = [this](tk::UpDown&, tk::UpDownButton) { UpperThresholdMoved(); };
     UDPoziomNizszy->OnArrowClick = [this](tk::UpDown&, tk::UpDownButton) { LowerThresholdMoved(); };
-    AttachNumericCheck(*EPoziomWyzszy, *UDPoziomWyzszy, savedText, [this](int upper) {
-        int lower = UDPoziomNizszy->Position();
-        if (upper < lower + 15) {
-            lower = upper - 15;
-            UDPoziomNizszy->SetPosition(lower);
-        }
-        WriteThresholdBand(lower, upper);
-    });
-    AttachNumericCheck(*EPoziomNizszy, *UDPoziomNizszy, savedText, [this](int lower) {
-        int upper = UDPoziomWyzszy->Position();
-        if (lower > upper - 15) {
-            upper = lower + 15;
-            UDPoziomWyzszy->SetPosition(upper);
-        }
-        WriteThresholdBand(lower, upper);
-    });
+    // An accepted entry is already the up-down's position (it reads its edit).
+    AttachNumericCheck(*EPoziomWyzszy, *UDPoziomWyzszy, savedText, [this](int) { UpperThresholdMoved(); });
+    AttachNumericCheck(*EPoziomNizszy, *UDPoziomNizszy, savedText, [this](int) { LowerThresholdMoved(); });
 }
 
 void CBasePanelCont::WriteThresholdBand(int lower, int upper)
@@ -440,7 +413,7 @@ void CBasePanelCont::WriteThresholdBand(int lower, int upper)
 void CBasePanelCont::UpperThresholdMoved()
 {
     const int upper = UDPoziomWyzszy->Position();
-    const int lower = std::min(UDPoziomNizszy->Position(), upper - 15);
+    const int lower = std::min(UDPoziomNizszy->Position(), upper - kThresholdGap);
     UDPoziomWyzszy->SetPosition(upper);
     UDPoziomNizszy->SetPosition(lower);
     WriteThresholdBand(lower, upper);
@@ -449,7 +422,7 @@ void CBasePanelCont::UpperThresholdMoved()
 void CBasePanelCont::LowerThresholdMoved()
 {
     const int lower = UDPoziomNizszy->Position();
-    const int upper = std::max(UDPoziomWyzszy->Position(), lower + 15);
+    const int upper = std::max(UDPoziomWyzszy->Position(), lower + kThresholdGap);
     UDPoziomWyzszy->SetPosition(upper);
     UDPoziomNizszy->SetPosition(lower);
     WriteThresholdBand(lower, upper);
@@ -467,7 +440,7 @@ void CBasePanelCont::BuildFeedback(tk::Control& container, tk::Component& owner,
     auto rect = [&](int top) { return tk::Rect{left, top, right, top + kCheckBoxHeight}; };
     CkInformacjaWzrokowa = MakeCheckBox(group, owner, groupColour, "CkInformacjaWzrokowa", "wzrokowa",
                                         rect(height * 6 / 20), true);
-    CkInformacjaSluchowa = MakeCheckBox(group, owner, groupColour, "CkInformacjaSluchowa", PanelText("słuchowa"),
+    CkInformacjaSluchowa = MakeCheckBox(group, owner, groupColour, "CkInformacjaSluchowa", Pl("słuchowa"),
                                         rect(height * 10 / 20), false);
     CkInformacjaZmianyPoziomu = MakeCheckBox(group, owner, groupColour, "CkInformacjaZmianyPoziomu",
                                              "zmiana poziomu", rect(height * 14 / 20), false);
@@ -478,7 +451,7 @@ void CBasePanelCont::BuildErrorInfo(tk::Control& container, tk::Component& owner
     const int width = 175;
     const int height = 62;
     errorInfoGroup = MakeGroup(container, owner, groupColour, {420, 108, 420 + width, 108 + height},
-                               PanelText("Informacja o błędzie"));
+                               Pl("Informacja o błędzie"));
     tk::Panel& group = *errorInfoGroup.panel;
     const int left = width / 8;
     auto make = [&](const std::string& name, const std::string& caption, int top) {
@@ -511,7 +484,7 @@ void CBasePanelCont::BuildPeripherals(tk::Control& container, tk::Component& own
     const int height = 120;
     const int top = container.Height() - 135;
     peripheralsGroup = MakeGroup(container, owner, groupColour, {420, top, 420 + width, top + height},
-                                 PanelText("Urządzenia peryferyjne"));
+                                 Pl("Urządzenia peryferyjne"));
     tk::Panel& group = *peripheralsGroup.panel;
     const int left = width / 8;
     const int right = left + width * 4 / 5;
@@ -574,8 +547,8 @@ void CBasePanelCont::PrefixControlNames(tk::Control& container, const std::strin
     for (tk::Control* child : container.Children()) {
         std::string name = child->Name();
         if (name.empty()) {
-            name = std::to_string(renameCounter);
-            ++renameCounter;
+            name = std::to_string(renameCounter_);
+            ++renameCounter_;
         }
         child->SetName(prefix + name);
         if (child->Kind() == tk::ComponentKind::Panel || child->Kind() == tk::ComponentKind::GroupBox) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,15 @@ public:
     tk::Button* cancelButton = nullptr;
 
 protected:
+    /// Heights the layout rules assume for a check box row and a list.
+    static constexpr int kCheckBoxHeight = 17;
+    static constexpr int kListHeight = 24;
+    /// The fewest per cent between the lower and the upper threshold.
+    static constexpr int kThresholdGap = 15;
+
+    /// Every control of the list gets the hint, shown on hovering.
+    static void SetHints(std::initializer_list<tk::Control*> controls, const std::string& hint);
+
     /// A group panel at the given place inside the container.
     Group MakeGroup(tk::Control& container, tk::Component& owner, tk::TColor groupColour, tk::Rect bounds,
                     const std::string& title);
@@ -169,7 +179,8 @@ protected:
     /// The value of such a text (INT_MAX when too long for an int).
     static int DigitValue(const std::string& digits);
 
-    /// Threshold rules: keep a gap of 15 and rewrite the band.
+    /// Threshold rules, for an arrow click and an accepted entry alike: the
+    /// other threshold gives way to keep kThresholdGap; the band is rewritten.
     void UpperThresholdMoved();
     void LowerThresholdMoved();
     void WriteThresholdBand(int lower, int upper);
@@ -190,5 +201,5 @@ private:
                             int min, int max, int position, const std::string& hint, int rowTop, int groupWidth);
 
     CommonPanelFlags flags_;
-    int renameCounter = 0;
+    int renameCounter_ = 0;
 };

@@ -23,8 +23,11 @@ public:
     int32_t Zestaw = 0;
     /// Training time in minutes; 1380 when switched off.
     int32_t CzasTreningu = 30;
-    /// Time allowed for one task in seconds; 82800 when switched off.
+    /// The reaction time of a training whose reaction time is switched off.
+    static constexpr int32_t ReactionTimeOff = 82800;
+    /// Time allowed for one task in seconds; ReactionTimeOff when switched off.
     int32_t CzasReakcji = 3;
+    bool ReactionTimeOn() const { return CzasReakcji != ReactionTimeOff; }
     /// Corrections allowed in one task.
     int32_t LiczbaPoprawek = 2;
     /// Tasks needed for the level to count.

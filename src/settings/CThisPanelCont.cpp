@@ -2,7 +2,7 @@
 // rules that tie them together, and the building of the whole panel.
 #include "settings/CThisPanelCont.h"
 
-#include "settings/PanelText.h"
+#include "platform/PolishText.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
@@ -10,10 +10,10 @@
 #include "toolkit/Panel.h"
 #include "toolkit/UpDown.h"
 
+using platform::Pl;
+
 namespace {
 
-constexpr int kCheckBoxHeight = 17;
-constexpr int kListHeight = 24;
 
 CommonPanelFlags ModuleFlags()
 {
@@ -130,7 +130,7 @@ void CThisPanelCont::BuildAids(tk::Control& container, tk::Component& owner, tk:
     const int left = width / 12;
     auto rect = [&](int top, int boxWidth) { return tk::Rect{left, top, left + boxWidth, top + kCheckBoxHeight}; };
 
-    CkBrakujaceLitery = MakeCheckBox(group, owner, groupColour, "CkBrakujaceLitery", PanelText("brakujące litery"),
+    CkBrakujaceLitery = MakeCheckBox(group, owner, groupColour, "CkBrakujaceLitery", Pl("brakujące litery"),
                                      rect(29, width * 3 / 5), false);
     EBrakujaceLitery = MakeEdit(group, owner, "EBrakujaceLitery", "50", width - 58, 25, 29, kCheckBoxHeight);
     UDBrakujaceLitery =
@@ -141,7 +141,7 @@ void CThisPanelCont::BuildAids(tk::Control& container, tk::Component& owner, tk:
     CkLiteryNaEkranie = MakeCheckBox(group, owner, groupColour, "CkLiteryNaEkranie", "litery na ekranie",
                                      rect(52, width * 4 / 5), false);
     CkBrakujaceSamogloski = MakeCheckBox(group, owner, groupColour, "CkBrakujaceSamogloski",
-                                         PanelText("brakujące samogłoski"), rect(75, width * 4 / 5), false);
+                                         Pl("brakujące samogłoski"), rect(75, width * 4 / 5), false);
     CkRozsypankaLiterowa = MakeCheckBox(group, owner, groupColour, "CkRozsypankaLiterowa", "rozsypanka literowa",
                                         rect(98, width * 4 / 5), false);
 
@@ -209,7 +209,7 @@ void CThisPanelCont::BuildHints(tk::Control& container, tk::Component& owner, tk
         MakeCheckBox(group, owner, groupColour, "CkSkojarzenie", "skojarzenie", rect(72, width * 4 / 5), false);
     CkPrezentacjaSluchowaSkojarzenia =
         MakeCheckBox(group, owner, groupColour, "CkPrezentacjaSluchowaSkojarzenia",
-                     PanelText("prezentacja słuchowa"), rect(94, width * 4 / 5), true);
+                     Pl("prezentacja słuchowa"), rect(94, width * 4 / 5), true);
     const int labelTop = CkPrezentacjaSluchowaSkojarzenia->Top() + CkPrezentacjaSluchowaSkojarzenia->Height() + 5;
     LSkojarzenia = MakeLabel(group, owner, groupColour, "LSkojarzenia", "skojarzenia", 42, labelTop);
     CBLiczbaPowtorzen = MakeList(group, owner, "CBLiczbaPowtorzen", {"1", "2", "3", "4", "5"},
@@ -245,7 +245,7 @@ void CThisPanelCont::BuildMaterial(tk::Control& container, tk::Component& owner,
     const int width = 185;
     const int height = 86;
     materialGroup = MakeGroup(container, owner, groupColour, {225, 15, 225 + width, 15 + height},
-                              PanelText("Materiał ćwiczeniowy"));
+                              Pl("Materiał ćwiczeniowy"));
     tk::Panel& group = *materialGroup.panel;
     CkZestawy = MakeCheckBox(group, owner, groupColour, "CkZestawy", "Zestawy",
                              {12, 26, 12 + width * 4 / 5, 26 + kCheckBoxHeight}, false);
@@ -263,7 +263,7 @@ void CThisPanelCont::BuildTaskOptions(tk::Control& container, tk::Component& own
     const int width = 175;
     const int height = 50;
     taskOptionsGroup = MakeGroup(container, owner, groupColour, {420, 175, 420 + width, 175 + height}, "Opcje zadania");
-    CkCofanie = MakeCheckBox(*taskOptionsGroup.panel, owner, groupColour, "CkCofanie", PanelText("płynne kasowanie"),
+    CkCofanie = MakeCheckBox(*taskOptionsGroup.panel, owner, groupColour, "CkCofanie", Pl("płynne kasowanie"),
                              {width / 11, 25, width / 11 + width * 40 / 50, 25 + kCheckBoxHeight}, false);
 }
 
@@ -314,6 +314,9 @@ void CThisPanelCont::UpdateAssociationOptions()
 
     CkPrezentacjaSluchowaSkojarzenia->SetEnabled(true);
 
+    // Counted from the top of the range: of the 43 levels, level 20 and up
+    // (top - 24) always show the association and the top four (top - 4)
+    // have no spoken one; the screen holds the same level rule 0-based.
     if ((levelMode && level > top - 24) || (setsMode && index >= count - 18)) {
         CkSkojarzenie->SetChecked(true);
         CkSkojarzenie->SetEnabled(false);
@@ -329,6 +332,8 @@ void CThisPanelCont::UpdateAssociationOptions()
         LSkojarzenia->SetEnabled(false);
     }
 
+    // The mouse comes back on with every change of level, category or mode:
+    // the speaker and the bar's buttons answer only to the mouse.
     CkMysz->SetChecked(true);
 }
 

@@ -2,7 +2,6 @@
 // the spoken-presentations list from text to item when it is shown.
 #include "settings/PanelCont.h"
 
-#include "settings/PanelText.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Panel.h"
 

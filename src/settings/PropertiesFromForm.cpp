@@ -7,15 +7,17 @@
 #include <limits>
 
 #include "log/Log.h"
+#include "platform/PolishText.h"
 #include "settings/CThisProperties.h"
 #include "settings/PanelCont.h"
-#include "settings/PanelText.h"
 #include "toolkit/Application.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/MessagePresenter.h"
 #include "toolkit/RadioButton.h"
+
+using platform::Pl;
 
 namespace {
 
@@ -89,7 +91,7 @@ bool ConvertBlock(const TBrevantoPanelForm& form, CThisProperties& props)
 void ReadPropertiesFromForm(const TBrevantoPanelForm& form, CThisProperties& props)
 {
     if (!ConvertBlock(form, props)) {
-        form.App().MessageBox(PanelText("kel_Brevanto - Błąd w PropertiesFromForm()."), "kel_Brevanto", tk::MB_OK);
+        form.App().MessageBox(Pl("kel_Brevanto - Błąd w PropertiesFromForm()."), "kel_Brevanto", tk::MB_OK);
     }
 
     // A hidden check box counts with the tick it was created with.
@@ -97,7 +99,7 @@ void ReadPropertiesFromForm(const TBrevantoPanelForm& form, CThisProperties& pro
         props.CzasTreningu = 1380;
     }
     if (!form.CkCzasReakcji->Checked()) {
-        props.CzasReakcji = 82800;
+        props.CzasReakcji = CBaseProperties::ReactionTimeOff;
     }
     if (!form.CkLiczbaPoprawek->Checked()) {
         props.LiczbaPoprawek = 0;

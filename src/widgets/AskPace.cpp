@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/FontEngine.h"
@@ -11,9 +12,8 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/RadioButton.h"
-#include "widgets/WidgetText.h"
 
-using widgets::Pl;
+using platform::Pl;
 
 namespace {
 

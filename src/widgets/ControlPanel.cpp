@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
@@ -13,10 +14,9 @@
 #include "widgets/ControlButton.h"
 #include "widgets/FontSizeSearch.h"
 #include "widgets/OwnerParent.h"
-#include "widgets/WidgetText.h"
 
+using platform::Pl;
 using widgets::LargestFittingSize;
-using widgets::Pl;
 
 namespace {
 

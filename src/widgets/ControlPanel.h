@@ -25,6 +25,16 @@ public:
     enum NoticeKind { NoticeGood = 0, NoticeWrong = 1, NoticeTimeOut = 2, NoticeCorrect = 3, NoticeAnswer = 4,
                       NoticeNone = 5 };
     static constexpr float MarginFactor = 0.06f;
+    /// The rows of the information panel, by their numbers 1..7.
+    enum class InfoRow {
+        Module = 1,       ///< "Moduł:", the module's name
+        WorkTime = 2,     ///< "Czas pracy:", the time worked
+        TimeLeft = 3,     ///< "Czas do końca:", the training time left
+        Level = 4,        ///< "Poziom trudności:", the level or category
+        Correct = 5,      ///< "Odp. poprawne:", the correct answers
+        Incorrect = 6,    ///< "Odp. błędne:", the incorrect answers
+        LevelOnly = 7,    ///< the level alone, the one row of the level-only mode
+    };
 
     /// Opens the archive at `archivePath`. An owner that is a control is also
     /// the parent; with another owner (the application) the creator sets it.
@@ -41,6 +51,7 @@ public:
     void BuildLayout(bool showSpeaker, bool showClock, int areaPercent, bool boldNotice, bool boldButtons);
     /// The value of information row 1..7; ignored for a row that does not exist.
     void SetInfoText(int row, const std::string& text);
+    void SetInfoText(InfoRow row, const std::string& text) { SetInfoText(static_cast<int>(row), text); }
     /// Click handler of a button (TakId, NieId, GotoweId) or of the speaker.
     void SetButtonHandler(int id, tk::Control::NotifyHandler handler);
     /// Hides every child and shows one large centred word of the kind.

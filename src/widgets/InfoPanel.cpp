@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/Formatting.h"
+#include "platform/PolishText.h"
 #include "toolkit/Application.h"
-#include "widgets/WidgetText.h"
 
-using widgets::Pl;
+using platform::Pl;
 
 namespace {
 

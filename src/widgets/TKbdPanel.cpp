@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/Cp1250.h"
+#include "platform/PolishText.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/VirtualKeys.h"
-#include "widgets/WidgetText.h"
 
-using widgets::Pl;
+using platform::Pl;
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "material/ResDatFile.h"
+#include "platform/PolishText.h"
 #include "widgets/OwnerParent.h"
-#include "widgets/WidgetText.h"
 
-using widgets::Pl;
+using platform::Pl;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "material/archive_RawArchive.h"
+#include "material/RawArchive.h"
 
 namespace hosttest {
 

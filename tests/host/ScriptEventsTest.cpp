@@ -9,7 +9,7 @@
 #include "KeyNames.h"
 #include "ReportingSoundPlayer.h"
 #include "ScriptMessagePresenter.h"
-#include "material/archive_RawArchive.h"
+#include "material/RawArchive.h"
 #include "platform/Cp1250.h"
 #include "platform/SilentSoundPlayer.h"
 #include "toolkit/VirtualKeys.h"

@@ -19,7 +19,7 @@
 
 #include "LoadedModule.h"
 #include "ModuleHostFixture.h"
-#include "material/archive_RawArchive.h"
+#include "material/RawArchive.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "log/Log.h"
-#include "material/archive_RawArchive.h"
+#include "material/RawArchive.h"
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"

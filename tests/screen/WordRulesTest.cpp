@@ -70,3 +70,39 @@ TEST(WordRules, LetterListText)
 }
 
 }  // namespace
+
+TEST(WordRules, JudgeAnswer)
+{
+    struct Case {
+        const char* word;
+        std::vector<const char*> written;
+        bool wholeWord;
+        bool correct;
+        std::vector<int> wrong;
+        std::vector<int> right;
+    };
+    const Case cases[] = {
+        {"kot", {"k", "o", "t"}, false, true, {}, {0, 1, 2}},
+        {"kot", {"k", "o", "t"}, true, true, {}, {}},
+        // Case never makes a letter wrong, Polish letters included.
+        {"żaba", {"Ż", "A", "b", "a"}, false, true, {}, {0, 1, 2, 3}},
+        // Letter by letter: the right letters become given, the wrong ones are named.
+        {"kot", {"k", "a", "t"}, false, false, {1}, {0, 2}},
+        // As a whole: the same answer is wrong and gives nothing.
+        {"kot", {"k", "a", "t"}, true, false, {1}, {}},
+        // An empty cell, and cells never written, are wrong.
+        {"kot", {"k", "", "t"}, false, false, {1}, {0, 2}},
+        {"kot", {"k"}, false, false, {1, 2}, {0}},
+        // A Polish letter is not its plain neighbour.
+        {"ćma", {"c", "m", "a"}, false, false, {0}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> expected = CLiterowanyWyraz(Cp(c.word)).letters;
+        std::vector<std::string> written;
+        for (const char* w : c.written) written.push_back(Cp(w));
+        const screen::AnswerJudgement j = screen::JudgeAnswer(expected, written, c.wholeWord);
+        EXPECT_EQ(j.correct, c.correct) << c.word << " whole " << c.wholeWord;
+        EXPECT_EQ(j.wrongCells, c.wrong) << c.word << " whole " << c.wholeWord;
+        EXPECT_EQ(j.rightCells, c.right) << c.word << " whole " << c.wholeWord;
+    }
+}

@@ -2,10 +2,10 @@
 // real fonts over boxes from tiny to huge, and made-up size limits.
 #include <gtest/gtest.h>
 
+#include "platform/PolishText.h"
 #include "support/HeadlessApp.h"
 #include "toolkit/Application.h"
 #include "widgets/FontSizeSearch.h"
-#include "widgets/WidgetText.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(FontSizeSearch, GivesTheSteppedSizeForEveryTextAndBox)
                 tk::Font font;
                 font.name = "Arial";
                 font.bold = bold;
-                const std::string cp = widgets::Pl(text);
+                const std::string cp = platform::Pl(text);
                 int measured = 0;
                 const auto fits = [&](int size) {
                     ++measured;

@@ -8,7 +8,7 @@
 
 #include "material/MemIStream.h"
 #include "material/ResDatFile.h"
-#include "material/archive_RawArchive.h"
+#include "material/RawArchive.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
 #include "toolkit/Image.h"

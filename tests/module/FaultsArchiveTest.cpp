@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "faults_Host.h"
+#include "FaultsHost.h"
 #include "toolkit/Form.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "material/MemIStream.h"
 #include "material/ResDatFile.h"
-#include "material/archive_RawArchive.h"
+#include "material/RawArchive.h"
 #include "platform/Cp1250.h"
 #include "support/TempDir.h"
 #include "toolkit/Image.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "faults_Host.h"
+#include "FaultsHost.h"
 #include "log/Log.h"
 #include "platform/Files.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "faults_Host.h"
+#include "FaultsHost.h"
 #include "toolkit/Form.h"
 #include "toolkit/Panel.h"
 
