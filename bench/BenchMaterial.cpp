@@ -14,11 +14,17 @@ namespace bench {
 
 namespace {
 
-constexpr int kSections = 54;      // 27 level sections, then 27 set sections
+constexpr int kSections = 54;       // 27 level sections, then 27 set sections
 constexpr int kLevelSections = 23;  // the sections whose plain lines are "association word"
 
-std::string NounWord(int i) { return "rzecz" + std::to_string(i); }
-std::string Association(int i) { return "opis" + std::to_string(i); }
+std::string NounWord(int i)
+{
+    return "rzecz" + std::to_string(i);
+}
+std::string Association(int i)
+{
+    return "opis" + std::to_string(i);
+}
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v)
 {
@@ -65,7 +71,8 @@ std::vector<uint8_t> ToneWave(int ms, unsigned seed)
     for (char c : std::string("data")) w.push_back(static_cast<uint8_t>(c));
     PutU32(w, samples * 2);
     const double step = 2 * 3.14159265358979 * (200 + seed % 300) / rate;
-    for (uint32_t i = 0; i < samples; ++i) PutU16(w, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * step))));
+    for (uint32_t i = 0; i < samples; ++i)
+        PutU16(w, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * step))));
     return w;
 }
 

@@ -31,8 +31,8 @@ struct DefinitionArchive {
         std::vector<uint8_t> bytes;
         std::string error;
         writer.Build(bytes, error);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     ~DefinitionArchive() { std::filesystem::remove_all(folder); }
 

@@ -48,8 +48,7 @@ void BM_JpegDecodeAndScale2048(benchmark::State& state)
 {
     static const std::vector<uint8_t> jpeg = bench::PhotoJpeg(2048, 1536, 11);
     const tk::PictureFit fit = [](tk::Size) { return tk::Size{400, 300}; };
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tk::DecodeJpeg(jpeg.data(), jpeg.size(), fit));
+    for (auto _ : state) benchmark::DoNotOptimize(tk::DecodeJpeg(jpeg.data(), jpeg.size(), fit));
     state.SetLabel(std::to_string(jpeg.size() / 1024) + " kB");
 }
 BENCHMARK(BM_JpegDecodeAndScale2048)->Unit(benchmark::kMillisecond);

@@ -21,9 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <set>
@@ -82,7 +82,10 @@ void ReportCpu(benchmark::State& state, double cpuSeconds)
         state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
 }
 
-tk::Form* Exercise() { return setup.session->ExerciseForm(); }
+tk::Form* Exercise()
+{
+    return setup.session->ExerciseForm();
+}
 
 /// The frames of the exercise screen as its window paints them: a surface
 /// of the form's size and its painter, kept from frame to frame.
@@ -415,8 +418,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "screen_bench: %s\n", e.what());
         return 1;
     }
-    auto backendOwned = std::make_unique<host::ScriptBackend>(
-        platform::EncodeDate(2026, 3, 2) + platform::EncodeTime(9, 0, 0, 0), events);
+    auto backendOwned = std::make_unique<host::ScriptBackend>(platform::EncodeDate(2026, 3, 2) +
+                                                                  platform::EncodeTime(9, 0, 0, 0),
+                                                              events);
     host::ScriptBackend& backend = *backendOwned;
     int status = 0;
     {
@@ -456,9 +460,7 @@ int main(int argc, char** argv)
                 app.KeyDown(tk::VK_ESCAPE, 0);
                 app.KeyUp(tk::VK_ESCAPE, 0);
                 return true;
-            default:
-                backend.Advance(1000);
-                return step < 200;
+            default: backend.Advance(1000); return step < 200;
             }
         });
         status = session.Show(1, 1) == 0 ? 0 : 1;

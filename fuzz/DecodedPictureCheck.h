@@ -13,8 +13,7 @@ namespace fuzzcheck {
 
 inline void Check(bool ok)
 {
-    if (!ok)
-        __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 
 /// Checks a decoded picture and scales it to a small size (scaling costs the

@@ -30,8 +30,7 @@ struct Harness {
     {
         std::string name = (std::filesystem::temp_directory_path() / "archive_fuzz.XXXXXX").string();
         const int fd = mkstemp(name.data());
-        if (fd < 0)
-            std::abort();
+        if (fd < 0) std::abort();
         close(fd);
         path = name;
         auto backend = std::make_unique<tk::HeadlessBackend>(46000.0);
@@ -49,8 +48,7 @@ struct Harness {
 
 void Check(bool ok)
 {
-    if (!ok)
-        __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 
 }  // namespace
@@ -59,16 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Harness harness;
     FILE* f = std::fopen(harness.path.c_str(), "wb");
-    if (f == nullptr)
-        return 0;
+    if (f == nullptr) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
 
     RESDATFILE archive(harness.path, &harness.app->Sound());
     const std::vector<FILEENTRY>& entries = archive.Entries();
     Check(archive.Status() == 0 || entries.empty());
-    for (size_t i = 1; i < entries.size(); ++i)
-        Check(!(entries[i].name < entries[i - 1].name));
+    for (size_t i = 1; i < entries.size(); ++i) Check(!(entries[i].name < entries[i - 1].name));
 
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -80,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         memistream text(archive, e.name);
         size_t streamed = 0;
-        for (std::string line; std::getline(text.Stream(), line);)
-            streamed += line.size() + 1;
+        for (std::string line; std::getline(text.Stream(), line);) streamed += line.size() + 1;
         // With two entries of one name the stream is over the one found.
         Check(text.Size() == std::max<int32_t>(entries[found].size, 0));
         Check(streamed <= static_cast<size_t>(text.Size()) + 1);

@@ -27,15 +27,17 @@ extern "C" {
 int32_t InitializeScriptForms(tk::Application* hostApplication, tk::Screen* hostScreen);
 tk::Panel* GetPanelAddress();
 // fontconfig keeps a little of its configuration for the life of the process.
-const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 }
 
 namespace {
 
 void Check(bool ok)
 {
-    if (!ok)
-        __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 
 struct Harness {
@@ -43,8 +45,8 @@ struct Harness {
     {
         // The module logs under APPDATA; no archive in the program folder
         // (the panel is built all the same).
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("panel_restore_fuzz." + std::to_string(::getpid()));
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                             ("panel_restore_fuzz." + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "Velmor/Tarnilo");
         platform::SetEnv("APPDATA", folder.string());
         auto owned = std::make_unique<tk::HeadlessBackend>(46083.375);

@@ -31,26 +31,27 @@
 
 extern "C" {
 // fontconfig keeps a little of its configuration for the life of the process.
-const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 }
 
 namespace {
 
 void Check(bool ok)
 {
-    if (!ok)
-        __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 
 constexpr size_t kMaxLines = 64;
 
 struct Harness {
     Harness()
-        : path((std::filesystem::temp_directory_path() / ("script_reader_fuzz." + std::to_string(::getpid())))
-                   .string()),
+        : path(
+              (std::filesystem::temp_directory_path() / ("script_reader_fuzz." + std::to_string(::getpid()))).string()),
           module(TARNILO_STUB_MODULE)
-    {
-    }
+    {}
     ~Harness() { std::filesystem::remove(path); }
 
     std::string path;
@@ -78,8 +79,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Harness& h = *harness;
-    std::ofstream(h.path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                     static_cast<std::streamsize>(size));
+    std::ofstream(h.path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     bool readable = false;
     const std::vector<std::string> lines = host::ReadScript(h.path, readable);
     Check(readable);

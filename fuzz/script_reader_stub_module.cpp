@@ -8,11 +8,26 @@
 
 extern "C" {
 
-int32_t InitializeScriptForms(tk::Application*, tk::Screen*) { return -1; }
-int32_t ShowExerForm(int32_t, int32_t) { return -1; }
-tk::Form* GetExerFormAddress() { return nullptr; }
-tk::Form* GetPropFormAddress() { return nullptr; }
-tk::Panel* GetPanelAddress() { return nullptr; }
+int32_t InitializeScriptForms(tk::Application*, tk::Screen*)
+{
+    return -1;
+}
+int32_t ShowExerForm(int32_t, int32_t)
+{
+    return -1;
+}
+tk::Form* GetExerFormAddress()
+{
+    return nullptr;
+}
+tk::Form* GetPropFormAddress()
+{
+    return nullptr;
+}
+tk::Panel* GetPanelAddress()
+{
+    return nullptr;
+}
 void FinalizeScriptForms() {}
 void GetScriptInfo(SCRIPT_INIT* info)
 {
@@ -21,5 +36,8 @@ void GetScriptInfo(SCRIPT_INIT* info)
         std::strcpy(info->shortName, "Stub");
     }
 }
-int32_t SetCallbackFunction(ResultsCallback) { return 0; }
+int32_t SetCallbackFunction(ResultsCallback)
+{
+    return 0;
+}
 }

@@ -18,8 +18,7 @@ namespace {
 
 void Check(bool ok)
 {
-    if (!ok)
-        __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 
 struct Harness {
@@ -53,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int64_t before = harness.clock.TickMs();
         const bool played = harness.silent.Play(data, size, wait, "fuzz");
         Check(played == info.has_value());
-        if (played && wait == platform::SoundWait::Wait)
-            Check(harness.clock.TickMs() - before == info->durationMs);
+        if (played && wait == platform::SoundWait::Wait) Check(harness.clock.TickMs() - before == info->durationMs);
         const bool sdlPlayed = harness.sdl.Play(data, size, wait, "fuzz");
         Check(sdlPlayed == played);
     }

@@ -35,20 +35,29 @@ private:
     static void Print(const char* kind, const std::string& text) { std::cout << kind << ": " << text << '\n'; }
 };
 
-std::string U(const std::string& cp1250) { return Shown(cp1250); }
-std::string Quoted(const std::string& cp1250) { return "\"" + U(cp1250) + "\""; }
-std::string AtLine(int line) { return std::string(CThisScenario::DefinitionName) + ":" + std::to_string(line) + ": "; }
+std::string U(const std::string& cp1250)
+{
+    return Shown(cp1250);
+}
+std::string Quoted(const std::string& cp1250)
+{
+    return "\"" + U(cp1250) + "\"";
+}
+std::string AtLine(int line)
+{
+    return std::string(CThisScenario::DefinitionName) + ":" + std::to_string(line) + ": ";
+}
 
 const char* SkipReason(DefinitionLine kind)
 {
     switch (kind) {
-        case DefinitionLine::NoSection: return "skipped: noun line before the first section header";
-        case DefinitionLine::TooFewTokens: return "skipped: fewer tokens than its form reads back for";
-        case DefinitionLine::TokenTooLong: return "skipped: a token longer than 39 bytes";
-        case DefinitionLine::LineTooLong: return "skipped: line longer than 9998 characters";
-        case DefinitionLine::WordTooLong: return "skipped: word longer than the 15 letter cells";
-        case DefinitionLine::DashIgnored: return "ignored: dash line in a section that takes none (only 0 to 22 do)";
-        default: return nullptr;
+    case DefinitionLine::NoSection: return "skipped: noun line before the first section header";
+    case DefinitionLine::TooFewTokens: return "skipped: fewer tokens than its form reads back for";
+    case DefinitionLine::TokenTooLong: return "skipped: a token longer than 39 bytes";
+    case DefinitionLine::LineTooLong: return "skipped: line longer than 9998 characters";
+    case DefinitionLine::WordTooLong: return "skipped: word longer than the 15 letter cells";
+    case DefinitionLine::DashIgnored: return "ignored: dash line in a section that takes none (only 0 to 22 do)";
+    default: return nullptr;
     }
 }
 
@@ -85,9 +94,9 @@ bool Writable(char letter)
 std::vector<std::string> ScreenEntries()
 {
     std::vector<std::string> names;
-    for (const char* sound : {"Proszę wpisać brakujące litery.wav", "_ping_dobrze.wav", "_ping_zle.wav",
-                              "proszę poprawić.wav", "minął czas.wav", "prawidłowe wykonanie.wav",
-                              "_silence_1_0.wav", "std\\_głośnik.bmp"}) {
+    for (const char* sound :
+         {"Proszę wpisać brakujące litery.wav", "_ping_dobrze.wav", "_ping_zle.wav", "proszę poprawić.wav",
+          "minął czas.wav", "prawidłowe wykonanie.wav", "_silence_1_0.wav", "std\\_głośnik.bmp"}) {
         names.push_back(platform::Utf8ToCp1250(sound));
     }
     std::set<std::string> seen;
@@ -141,9 +150,9 @@ int RunCheck(const Args& args)
                                                             lineOfNoun[{r.section, r.nounIndex}] = line;
                                                     });
     if (!loaded) {
-        report.Error(std::string(CThisScenario::DefinitionName) +
-                     (archive.FindEntry(CThisScenario::DefinitionName) < 0 ? ": not in the archive"
-                                                                            : ": reading failed"));
+        report.Error(std::string(CThisScenario::DefinitionName) + (archive.FindEntry(CThisScenario::DefinitionName) < 0
+                                                                       ? ": not in the archive"
+                                                                       : ": reading failed"));
     }
 
     for (size_t s = 0; s < sections.size(); ++s) {
@@ -152,7 +161,8 @@ int RunCheck(const Args& args)
             const std::string at = AtLine(lineOfNoun[{static_cast<int>(s), k}]);
             for (const char letter : noun.word) {
                 if (!Writable(letter)) {
-                    report.Error(at + "word " + Quoted(noun.word) + " has the letter " + Quoted(std::string(1, letter)) +
+                    report.Error(at + "word " + Quoted(noun.word) + " has the letter " +
+                                 Quoted(std::string(1, letter)) +
                                  ", which neither the keyboard nor the letter panel can write");
                     break;
                 }
@@ -168,8 +178,8 @@ int RunCheck(const Args& args)
     }
 
     const int count = static_cast<int>(sections.size());
-    const std::string counted = "sections: " + std::to_string(count) + " of the " +
-                                std::to_string(SectionsDrawnFrom) + " the module draws from";
+    const std::string counted = "sections: " + std::to_string(count) + " of the " + std::to_string(SectionsDrawnFrom) +
+                                " the module draws from";
     if (count < SectionsDrawnFrom) {
         report.Error(counted);
     } else if (count > SectionsDrawnFrom) {

@@ -18,15 +18,13 @@ int RunExtract(const Args& args)
     std::string output;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 == args.size())
-                return UsageError("extract", "-o needs a FILE");
+            if (i + 1 == args.size()) return UsageError("extract", "-o needs a FILE");
             output = args[++i];
         } else {
             positional.push_back(args[i]);
         }
     }
-    if (positional.size() != 2)
-        return UsageError("extract", "expects ARCHIVE and NAME");
+    if (positional.size() != 2) return UsageError("extract", "expects ARCHIVE and NAME");
     const std::string& path = positional[0];
     const std::string& name = positional[1];
 
@@ -35,19 +33,17 @@ int RunExtract(const Args& args)
         return Fail(output + ": is the archive being read; choose another FILE");
 
     RESDATFILE archive(path);
-    if (archive.Status() != 0)
-        return Fail(path + ": " + archive.FailureReason());
+    if (archive.Status() != 0) return Fail(path + ": " + archive.FailureReason());
     const std::string cpName = platform::Utf8ToCp1250(name);
     const int index = platform::Cp1250ToUtf8(cpName) == name ? archive.FindEntry(cpName) : -1;
-    if (index < 0)
-        return Fail(path + ": no entry \"" + name + "\"");
+    if (index < 0) return Fail(path + ": no entry \"" + name + "\"");
     std::vector<uint8_t> bytes;
-    if (!archive.ReadEntry(index, bytes))
-        return Fail(path + ": the entry \"" + name + "\" cannot be read in full");
+    if (!archive.ReadEntry(index, bytes)) return Fail(path + ": the entry \"" + name + "\" cannot be read in full");
 
     if (!output.empty()) {
-        const std::string error =
-            platform::ReplaceFile(output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        const std::string error = platform::ReplaceFile(output,
+                                                        std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                                         bytes.size()));
         return error.empty() ? ExitOk : Fail(error);
     }
     if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) ||

@@ -17,7 +17,10 @@ namespace {
 using platform::JsonArray;
 using platform::JsonObject;
 
-std::string U(const std::string& cp1250) { return platform::Cp1250ToUtf8(cp1250); }
+std::string U(const std::string& cp1250)
+{
+    return platform::Cp1250ToUtf8(cp1250);
+}
 
 std::string MaterialJson(bool loaded, const std::vector<CPoziom>& sections)
 {
@@ -27,10 +30,8 @@ std::string MaterialJson(bool loaded, const std::vector<CPoziom>& sections)
         for (const CRzeczownik& noun : section.nouns) {
             std::vector<std::string> descriptionsJson;
             for (const auto& description : noun.descriptions) {
-                descriptionsJson.push_back(JsonObject::Spaced()
-                                               .Add("text", U(description.text))
-                                               .Add("sound", U(description.soundPath))
-                                               .Str());
+                descriptionsJson.push_back(
+                    JsonObject::Spaced().Add("text", U(description.text)).Add("sound", U(description.soundPath)).Str());
             }
             nounsJson.push_back(JsonObject::Spaced()
                                     .Add("word", U(noun.word))

@@ -32,8 +32,7 @@ std::optional<std::string> ArchiveName(const fs::path& relative)
     std::string utf8 = relative.generic_string();
     std::replace(utf8.begin(), utf8.end(), '/', '\\');
     std::string cp = platform::Utf8ToCp1250(utf8);
-    if (platform::Cp1250ToUtf8(cp) != utf8)
-        return std::nullopt;
+    if (platform::Cp1250ToUtf8(cp) != utf8) return std::nullopt;
     return cp;
 }
 
@@ -43,14 +42,11 @@ std::optional<fs::path> TargetInside(const fs::path& link, const fs::path& dir)
 {
     std::error_code ec;
     const fs::path target = fs::canonical(link, ec);
-    if (ec || !fs::is_regular_file(target, ec))
-        return std::nullopt;
+    if (ec || !fs::is_regular_file(target, ec)) return std::nullopt;
     const fs::path root = fs::canonical(dir, ec);
-    if (ec)
-        return std::nullopt;
+    if (ec) return std::nullopt;
     const fs::path relative = target.lexically_relative(root);
-    if (relative.empty() || *relative.begin() == "..")
-        return std::nullopt;
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
     return target;
 }
 
@@ -58,13 +54,11 @@ std::optional<fs::path> TargetInside(const fs::path& link, const fs::path& dir)
 
 int RunPack(const Args& args)
 {
-    if (args.size() != 2)
-        return UsageError("pack", "expects OUT.dat and DIR");
+    if (args.size() != 2) return UsageError("pack", "expects OUT.dat and DIR");
     const fs::path out = args[0];
     const fs::path dir = args[1];
     std::error_code ec;
-    if (!fs::is_directory(dir, ec))
-        return Fail(dir.string() + ": not a folder");
+    if (!fs::is_directory(dir, ec)) return Fail(dir.string() + ": not a folder");
 
     std::vector<PackedFile> files;
     std::map<std::string, std::string> lowerNames;  // lower-cased name -> file, to catch clashes
@@ -84,20 +78,17 @@ int RunPack(const Args& args)
         // OUT that cannot be looked up is not in the folder; writing it fails
         // later with the reason.
         std::error_code outEc;
-        if (fs::exists(out, outEc) && fs::equivalent(it->path(), out, outEc))
-            continue;
+        if (fs::exists(out, outEc) && fs::equivalent(it->path(), out, outEc)) continue;
         const fs::path relative = it->path().lexically_relative(dir);
         const std::optional<std::string> name = ArchiveName(relative);
-        if (!name)
-            return Fail(it->path().string() + ": the name has no code page 1250 form");
+        if (!name) return Fail(it->path().string() + ": the name has no code page 1250 form");
         const auto [clash, inserted] = lowerNames.emplace(platform::LowerCaseCp1250(*name), it->path().string());
         if (!inserted)
             return Fail(it->path().string() + ": the name differs from " + clash->second +
                         " only in case, and the archive ignores case");
         files.push_back({*name, source});
     }
-    if (ec)
-        return Fail(dir.string() + ": " + ec.message());
+    if (ec) return Fail(dir.string() + ": " + ec.message());
 
     // In the reader's order, so that the data lies in the order of the listing.
     std::sort(files.begin(), files.end(), [](const PackedFile& a, const PackedFile& b) {
@@ -106,17 +97,15 @@ int RunPack(const Args& args)
     ResDatWriter writer;
     for (const PackedFile& f : files) {
         std::optional<std::vector<uint8_t>> data = platform::ReadWholeFile(f.path.string());
-        if (!data)
-            return Fail(f.path.string() + ": cannot be read");
+        if (!data) return Fail(f.path.string() + ": cannot be read");
         writer.Add(f.name, std::move(*data));
     }
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!writer.Build(bytes, error))
-        return Fail(out.string() + ": " + error);
-    error = platform::ReplaceFile(out.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!error.empty())
-        return Fail(error);
+    if (!writer.Build(bytes, error)) return Fail(out.string() + ": " + error);
+    error = platform::ReplaceFile(out.string(),
+                                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!error.empty()) return Fail(error);
     std::cout << "packed " << files.size() << " entries into " << out.string() << '\n';
     return ExitOk;
 }

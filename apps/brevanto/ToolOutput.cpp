@@ -26,7 +26,8 @@ std::string Shown(const std::string& cp1250)
 
 int UsageError(const std::string& command, const std::string& message)
 {
-    std::cerr << "brevanto " << command << ": " << platform::EscapeControls(message) << " (see brevanto " << command << " --help)\n";
+    std::cerr << "brevanto " << command << ": " << platform::EscapeControls(message) << " (see brevanto " << command
+              << " --help)\n";
     return ExitUsage;
 }
 

@@ -42,8 +42,7 @@ int main(int argc, char** argv)
         return brevanto::ExitOk;
     }
     for (const brevanto::Command& c : brevanto::AllCommands()) {
-        if (name != c.name)
-            continue;
+        if (name != c.name) continue;
         const brevanto::Args args(argv + 2, argv + argc);
         for (const std::string& a : args) {
             if (a == "--help" || a == "-h") {

@@ -34,7 +34,10 @@ void HistoryTable::SetRows(std::vector<HistoryRow> rows)
     Invalidate();
 }
 
-int HistoryTable::RowHeight() const { return GetFont().PixelHeight() + 10; }
+int HistoryTable::RowHeight() const
+{
+    return GetFont().PixelHeight() + 10;
+}
 
 void HistoryTable::Paint(tk::Canvas& canvas)
 {

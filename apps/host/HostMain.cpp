@@ -40,7 +40,10 @@ std::string ReportedProgramPath(const HostOptions& o)
     return o.programDir.empty() ? platform::ExecutablePath() : platform::JoinPath(o.programDir, "tarnilo-host");
 }
 
-std::string DataDir(const HostOptions& o) { return o.dataDir.empty() ? ResultsStore::DefaultDataDir() : o.dataDir; }
+std::string DataDir(const HostOptions& o)
+{
+    return o.dataDir.empty() ? ResultsStore::DefaultDataDir() : o.dataDir;
+}
 
 namespace {
 
@@ -217,8 +220,8 @@ int RunHeadless(const HostOptions& o)
                             .Str());
             if (kept != KeptIn::Store) {
                 unstored = true;
-                const std::string where =
-                    kept == KeptIn::Journal ? "it waits in " + journal->Path() : std::string("kept in memory");
+                const std::string where = kept == KeptIn::Journal ? "it waits in " + journal->Path()
+                                                                  : std::string("kept in memory");
                 std::cerr << "tarnilo-host: the result was not stored: " << keeper->LastError() << " (" << where
                           << ")\n";
             }

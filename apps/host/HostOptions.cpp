@@ -10,8 +10,8 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text)
 {
     int w = 0, h = 0;
     char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w <= 0 ||
-        h <= 0 || w > 16384 || h > 16384) {
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0 ||
+        w > 16384 || h > 16384) {
         return std::nullopt;
     }
     return std::make_pair(w, h);

@@ -22,8 +22,8 @@ struct HostOptions {
     bool dataGiven = false;
     std::optional<std::pair<int, int>> windowed;
     std::string exportCsv;
-    std::string reportPdf;   // the PDF report of --patient into this file
-    TrainingPeriod period;   // --from, --to: the days of the export or report
+    std::string reportPdf;  // the PDF report of --patient into this file
+    TrainingPeriod period;  // --from, --to: the days of the export or report
     std::optional<std::string> patient;
     bool help = false;
     bool version = false;

@@ -33,10 +33,10 @@ std::optional<uint16_t> KeyCode(const std::string& rawName)
         return static_cast<uint16_t>(name[0]);
     }
     static const std::map<std::string, uint16_t> named = {
-        {"ENTER", tk::VK_RETURN},   {"ESC", tk::VK_ESCAPE},      {"SPACE", tk::VK_SPACE},
-        {"BACK", tk::VK_BACK},      {"DELETE", tk::VK_DELETE},   {"TAB", tk::VK_TAB},
-        {"LEFT", tk::VK_LEFT},      {"RIGHT", tk::VK_RIGHT},     {"UP", tk::VK_UP},
-        {"DOWN", tk::VK_DOWN},      {"INSERT", tk::VK_INSERT},   {"PAUSE", tk::VK_PAUSE},
+        {"ENTER", tk::VK_RETURN},    {"ESC", tk::VK_ESCAPE},        {"SPACE", tk::VK_SPACE},
+        {"BACK", tk::VK_BACK},       {"DELETE", tk::VK_DELETE},     {"TAB", tk::VK_TAB},
+        {"LEFT", tk::VK_LEFT},       {"RIGHT", tk::VK_RIGHT},       {"UP", tk::VK_UP},
+        {"DOWN", tk::VK_DOWN},       {"INSERT", tk::VK_INSERT},     {"PAUSE", tk::VK_PAUSE},
         {"NUMPAD0", tk::VK_NUMPAD0}, {"MULTIPLY", tk::VK_MULTIPLY}, {"ADD", tk::VK_ADD},
         {"COMMA", tk::VK_OEM_COMMA}, {"PERIOD", tk::VK_OEM_PERIOD}, {"CTRL", tk::VK_CONTROL},
         {"ALT", tk::VK_MENU},
@@ -68,7 +68,8 @@ std::optional<KeyStroke> StrokeFor(char cp1250)
             return KeyStroke{static_cast<uint16_t>(p.key), tk::ssAlt, cp1250};
         }
         if (c == p.capital) {
-            return KeyStroke{static_cast<uint16_t>(p.key), static_cast<tk::ShiftState>(tk::ssAlt | tk::ssShift), cp1250};
+            return KeyStroke{static_cast<uint16_t>(p.key), static_cast<tk::ShiftState>(tk::ssAlt | tk::ssShift),
+                             cp1250};
         }
     }
     return std::nullopt;

@@ -190,8 +190,9 @@ void MainWindow::ReloadPatients(std::string chooseUid)
     patients_ = store_.Patients();
     // Patients added while the store could not be written wait with their results.
     for (const PendingResult& entry : keeper_.Waiting()) {
-        const bool known = std::any_of(patients_.begin(), patients_.end(),
-                                       [&](const Patient& p) { return SamePatient({p.uid, p.name}, entry.patient); });
+        const bool known = std::any_of(patients_.begin(), patients_.end(), [&](const Patient& p) {
+            return SamePatient({p.uid, p.name}, entry.patient);
+        });
         if (!known) patients_.push_back({0, entry.patient.name, entry.patient.uid});
     }
     // Taken by value: the caller's text may live in the list replaced above.
@@ -343,7 +344,8 @@ void MainWindow::WriteReport()
         Message(texts::kReportIncomplete, tk::MB_OK | tk::MB_ICONERROR);
         return;
     }
-    const SavedReport report = SaveReportInDocuments(current_->name, table_->Rows(), session_.Info(), App().Clock().Now());
+    const SavedReport report = SaveReportInDocuments(current_->name, table_->Rows(), session_.Info(),
+                                                     App().Clock().Now());
     if (!report.saved) {
         Message(Formatted(texts::kReportFailed, report.error), tk::MB_OK | tk::MB_ICONERROR);
         return;
@@ -359,12 +361,8 @@ void MainWindow::ReceiveResults(const TrainingRecord& record)
     }
     switch (keeper_.Submit(PendingResult::Of(record, {current_->uid, current_->name}, moduleId_))) {
     case KeptIn::Store: return;
-    case KeptIn::Journal:
-        storeFailure_ = Formatted(texts::kResultWaits, keeper_.Journal().Path());
-        break;
-    case KeptIn::Memory:
-        storeFailure_ = Formatted(texts::kResultInMemory, keeper_.Journal().Path());
-        break;
+    case KeptIn::Journal: storeFailure_ = Formatted(texts::kResultWaits, keeper_.Journal().Path()); break;
+    case KeptIn::Memory: storeFailure_ = Formatted(texts::kResultInMemory, keeper_.Journal().Path()); break;
     }
     // Told once the training's form is gone.
     storeFailure_ += Formatted(texts::kDetails, keeper_.LastError());
@@ -383,9 +381,15 @@ void MainWindow::RetryPending()
     }
 }
 
-std::string MainWindow::StoreStatus() const { return platform::Cp1250ToUtf8(storeStatus_->Caption()); }
+std::string MainWindow::StoreStatus() const
+{
+    return platform::Cp1250ToUtf8(storeStatus_->Caption());
+}
 
-const std::string& MainWindow::HistoryTitle() const { return historyTitle_->Caption(); }
+const std::string& MainWindow::HistoryTitle() const
+{
+    return historyTitle_->Caption();
+}
 
 void MainWindow::ShowStoreStatus()
 {

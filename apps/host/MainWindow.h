@@ -102,7 +102,7 @@ private:
     // The stored patients and those that wait to be stored (id 0).
     std::vector<Patient> patients_;
     std::optional<Patient> current_;
-    std::string storeFailure_;  // told after the training ends
+    std::string storeFailure_;     // told after the training ends
     bool historyComplete_ = true;  // whether the history shown is all the store holds
     bool moduleReady_ = false;
     // The panel as the module built it: where a patient without trainings starts.

@@ -40,7 +40,10 @@ ModuleInfo ReadModuleInfo(ModuleLibrary& module)
             Field(info.moduleId, sizeof info.moduleId)};
 }
 
-ModuleInfo ModuleSession::Info() const { return ReadModuleInfo(module_); }
+ModuleInfo ModuleSession::Info() const
+{
+    return ReadModuleInfo(module_);
+}
 
 int ModuleSession::Initialize(tk::Control& container, int left, int top)
 {
@@ -89,8 +92,14 @@ void ModuleSession::Finalize()
     initialized_ = false;
 }
 
-tk::Panel* ModuleSession::Panel() const { return module_.GetPanelAddress(); }
-tk::Form* ModuleSession::ExerciseForm() const { return module_.GetExerFormAddress(); }
+tk::Panel* ModuleSession::Panel() const
+{
+    return module_.GetPanelAddress();
+}
+tk::Form* ModuleSession::ExerciseForm() const
+{
+    return module_.GetExerFormAddress();
+}
 
 void ModuleSession::Callback(TRN_RESULTS& results)
 {

@@ -22,7 +22,10 @@ std::optional<T> ParseWholeText(std::string_view text)
 
 }  // namespace
 
-std::optional<int> ParseWhole(std::string_view text) { return ParseWholeText<int>(text); }
+std::optional<int> ParseWhole(std::string_view text)
+{
+    return ParseWholeText<int>(text);
+}
 
 std::optional<double> ParseNumber(std::string_view text)
 {

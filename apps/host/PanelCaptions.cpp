@@ -46,9 +46,9 @@ std::string CaptionOf(std::string_view control)
 const std::vector<std::string_view>& PanelUnnamedWords()
 {
     using namespace panelwords;
-    static const std::vector<std::string_view> words = {kBasic,    kHints,     kAids,        kMaterial,
-                                                         kThresholds, kFeedback, kErrorInfo, kDevices,
-                                                         kTaskOptions, kInfoBar, kUpper,     kLower};
+    static const std::vector<std::string_view> words = {kBasic,       kHints,    kAids,      kMaterial,
+                                                        kThresholds,  kFeedback, kErrorInfo, kDevices,
+                                                        kTaskOptions, kInfoBar,  kUpper,     kLower};
     return words;
 }
 

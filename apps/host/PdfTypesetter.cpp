@@ -18,7 +18,10 @@ PdfTypesetter::PdfTypesetter(cairo_t* cr) : cr_(cr), context_(pango_cairo_create
     pango_cairo_context_set_resolution(context_, 72.0);
 }
 
-PdfTypesetter::~PdfTypesetter() { g_object_unref(context_); }
+PdfTypesetter::~PdfTypesetter()
+{
+    g_object_unref(context_);
+}
 
 PangoLayout* PdfTypesetter::Layout(const std::string& text, const TextStyle& style, double width, Align align) const
 {

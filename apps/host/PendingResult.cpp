@@ -11,7 +11,10 @@ PendingResult PendingResult::Of(const TrainingRecord& record, const PatientIdent
     return {NewUid(), patient, moduleId, record};
 }
 
-PendingResult PendingResult::PatientOnly(const PatientIdentity& patient) { return {NewUid(), patient, {}, {}}; }
+PendingResult PendingResult::PatientOnly(const PatientIdentity& patient)
+{
+    return {NewUid(), patient, {}, {}};
+}
 
 std::string PendingResult::ToLine() const
 {

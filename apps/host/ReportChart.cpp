@@ -23,7 +23,10 @@ constexpr int kMaxLevel = 43;
 constexpr double kDash[] = {4.0, 2.5};
 constexpr size_t kMarkedTrainings = 60;
 
-void SetColour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+void SetColour(cairo_t* cr, const Rgb& c)
+{
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
 
 void Dot(cairo_t* cr, double x, double y)
 {
@@ -74,10 +77,13 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
     }
     topLevel = std::min(kMaxLevel, (topLevel + 4) / 5 * 5);
     auto scoreY = [&](double s) { return bottom - (std::clamp(s, -100.0, 100.0) + 100.0) / 200.0 * height; };
-    auto levelY = [&](double l) { return bottom - (std::clamp(l, 1.0, double(topLevel)) - 1.0) / (topLevel - 1) * height; };
+    auto levelY = [&](double l) {
+        return bottom - (std::clamp(l, 1.0, double(topLevel)) - 1.0) / (topLevel - 1) * height;
+    };
     const size_t n = trainings.size();
     auto x = [&](size_t i) {
-        return n <= 1 ? left + width / 2 : left + 8 + (width - 16) * static_cast<double>(i) / static_cast<double>(n - 1);
+        return n <= 1 ? left + width / 2
+                      : left + 8 + (width - 16) * static_cast<double>(i) / static_cast<double>(n - 1);
     };
 
     cairo_save(cr);
@@ -100,8 +106,8 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
             cairo_stroke(cr);
             cairo_set_dash(cr, nullptr, 0, 0);
         }
-        text.Draw(box.left, y - textH / 2, s < 0 ? "−" + std::to_string(-s) : std::to_string(s),
-                  Coloured(kScore), left - box.left - 4, Align::Right);
+        text.Draw(box.left, y - textH / 2, s < 0 ? "−" + std::to_string(-s) : std::to_string(s), Coloured(kScore),
+                  left - box.left - 4, Align::Right);
     }
     const int step = topLevel <= 10 ? 1 : topLevel <= 20 ? 2 : 5;
     for (int l = 1; l <= topLevel; l += (l == 1 && step > 1 ? step - 1 : step)) {

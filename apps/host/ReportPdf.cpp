@@ -181,7 +181,8 @@ private:
             rows.emplace_back("Poziom w ostatnim treningu",
                               Arrow(*s.last) + "   (" + FormatDay(s.last->StartTime) + ")");
             const size_t n = s.edgeCount;
-            rows.emplace_back("Średni wynik " + CountedTrainings(n, "pierwszego", "pierwszych", "treningu", "treningów"),
+            rows.emplace_back("Średni wynik " +
+                                  CountedTrainings(n, "pierwszego", "pierwszych", "treningu", "treningów"),
                               FormatScore(static_cast<float>(s.firstMeanScore)));
             rows.emplace_back("Średni wynik " + CountedTrainings(n, "ostatniego", "ostatnich", "treningu", "treningów"),
                               FormatScore(static_cast<float>(s.lastMeanScore)));

@@ -81,9 +81,15 @@ size_t Results(const List& list)
 
 }  // namespace
 
-size_t ResultsKeeper::Pending() const { return Results(journaled_) + Results(memory_); }
+size_t ResultsKeeper::Pending() const
+{
+    return Results(journaled_) + Results(memory_);
+}
 
-size_t ResultsKeeper::InMemory() const { return Results(memory_); }
+size_t ResultsKeeper::InMemory() const
+{
+    return Results(memory_);
+}
 
 std::optional<PatientIdentity> ResultsKeeper::WaitingPatient(const std::string& name) const
 {

@@ -67,8 +67,14 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
-bool IsDamage(int rc) { return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB; }
+bool IsBusy(int rc)
+{
+    return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+}
+bool IsDamage(int rc)
+{
+    return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB;
+}
 
 /// The SQL function the migration uses to fill in the names' comparison form.
 void NameKeyFunction(sqlite3_context* context, int, sqlite3_value** args)
@@ -119,9 +125,15 @@ constexpr const char* kTrainingColumns =
 
 ResultsStore::ResultsStore(std::string path) : path_(std::move(path)) {}
 
-ResultsStore::~ResultsStore() { Close(); }
+ResultsStore::~ResultsStore()
+{
+    Close();
+}
 
-std::string ResultsStore::FileIn(const std::string& dataDir) { return platform::JoinPath(dataDir, "tarnilo.sqlite"); }
+std::string ResultsStore::FileIn(const std::string& dataDir)
+{
+    return platform::JoinPath(dataDir, "tarnilo.sqlite");
+}
 
 std::string ResultsStore::DefaultDataDir()
 {
@@ -156,7 +168,10 @@ bool ResultsStore::Exec(const char* sql)
     return rc == SQLITE_OK;
 }
 
-bool ResultsStore::Begin() { return Exec("BEGIN IMMEDIATE"); }
+bool ResultsStore::Begin()
+{
+    return Exec("BEGIN IMMEDIATE");
+}
 
 bool ResultsStore::Commit()
 {
@@ -182,8 +197,8 @@ bool ResultsStore::OpenFile(int flags)
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    sqlite3_create_function(db_, "tarnilo_name_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            NameKeyFunction, nullptr, nullptr);
+    sqlite3_create_function(db_, "tarnilo_name_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, NameKeyFunction,
+                            nullptr, nullptr);
     return true;
 }
 
@@ -437,7 +452,10 @@ std::optional<Patient> ResultsStore::FindPatient(const std::string& name)
     return PatientWhere("name_key = ?1", NameKey(name));
 }
 
-std::optional<Patient> ResultsStore::FindPatientByUid(const std::string& uid) { return PatientWhere("uid = ?1", uid); }
+std::optional<Patient> ResultsStore::FindPatientByUid(const std::string& uid)
+{
+    return PatientWhere("uid = ?1", uid);
+}
 
 std::optional<int64_t> ResultsStore::AddPatient(const std::string& name)
 {

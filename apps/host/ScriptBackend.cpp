@@ -4,9 +4,9 @@
 namespace host {
 
 ScriptBackend::ScriptBackend(platform::TDateTime start, EventSink& events)
-    : clock_(start), silent_(clock_, platform::SilentSoundPlayer::PlayRecords::Drop), reporting_(silent_, events), messages_(events)
-{
-}
+    : clock_(start), silent_(clock_, platform::SilentSoundPlayer::PlayRecords::Drop), reporting_(silent_, events),
+      messages_(events)
+{}
 
 bool ScriptBackend::WaitAndDispatch(std::optional<int64_t>)
 {

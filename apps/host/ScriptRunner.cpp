@@ -90,8 +90,8 @@ std::vector<std::string> ReadScript(const std::string& path, bool& ok)
     return lines;
 }
 
-ScriptRunner::ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleSession& session,
-                           tk::Form& hostForm, EventSink& events)
+ScriptRunner::ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleSession& session, tk::Form& hostForm,
+                           EventSink& events)
     : app_(app), backend_(backend), session_(session), hostForm_(hostForm), events_(events)
 {
     backend_.SetStepSource([this] { return Step(); });
@@ -239,11 +239,7 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands()
     // One row per line of the README's command table, in its order; a
     // test holds the two together, and --help lists these rows.
     static const std::vector<ScriptCommand> commands = {
-        {{"info"},
-         "`info`",
-         "the module's names",
-         [](const Words& w) { return w.size() == 1; },
-         &ScriptRunner::Info},
+        {{"info"}, "`info`", "the module's names", [](const Words& w) { return w.size() == 1; }, &ScriptRunner::Info},
         {{"init"},
          "`init`",
          "initialises the module, embeds its panel, registers the callback",

@@ -52,8 +52,7 @@ std::string IsoDateTime(platform::TDateTime value)
     const platform::DateParts d = platform::DecodeDate(rounded);
     const platform::TimeParts t = platform::DecodeTime(rounded);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, t.hour, t.minute, t.second);
     return buf;
 }
 

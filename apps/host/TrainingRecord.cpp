@@ -36,11 +36,12 @@ TrainingRecord TrainingRecord::FromResults(const TRN_RESULTS& r)
 
 const std::vector<std::string>& ResultFieldNames()
 {
-    static const std::vector<std::string> names = {
-        "StartTime", "CzasPracy", "PauseTime",   "HostValue1",  "HostValue2",  "LevelStart",   "LevelStop",
-        "Correct",   "Incorrect", "Total",       "TimeExp",     "Pauses",      "SoundPlays",   "Corrections",
-        "Score",     "MinReaction", "MaxReaction", "MeanReaction", "Script",    "Props",        "Percent",
-        "UsrBreak"};
+    static const std::vector<std::string> names = {"StartTime",   "CzasPracy",    "PauseTime", "HostValue1",
+                                                   "HostValue2",  "LevelStart",   "LevelStop", "Correct",
+                                                   "Incorrect",   "Total",        "TimeExp",   "Pauses",
+                                                   "SoundPlays",  "Corrections",  "Score",     "MinReaction",
+                                                   "MaxReaction", "MeanReaction", "Script",    "Props",
+                                                   "Percent",     "UsrBreak"};
     return names;
 }
 

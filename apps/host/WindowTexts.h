@@ -32,7 +32,8 @@ inline constexpr const char* kUnsaved = " (niezapisany)";
 inline constexpr const char* kNameNeeded = "Wpisz imię i nazwisko pacjenta.";
 inline constexpr const char* kNameTaken = "Pacjent o tej nazwie już istnieje.";
 inline constexpr const char* kChoosePatient = "Najpierw wybierz pacjenta.";
-inline constexpr const char* kModuleCannotRun = "Moduł ćwiczenia nie może działać (brak materiału). Szczegóły w dzienniku modułu.";
+inline constexpr const char* kModuleCannotRun =
+    "Moduł ćwiczenia nie może działać (brak materiału). Szczegóły w dzienniku modułu.";
 inline constexpr const char* kStoreRecovered = "Zaległe wyniki treningów zostały zapisane w bazie.";
 inline constexpr const char* kCaption = "Tarnilo";
 inline constexpr const char* kReport = "Raport PDF";

@@ -155,9 +155,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     check->SetParent(this);
     check->SetBounds(10, 80, 200, 24);
     check->SetCaption(Pl("Pole wyboru"));
-    check->OnClick = [this, check](tk::Control&) {
-        report_ << "check=" << (check->Checked() ? 1 : 0) << std::endl;
-    };
+    check->OnClick = [this, check](tk::Control&) { report_ << "check=" << (check->Checked() ? 1 : 0) << std::endl; };
 
     auto* group = Make<tk::GroupBox>();
     group->SetName("DemoGroup");
@@ -219,9 +217,7 @@ DemoForm::DemoForm(tk::Component& owner, std::ostream& report) : tk::Form(owner)
     combo->SetStyle(tk::ComboStyle::DropDownList);
     combo->SetItems({Pl("Zwierzęta"), Pl("Owoce"), Pl("Pojazdy"), Pl("Ubrania")});
     combo->SetItemIndex(0);
-    combo->OnChange = [this, combo](tk::Control&) {
-        report_ << "combo=" << combo->ItemIndex() << std::endl;
-    };
+    combo->OnChange = [this, combo](tk::Control&) { report_ << "combo=" << combo->ItemIndex() << std::endl; };
 
     auto* button = Make<tk::Button>();
     button->SetName("DemoButton");

@@ -6,8 +6,7 @@
 #include "engine/CAktualneCw.h"
 #include "engine/MyTime.h"
 
-CWyniki CWyniki::FromTask(const CAktualneCw& task, int32_t liczbaPoprawek, int32_t poziom,
-                          platform::TDateTime now)
+CWyniki CWyniki::FromTask(const CAktualneCw& task, int32_t liczbaPoprawek, int32_t poziom, platform::TDateTime now)
 {
     CWyniki result;
     result.pauses = task.pauseCount;

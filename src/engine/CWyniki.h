@@ -11,8 +11,7 @@ struct CWyniki {
     /// The record of a task that ends at the given date-time: corrections
     /// capped at `liczbaPoprawek`, reaction time from the task's start less
     /// its pauses and at least one second, `level` = poziom + 1.
-    static CWyniki FromTask(const CAktualneCw& task, int32_t liczbaPoprawek, int32_t poziom,
-                            platform::TDateTime now);
+    static CWyniki FromTask(const CAktualneCw& task, int32_t liczbaPoprawek, int32_t poziom, platform::TDateTime now);
 
     int32_t pauses = 0;
     int32_t corrections = 0;

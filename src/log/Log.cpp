@@ -15,7 +15,10 @@ namespace {
 // The variable is read into a buffer of this many characters.
 constexpr size_t AppDataBufferSize = 1000;
 
-std::string LogRoot(const std::string& base) { return platform::JoinPath(base, "Log"); }
+std::string LogRoot(const std::string& base)
+{
+    return platform::JoinPath(base, "Log");
+}
 
 // Every occurrence of `from`, left to right, without rescanning what was put in.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)

@@ -17,8 +17,7 @@ size_t Clamp(int index, size_t count)
 
 CRzeczownik::CRzeczownik(std::string word, std::string pictureName)
     : word(std::move(word)), pictureName(std::move(pictureName))
-{
-}
+{}
 
 void CRzeczownik::Clear()
 {
@@ -35,7 +34,10 @@ void CRzeczownik::AddDescription(const COpis& description)
     descriptions.push_back(description);
 }
 
-int CRzeczownik::DescriptionCount() const { return static_cast<int>(descriptions.size()); }
+int CRzeczownik::DescriptionCount() const
+{
+    return static_cast<int>(descriptions.size());
+}
 
 const COpis* CRzeczownik::DescriptionAt(int index) const
 {
@@ -62,7 +64,10 @@ void CPoziom::Clear()
     indexed = 0;
 }
 
-void CPoziom::AddNoun(const CRzeczownik& noun) { nouns.push_back(noun); }
+void CPoziom::AddNoun(const CRzeczownik& noun)
+{
+    nouns.push_back(noun);
+}
 
 void CPoziom::AddDescriptionToWord(const CRzeczownik& noun, const COpis& description)
 {
@@ -84,7 +89,10 @@ void CPoziom::AddDescriptionToWord(const CRzeczownik& noun, const COpis& descrip
     for (const size_t i : found->second) nouns[i].AddDescription(description);
 }
 
-int CPoziom::NounCount() const { return static_cast<int>(nouns.size()); }
+int CPoziom::NounCount() const
+{
+    return static_cast<int>(nouns.size());
+}
 
 CRzeczownik CPoziom::GetNoun(int index) const
 {

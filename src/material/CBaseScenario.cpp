@@ -3,7 +3,10 @@
 
 #include "platform/Clock.h"
 
-CBaseScenario::CBaseScenario(platform::Clock& clock) : clock(clock) { BaseReset(); }
+CBaseScenario::CBaseScenario(platform::Clock& clock) : clock(clock)
+{
+    BaseReset();
+}
 
 void CBaseScenario::BaseReset()
 {

@@ -8,7 +8,10 @@
 #include "material/CBaseScenario.h"
 #include "platform/Clock.h"
 
-void CBaseScenario::AddTaskResult(const CWyniki& result) { taskResults.push_back(result); }
+void CBaseScenario::AddTaskResult(const CWyniki& result)
+{
+    taskResults.push_back(result);
+}
 
 CBaseScenario::AnswerCounts CBaseScenario::CountAnswers() const
 {

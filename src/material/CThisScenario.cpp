@@ -28,10 +28,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }  // namespace
 
 CThisScenario::CThisScenario(tk::Application& app)
-    : CBaseScenario(app.Clock()),
-      archive(ArchivePath(app), &app.Sound()),
-      usedFlags(UsedFlagCount, 0),
-      app(app)
+    : CBaseScenario(app.Clock()), archive(ArchivePath(app), &app.Sound()), usedFlags(UsedFlagCount, 0), app(app)
 {
     ScenarioReset();
     const Log log(app);
@@ -44,7 +41,10 @@ std::string CThisScenario::ArchivePath(const tk::Application& app)
     return platform::JoinPath(app.ExeFolder(), ArchiveName);
 }
 
-int CThisScenario::ArchiveStatus() const { return archive.Status(); }
+int CThisScenario::ArchiveStatus() const
+{
+    return archive.Status();
+}
 
 void CThisScenario::ScenarioReset()
 {
@@ -95,7 +95,7 @@ bool CThisScenario::ReadMaterial(RESDATFILE& archive, std::vector<CPoziom>& sect
 }
 
 void CThisScenario::ForEachResource(const RESDATFILE& archive, const std::vector<CPoziom>& sections,
-                                   const ResourceHandler& resource)
+                                    const ResourceHandler& resource)
 {
     const auto either = [&](size_t s, int k, const std::string& name, std::string_view from, std::string_view to) {
         const int index = archive.FindEntry(name);

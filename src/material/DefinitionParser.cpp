@@ -27,13 +27,16 @@ Form FormFor(int section, bool dashLine)
 int Needed(Form form)
 {
     switch (form) {
-        case Form::D: return 3;
-        case Form::B: return 2;
-        default: return 1;
+    case Form::D: return 3;
+    case Form::B: return 2;
+    default: return 1;
     }
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 struct Tokens {
     std::array<std::string_view, DefinitionParser::MaxTokens> slot;
@@ -156,33 +159,32 @@ DefinitionLineResult DefinitionParser::ParseLine(std::string_view line)
     std::string picture;
     std::vector<COpis> descriptions;
     switch (form) {
-        case Form::D: {
-            word = t.slot[n - 3];
-            const std::string text = Join(t, 1, n - 4, " ");
-            descriptions.push_back({text, "w:\\" + text + ".wav"});
-            break;
-        }
-        case Form::A1:
-            word = t.slot[n - 1];
-            descriptions.push_back(WithCommaRule(Join(t, 1, n - 2, " ")));
-            break;
-        case Form::A2:
-            word = t.slot[n - 1];
-            for (int i = 1; i <= n - 2; ++i) descriptions.push_back(WithCommaRule(std::string(t.slot[i])));
-            break;
-        case Form::B:
-            word = t.slot[n - 2];
-            descriptions.push_back(WithCommaRule(std::string(t.slot[n - 1])));
-            break;
-        case Form::C:
-            word = t.slot[n - 1];
-            // The picture is the token behind the counted ones, whatever it is.
-            picture = n < t.count ? BracketPicture(t.slot[n]) : std::string();
-            descriptions.push_back(
-                {Join(t, 1, n - 2, "   "), "w:\\_odmiana_rzeczownikow\\" + Join(t, 1, n - 2, "_") + ".wav"});
-            break;
-        case Form::Ignored:
-            break;
+    case Form::D: {
+        word = t.slot[n - 3];
+        const std::string text = Join(t, 1, n - 4, " ");
+        descriptions.push_back({text, "w:\\" + text + ".wav"});
+        break;
+    }
+    case Form::A1:
+        word = t.slot[n - 1];
+        descriptions.push_back(WithCommaRule(Join(t, 1, n - 2, " ")));
+        break;
+    case Form::A2:
+        word = t.slot[n - 1];
+        for (int i = 1; i <= n - 2; ++i) descriptions.push_back(WithCommaRule(std::string(t.slot[i])));
+        break;
+    case Form::B:
+        word = t.slot[n - 2];
+        descriptions.push_back(WithCommaRule(std::string(t.slot[n - 1])));
+        break;
+    case Form::C:
+        word = t.slot[n - 1];
+        // The picture is the token behind the counted ones, whatever it is.
+        picture = n < t.count ? BracketPicture(t.slot[n]) : std::string();
+        descriptions.push_back(
+            {Join(t, 1, n - 2, "   "), "w:\\_odmiana_rzeczownikow\\" + Join(t, 1, n - 2, "_") + ".wav"});
+        break;
+    case Form::Ignored: break;
     }
     if (form != Form::C) picture = override.empty() ? word : override;
     if (word.size() > MaxWordLetters) {

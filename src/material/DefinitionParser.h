@@ -13,15 +13,15 @@
 
 /// What became of one line of the definition file.
 enum class DefinitionLine {
-    Blank,          // no tokens
-    Header,         // "POZIOM" or "ZESTAWY": a new section
-    Noun,           // a noun was added
-    DashIgnored,    // a dash line in a section whose kind takes none
-    NoSection,      // skipped: a noun line before the first section header
-    TooFewTokens,   // skipped: fewer counted tokens than its form reaches back for
-    TokenTooLong,   // skipped: a token longer than MaxTokenBytes
-    LineTooLong,    // skipped: longer than MaxLineChars
-    WordTooLong,    // skipped: a word longer than MaxWordLetters
+    Blank,         // no tokens
+    Header,        // "POZIOM" or "ZESTAWY": a new section
+    Noun,          // a noun was added
+    DashIgnored,   // a dash line in a section whose kind takes none
+    NoSection,     // skipped: a noun line before the first section header
+    TooFewTokens,  // skipped: fewer counted tokens than its form reaches back for
+    TokenTooLong,  // skipped: a token longer than MaxTokenBytes
+    LineTooLong,   // skipped: longer than MaxLineChars
+    WordTooLong,   // skipped: a word longer than MaxWordLetters
 };
 
 struct DefinitionLineResult {

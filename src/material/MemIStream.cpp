@@ -6,10 +6,8 @@
 memistream::memistream(RESDATFILE& archive, std::string_view name) : stream(&reader)
 {
     const int index = archive.FindEntry(name);
-    if (index >= 0)
-        archive.ReadEntry(index, buffer);
-    else
-        buffer.assign(1, 0);  // an absent entry reads as one zero byte
+    if (index >= 0) archive.ReadEntry(index, buffer);
+    else buffer.assign(1, 0);  // an absent entry reads as one zero byte
     size = static_cast<int32_t>(buffer.size());
     reader.Attach(buffer);
 }
@@ -25,16 +23,12 @@ void memistream::BufferReader::Attach(std::vector<uint8_t>& bytes)
 memistream::BufferReader::pos_type memistream::BufferReader::seekoff(off_type off, std::ios_base::seekdir dir,
                                                                      std::ios_base::openmode which)
 {
-    if ((which & std::ios_base::in) == 0)
-        return pos_type(off_type(-1));
+    if ((which & std::ios_base::in) == 0) return pos_type(off_type(-1));
     off_type base = 0;
-    if (dir == std::ios_base::cur)
-        base = gptr() - eback();
-    else if (dir == std::ios_base::end)
-        base = egptr() - eback();
+    if (dir == std::ios_base::cur) base = gptr() - eback();
+    else if (dir == std::ios_base::end) base = egptr() - eback();
     const off_type target = base + off;
-    if (target < 0 || target > egptr() - eback())
-        return pos_type(off_type(-1));
+    if (target < 0 || target > egptr() - eback()) return pos_type(off_type(-1));
     setg(eback(), eback() + target, egptr());
     return pos_type(target);
 }

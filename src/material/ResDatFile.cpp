@@ -46,8 +46,7 @@ RESDATFILE::~RESDATFILE()
 {
     // A sound started without waiting is not stopped here: the player plays
     // its own copy, and stopping would cut off a sound of the other archive.
-    if (file != nullptr)
-        std::fclose(file);
+    if (file != nullptr) std::fclose(file);
 }
 
 void RESDATFILE::Reject(std::string reason)
@@ -101,13 +100,11 @@ void RESDATFILE::ReadDirectory()
         }
         const uint8_t* fields = nameStart + nameLength + 1;
         FILEENTRY entry;
-        entry.name = platform::LowerCaseCp1250(
-            std::string_view(reinterpret_cast<const char*>(nameStart), nameLength));
+        entry.name = platform::LowerCaseCp1250(std::string_view(reinterpret_cast<const char*>(nameStart), nameLength));
         entry.offset = ReadInt32(fields);
         entry.size = ReadInt32(fields + 4);
         entry.kind = fields[8];
-        if (entry.kind == EntryDerived)
-            entry.kind = DeriveKind(entry.name);
+        if (entry.kind == EntryDerived) entry.kind = DeriveKind(entry.name);
         pos += nameLength + 17;
 
         // Data outside the file: the entry is left out, the rest stays usable.
@@ -128,17 +125,12 @@ uint8_t RESDATFILE::DeriveKind(std::string_view lowerName)
     const size_t slash = lowerName.rfind('\\');
     const std::string_view last = slash == std::string_view::npos ? lowerName : lowerName.substr(slash + 1);
     const size_t dot = last.rfind('.');
-    if (dot == std::string_view::npos)
-        return EntryDerived;
+    if (dot == std::string_view::npos) return EntryDerived;
     const std::string_view ext = last.substr(dot);
-    if (ext == ".jpg" || ext == ".jpeg")
-        return EntryJpeg;
-    if (ext == ".txt")
-        return EntryText;
-    if (ext == ".wav")
-        return EntryWave;
-    if (ext == ".bmp")
-        return EntryBitmap;
+    if (ext == ".jpg" || ext == ".jpeg") return EntryJpeg;
+    if (ext == ".txt") return EntryText;
+    if (ext == ".wav") return EntryWave;
+    if (ext == ".bmp") return EntryBitmap;
     return EntryDerived;
 }
 
@@ -150,12 +142,9 @@ int RESDATFILE::FindEntry(std::string_view name) const
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
         const int c = entries[mid].name.compare(key);
-        if (c == 0)
-            return static_cast<int>(mid);
-        if (c > 0)
-            hi = mid;
-        else
-            lo = mid + 1;
+        if (c == 0) return static_cast<int>(mid);
+        if (c > 0) hi = mid;
+        else lo = mid + 1;
     }
     return -1;
 }
@@ -163,11 +152,9 @@ int RESDATFILE::FindEntry(std::string_view name) const
 bool RESDATFILE::ReadEntry(int index, std::vector<uint8_t>& buffer)
 {
     buffer.clear();
-    if (index < 0 || static_cast<size_t>(index) >= entries.size() || file == nullptr)
-        return false;
+    if (index < 0 || static_cast<size_t>(index) >= entries.size() || file == nullptr) return false;
     const FILEENTRY& entry = entries[index];
-    if (entry.size <= 0)
-        return true;
+    if (entry.size <= 0) return true;
     buffer.resize(static_cast<size_t>(entry.size));
     if (std::fseek(file, entry.offset, SEEK_SET) != 0) {
         buffer.clear();
@@ -207,19 +194,16 @@ bool RESDATFILE::LoadBmpEntry(int index, tk::Image& image)
 int RESDATFILE::LoadBitmap(std::string_view name, tk::Image& image)
 {
     const int index = FindEntry(name);
-    if (index < 0)
-        return -1;
+    if (index < 0) return -1;
     return LoadBmpEntry(index, image) ? 1 : 0;
 }
 
 int RESDATFILE::PlayEntry(int index, unsigned flags)
 {
     // Stop first, so the buffer is never refilled while the player reads it.
-    if (player != nullptr)
-        player->Stop();
+    if (player != nullptr) player->Stop();
     ReadEntry(index, soundBuffer);
-    if (player == nullptr || index < 0 || static_cast<size_t>(index) >= entries.size())
-        return 0;
+    if (player == nullptr || index < 0 || static_cast<size_t>(index) >= entries.size()) return 0;
     flags |= SndMemory;
     const platform::SoundWait wait = (flags & SndAsync) != 0 ? platform::SoundWait::NoWait : platform::SoundWait::Wait;
     return player->Play(soundBuffer.data(), soundBuffer.size(), wait, entries[index].name) ? 1 : 0;
@@ -228,7 +212,6 @@ int RESDATFILE::PlayEntry(int index, unsigned flags)
 int RESDATFILE::PlayWav(std::string_view name, unsigned flags)
 {
     const int index = FindEntry(name);
-    if (index < 0)
-        return -1;
+    if (index < 0) return -1;
     return PlayEntry(index, flags);
 }

@@ -27,10 +27,10 @@ enum FileEntryKind : uint8_t {
 
 /// Play flags of the sound player, passed through unchanged by PlayEntry.
 enum PlayFlags : unsigned {
-    SndSync = 0x0,      // play and wait until the sound has ended
-    SndAsync = 0x1,     // start and return at once
-    SndMemory = 0x4,    // the sound is an image in memory (always added)
-    SndNoStop = 0x10,   // do not stop a playing sound (PlayEntry already has)
+    SndSync = 0x0,     // play and wait until the sound has ended
+    SndAsync = 0x1,    // start and return at once
+    SndMemory = 0x4,   // the sound is an image in memory (always added)
+    SndNoStop = 0x10,  // do not stop a playing sound (PlayEntry already has)
 };
 
 /// One directory entry in memory.

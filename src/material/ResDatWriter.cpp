@@ -8,8 +8,7 @@ namespace {
 
 void PutInt32(std::vector<uint8_t>& out, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 }  // namespace
@@ -22,8 +21,7 @@ void ResDatWriter::Add(std::string name, std::vector<uint8_t> data, uint8_t kind
 size_t ResDatWriter::DirectorySize() const
 {
     size_t size = 4;
-    for (const Item& item : items)
-        size += item.name.size() + 17;
+    for (const Item& item : items) size += item.name.size() + 17;
     return size;
 }
 
@@ -37,8 +35,7 @@ bool ResDatWriter::Build(std::vector<uint8_t>& out, std::string& error) const
         return false;
     }
     size_t total = directory;
-    for (const Item& item : items)
-        total += item.data.size();
+    for (const Item& item : items) total += item.data.size();
     if (total > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
         error = "the archive would be larger than 2 GiB";
         return false;
@@ -55,7 +52,6 @@ bool ResDatWriter::Build(std::vector<uint8_t>& out, std::string& error) const
         PutInt32(out, item.kind);
         offset += item.data.size();
     }
-    for (const Item& item : items)
-        out.insert(out.end(), item.data.begin(), item.data.end());
+    for (const Item& item : items) out.insert(out.end(), item.data.begin(), item.data.end());
     return true;
 }

@@ -36,16 +36,14 @@ extern "C" {
 
 int32_t InitializeScriptForms(tk::Application* hostApplication, tk::Screen* hostScreen)
 {
-    if (hostApplication == nullptr)
-        return -1;
+    if (hostApplication == nullptr) return -1;
     ModuleState& module = ModuleState::Get();
     // Called again without FinalizeScriptForms: new forms would leave the
     // first pair orphaned in the host's application (and destroying them
     // could pull a form out from under a training that runs), so the module
     // keeps the forms it has and answers as they stand.
     if (module.mainForm != nullptr || module.panelForm != nullptr)
-        return module.mainForm == nullptr || module.mainForm->ArchiveFailed() || module.mainForm->LoadFailed() ? -1
-                                                                                                             : 0;
+        return module.mainForm == nullptr || module.mainForm->ArchiveFailed() || module.mainForm->LoadFailed() ? -1 : 0;
     module.UseHost(*hostApplication, hostScreen);
     module.panelForm = nullptr;
     module.mainForm = nullptr;
@@ -64,8 +62,7 @@ int32_t InitializeScriptForms(tk::Application* hostApplication, tk::Screen* host
         }
         return -1;
     }
-    if (module.mainForm->ArchiveFailed() || module.mainForm->LoadFailed())
-        return -1;
+    if (module.mainForm->ArchiveFailed() || module.mainForm->LoadFailed()) return -1;
     return 0;
 }
 
@@ -106,14 +103,12 @@ extern "C" {
 int32_t ShowExerForm(int32_t hostValue1, int32_t hostValue2)
 {
     ModuleState& module = ModuleState::Get();
-    if (module.mainForm == nullptr)
-        return -1;
+    if (module.mainForm == nullptr) return -1;
     // Called again while a training runs (from a timer, or from the results
     // callback inside the closing): a second modal showing of the same form
     // would restart the training under way, and its record would be reset
     // as soon as the first callback returns. Refused, nothing touched.
-    if (module.trainingRunning)
-        return -1;
+    if (module.trainingRunning) return -1;
     TBrevantoMainForm& form = *module.mainForm;
     const TrainingScope scope(module);
     try {
@@ -132,17 +127,22 @@ int32_t ShowExerForm(int32_t hostValue1, int32_t hostValue2)
         }
         try {
             form.Close();
-            if (form.Visible())
-                form.Hide();
+            if (form.Visible()) form.Hide();
         } catch (...) {
         }
         return -1;
     }
 }
 
-tk::Form* GetExerFormAddress() { return ModuleState::Get().mainForm; }
+tk::Form* GetExerFormAddress()
+{
+    return ModuleState::Get().mainForm;
+}
 
-tk::Form* GetPropFormAddress() { return ModuleState::Get().panelForm; }
+tk::Form* GetPropFormAddress()
+{
+    return ModuleState::Get().panelForm;
+}
 
 tk::Panel* GetPanelAddress()
 {
@@ -178,16 +178,14 @@ void FinalizeScriptForms()
 
 void GetScriptInfo(SCRIPT_INIT* info)
 {
-    if (info != nullptr)
-        std::memcpy(info, &ModuleScriptInfo(), sizeof(SCRIPT_INIT));
+    if (info != nullptr) std::memcpy(info, &ModuleScriptInfo(), sizeof(SCRIPT_INIT));
 }
 
 int32_t SetCallbackFunction(ResultsCallback callback)
 {
     // Without an exercise form there is nowhere to keep it; the host must
     // not call this before InitializeScriptForms.
-    if (TBrevantoMainForm* form = ModuleState::Get().mainForm)
-        form->resultsCallback = callback;
+    if (TBrevantoMainForm* form = ModuleState::Get().mainForm) form->resultsCallback = callback;
     return 0;
 }
 

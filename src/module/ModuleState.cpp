@@ -16,12 +16,14 @@ ModuleState& ModuleState::Get()
 
 ModuleState::ModuleState() = default;
 
-ModuleState::~ModuleState() { RestoreOwn(); }
+ModuleState::~ModuleState()
+{
+    RestoreOwn();
+}
 
 tk::Application& ModuleState::Application()
 {
-    if (hostApplication != nullptr)
-        return *hostApplication;
+    if (hostApplication != nullptr) return *hostApplication;
     if (!ownApplication) {
         ownApplication = std::make_unique<tk::Application>(
             std::make_unique<tk::HeadlessBackend>(platform::RealClock().Now()));
@@ -32,8 +34,7 @@ tk::Application& ModuleState::Application()
 
 tk::Screen& ModuleState::Screen()
 {
-    if (hostScreen != nullptr)
-        return *hostScreen;
+    if (hostScreen != nullptr) return *hostScreen;
     return Application().GetScreen();
 }
 

@@ -31,8 +31,14 @@ constexpr char32_t HighHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
 };
 
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
-char Char(unsigned value) { return static_cast<char>(static_cast<unsigned char>(value)); }
+unsigned char Byte(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+char Char(unsigned value)
+{
+    return static_cast<char>(static_cast<unsigned char>(value));
+}
 
 // Polish capitals and their small letters.
 struct CasePair {

@@ -42,8 +42,7 @@ class DateTimeWriter {
 public:
     DateTimeWriter(TDateTime value, const RegionalFormats& formats)
         : formats_(formats), date_(DecodeDate(value)), time_(DecodeTime(value)), dayOfWeek_(DayOfWeek(value))
-    {
-    }
+    {}
 
     void Write(std::string_view format, int depth)
     {
@@ -292,9 +291,9 @@ std::string SpecialText(double value)
 // One section of a number picture, parsed.
 struct Picture {
     std::string prefix, suffix;
-    int integerZeros = 0;     // digits always written before the point
-    int fractionZeros = 0;    // decimals always written
-    int fractionDigits = 0;   // decimals at most
+    int integerZeros = 0;    // digits always written before the point
+    int fractionZeros = 0;   // decimals always written
+    int fractionDigits = 0;  // decimals at most
     bool grouping = false;
     bool hasPlaceholder = false;
 };

@@ -20,8 +20,14 @@ static std::string Shortest(F value)
     return std::string(buf, result.ptr);
 }
 
-std::string JsonNumber(double value) { return Shortest(value); }
-std::string JsonNumber(float value) { return Shortest(value); }
+std::string JsonNumber(double value)
+{
+    return Shortest(value);
+}
+std::string JsonNumber(float value)
+{
+    return Shortest(value);
+}
 
 std::string JsonArray(const std::vector<std::string>& jsonItems, bool spaced)
 {

@@ -10,6 +10,9 @@
 namespace platform {
 
 /// The CP1250 form of a UTF-8 literal.
-inline std::string Pl(std::string_view utf8) { return Utf8ToCp1250(utf8); }
+inline std::string Pl(std::string_view utf8)
+{
+    return Utf8ToCp1250(utf8);
+}
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 
 #include <langinfo.h>
 
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 #include <cstring>
 
 #include "platform/Cp1250.h"
@@ -76,7 +76,10 @@ public:
     }
 
 private:
-    const char* Raw(nl_item item) const { return locale_ != nullptr ? nl_langinfo_l(item, locale_) : nl_langinfo(item); }
+    const char* Raw(nl_item item) const
+    {
+        return locale_ != nullptr ? nl_langinfo_l(item, locale_) : nl_langinfo(item);
+    }
 
     locale_t locale_;
     bool utf8_ = false;
@@ -139,7 +142,8 @@ std::string RegionalFormats::FromStrftime(std::string_view format)
         // that "-" asks for no leading zero.
         bool noPad = false;
         ++i;
-        while (i < format.size() && (std::strchr("-_0^#", format[i]) != nullptr || (format[i] >= '1' && format[i] <= '9'))) {
+        while (i < format.size() &&
+               (std::strchr("-_0^#", format[i]) != nullptr || (format[i] >= '1' && format[i] <= '9'))) {
             noPad = noPad || format[i] == '-';
             ++i;
         }

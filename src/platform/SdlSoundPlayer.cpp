@@ -70,9 +70,15 @@ bool SdlSoundPlayer::OpenDevice()
     return true;
 }
 
-bool SdlSoundPlayer::HasDevice() { return OpenDevice(); }
+bool SdlSoundPlayer::HasDevice()
+{
+    return OpenDevice();
+}
 
-uint32_t SdlSoundPlayer::QueuedBytes() const { return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0; }
+uint32_t SdlSoundPlayer::QueuedBytes() const
+{
+    return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0;
+}
 
 void SdlSoundPlayer::Stop()
 {

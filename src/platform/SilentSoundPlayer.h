@@ -27,10 +27,8 @@ public:
     /// headless run reports its sounds elsewhere and keeps none.
     enum class PlayRecords { Keep, Drop };
 
-    explicit SilentSoundPlayer(Clock& clock, PlayRecords records = PlayRecords::Keep)
-        : clock_(clock), records_(records)
-    {
-    }
+    explicit SilentSoundPlayer(Clock& clock, PlayRecords records = PlayRecords::Keep) : clock_(clock), records_(records)
+    {}
 
     /// Records the play. A null or invalid image stops the sound and returns
     /// false; a play with waiting sleeps the clock for the sound's length.

@@ -80,8 +80,7 @@ std::optional<WaveInfo> PlayableWave(const uint8_t* data, size_t size, std::stri
 {
     const std::optional<WaveInfo> info = ParseWave(data, size);
     const char* why = nullptr;
-    if (!info)
-        why = "not a RIFF WAVE file with a format and a data chunk";
+    if (!info) why = "not a RIFF WAVE file with a format and a data chunk";
     else if (info->formatTag != 1 || (info->bitsPerSample != 8 && info->bitsPerSample != 16))
         why = "unsupported WAVE format: not plain PCM of 8 or 16 bits";
     else if (info->channels < 1 || info->channels > kMaxChannels)
@@ -90,12 +89,9 @@ std::optional<WaveInfo> PlayableWave(const uint8_t* data, size_t size, std::stri
         why = "broken WAVE format: the block size does not match channels and bits";
     else if (info->sampleRate < kMinSampleRate || info->sampleRate > kMaxSampleRate)
         why = "sample rate out of range (1000 to 384000 Hz)";
-    else if (info->durationMs > kMaxSoundMs)
-        why = "longer than 2 minutes";
-    if (why == nullptr)
-        return info;
-    if (problem != nullptr)
-        *problem = why;
+    else if (info->durationMs > kMaxSoundMs) why = "longer than 2 minutes";
+    if (why == nullptr) return info;
+    if (problem != nullptr) *problem = why;
     return std::nullopt;
 }
 

@@ -5,8 +5,14 @@ namespace platform {
 
 namespace {
 
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
-char Char(unsigned value) { return static_cast<char>(static_cast<unsigned char>(value)); }
+unsigned char Byte(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+char Char(unsigned value)
+{
+    return static_cast<char>(static_cast<unsigned char>(value));
+}
 constexpr char32_t Undefined = ReplacementCharacter;
 
 }  // namespace

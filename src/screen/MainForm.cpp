@@ -165,7 +165,10 @@ void TBrevantoMainForm::BuildDesignedChildren()
     TimerOpoznienie->OnTimer = [this](tk::Timer&) { TimerOpoznienieTick(); };
 }
 
-int TBrevantoMainForm::MessageFontSize() const { return std::min(CH() / 24, CW() / 32); }
+int TBrevantoMainForm::MessageFontSize() const
+{
+    return std::min(CH() / 24, CW() / 32);
+}
 
 void TBrevantoMainForm::ShowMessage(const std::string& text)
 {

@@ -29,9 +29,9 @@ void TBrevantoMainForm::DeliverResults()
     const Log log(App());
     const std::string script = r.Script != nullptr ? r.Script : "";
     log.Write(Pl("Zamknięcie: ") + "Ekranow=" + std::to_string(r.Total) + ";" +
-              "CzasPracy=" + platform::TimeToStr(r.CzasPracy, formats) + ";" +
-              "Percent=" + platform::FloatToStr(percent, formats) + ";" + "UsrBreak=" + (userBreak ? "1" : "0") + ";" +
-              "Props=" + scenario.propsText + "Script=" + script + ";",
+                  "CzasPracy=" + platform::TimeToStr(r.CzasPracy, formats) + ";" +
+                  "Percent=" + platform::FloatToStr(percent, formats) + ";" + "UsrBreak=" + (userBreak ? "1" : "0") +
+                  ";" + "Props=" + scenario.propsText + "Script=" + script + ";",
               Log::ModuleName);
 
     // Closed and finalised again, as the record always was: the blocks are

@@ -44,9 +44,15 @@ std::string AltLetter(uint16_t key)
     }
 }
 
-bool IsArrow(uint16_t key) { return key >= tk::VK_LEFT && key <= tk::VK_DOWN; }
+bool IsArrow(uint16_t key)
+{
+    return key >= tk::VK_LEFT && key <= tk::VK_DOWN;
+}
 
-std::string Small(const std::string& text) { return platform::LowerCaseCp1250(text); }
+std::string Small(const std::string& text)
+{
+    return platform::LowerCaseCp1250(text);
+}
 
 }  // namespace
 

@@ -38,7 +38,10 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 }  // namespace
 
-int TBrevantoMainForm::Letters() const { return std::min(scenario.currentTask.LetterCount(), CellCount); }
+int TBrevantoMainForm::Letters() const
+{
+    return std::min(scenario.currentTask.LetterCount(), CellCount);
+}
 
 void TBrevantoMainForm::SetCell(int cell, const std::string& letter)
 {
@@ -274,8 +277,7 @@ void TBrevantoMainForm::LayOutWord()
         picture->setLeft(left);
 
         SWyraz->SetPen(tk::Pen{SWyraz->GetPen().color, 8, tk::PenStyle::Solid});
-        SWyraz->SetBounds(cellBoxes[0]->Left() - 8, cellMarkers[0]->Top(), n * (c - 2) + 17,
-                          cellMarkers[0]->Height());
+        SWyraz->SetBounds(cellBoxes[0]->Left() - 8, cellMarkers[0]->Top(), n * (c - 2) + 17, cellMarkers[0]->Height());
     }
     SWyraz->Hide();
 

@@ -12,7 +12,10 @@ namespace screen {
 
 namespace {
 
-std::string Small(const std::string& letter) { return platform::LowerCaseCp1250(letter); }
+std::string Small(const std::string& letter)
+{
+    return platform::LowerCaseCp1250(letter);
+}
 
 }  // namespace
 
@@ -89,7 +92,10 @@ void LetterListText(const std::vector<std::string>& expected, const std::vector<
     }
 }
 
-bool SameLetter(const std::string& written, const std::string& expected) { return Small(written) == Small(expected); }
+bool SameLetter(const std::string& written, const std::string& expected)
+{
+    return Small(written) == Small(expected);
+}
 
 AnswerJudgement JudgeAnswer(const std::vector<std::string>& expected, const std::vector<std::string>& written,
                             bool wholeWord)

@@ -45,7 +45,10 @@ std::string Trim(const std::string& text)
 }
 
 // Top that centres a control of `height` on a row of `rowHeight` at `rowTop`.
-int CentredTop(int rowTop, int rowHeight, int height) { return rowTop + (rowHeight - height) / 2; }
+int CentredTop(int rowTop, int rowHeight, int height)
+{
+    return rowTop + (rowHeight - height) / 2;
+}
 
 }  // namespace
 
@@ -88,7 +91,10 @@ CBasePanelCont::~CBasePanelCont()
     DestroyOwned();
 }
 
-int CBasePanelCont::ChooseFontSize() const { return App().GetScreen().PixelsPerInch() > 96 ? 7 : 9; }
+int CBasePanelCont::ChooseFontSize() const
+{
+    return App().GetScreen().PixelsPerInch() > 96 ? 7 : 9;
+}
 
 CBasePanelCont::Group CBasePanelCont::MakeGroup(tk::Control& container, tk::Component& owner, tk::TColor groupColour,
                                                 tk::Rect bounds, const std::string& title)
@@ -106,8 +112,8 @@ CBasePanelCont::Group CBasePanelCont::MakeGroup(tk::Control& container, tk::Comp
     group.background->SetBounds(0, 0, bounds.Width(), bounds.Height());
     group.background->SetBrushColor(groupColour);
     // A slightly darker outline sets the group off from its neighbours.
-    group.background->SetPenColor(tk::RGB(tk::RedOf(groupColour) * 3 / 4, tk::GreenOf(groupColour) * 3 / 4,
-                                          tk::BlueOf(groupColour) * 3 / 4));
+    group.background->SetPenColor(
+        tk::RGB(tk::RedOf(groupColour) * 3 / 4, tk::GreenOf(groupColour) * 3 / 4, tk::BlueOf(groupColour) * 3 / 4));
 
     group.title = owner.Make<tk::Label>();
     group.title->SetParent(group.panel);
@@ -229,8 +235,8 @@ void CBasePanelCont::ShowInvalidValue(const std::string& text)
 
 void CBasePanelCont::ShowOutOfRange(const std::string& text, int min, int max)
 {
-    App().MessageBox(Pl("Wartość poza zakresem: ") + text + "." + "\nDopuszczalny zakres to: " +
-                         std::to_string(min) + " - " + std::to_string(max) + ".",
+    App().MessageBox(Pl("Wartość poza zakresem: ") + text + "." + "\nDopuszczalny zakres to: " + std::to_string(min) +
+                         " - " + std::to_string(max) + ".",
                      Pl("Błąd"), tk::MB_ICONERROR | tk::MB_CANCELONLY);
 }
 
@@ -275,8 +281,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
         rowHeight = static_cast<int>(height / (rows + 1.3));
     }
     const int width = 200;
-    basicGroup = MakeGroup(container, owner, groupColour, {15, 15, 15 + width, 15 + height},
-                           "Ustawienia podstawowe");
+    basicGroup = MakeGroup(container, owner, groupColour, {15, 15, 15 + width, 15 + height}, "Ustawienia podstawowe");
     tk::Panel& group = *basicGroup.panel;
     group.SetHint("Ustawienia podstawowe.");
     group.SetShowHint(true);
@@ -296,14 +301,13 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
     ++n;
     BuildSwitchableRow(group, owner, groupColour, {CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji},
                        "CzasReakcji", "Czas reakcji [min]", flags_.reactionTimeSwitchable, false, 1, 5, 3,
-                       Pl("Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."),
-                       rowTop(), width);
+                       Pl("Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."), rowTop(),
+                       width);
     ++n;
     BuildSwitchableRow(group, owner, groupColour,
                        {CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek}, "LiczbaPoprawek",
                        Pl("Liczba poprawień"), flags_.correctionsSwitchable, true, 1, 3, 2,
-                       Pl("Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania."), rowTop(),
-                       width);
+                       Pl("Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania."), rowTop(), width);
     for (auto [edit, upDown] : {std::pair{EPoziom, UDPoziom}, std::pair{ECzasTreningu, UDCzasTreningu},
                                 std::pair{ECzasReakcji, UDCzasReakcji}, std::pair{ELiczbaPoprawek, UDLiczbaPoprawek}}) {
         AttachNumericCheck(*edit, *upDown, savedText);
@@ -311,8 +315,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
 
     if (flags_.hasMinTasksRow) {
         ++n;
-        const std::string hint =
-            Pl("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.");
+        const std::string hint = Pl("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.");
         LMinLiczbaZadan = MakeLabel(group, owner, groupColour, "", Pl("Min. liczba zadań"), checkLeft, rowTop());
         LMinLiczbaZadan->SetAutoSize(false);
         LMinLiczbaZadan->SetWidth(width * 4 / 5);
@@ -329,7 +332,7 @@ void CBasePanelCont::BuildBasicSettings(tk::Control& container, tk::Component& o
                            {CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez}, "LiczbaPowtPrez",
                            Pl("Dod. prez. słuch."), flags_.presentationSwitchable, true, 0, 4, 2,
                            Pl("Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla "
-                                     "pojedyńczego zadania."),
+                              "pojedyńczego zadania."),
                            rowTop(), width);
         ELiczbaPowtPrez->SetReadOnly(true);
     }
@@ -391,10 +394,9 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
                                editLeft, 42, rowTop(3), LPoziomAktualny->Height());
     EPoziomAktualny->SetReadOnly(true);
 
-    const std::string upperHint =
-        Pl("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
-    const std::string lowerHint =
-        Pl("Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
+    const std::string upperHint = Pl("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
+    const std::string lowerHint = Pl(
+        "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
     SetHints({LPoziomWyzszy, UDPoziomWyzszy, EPoziomWyzszy}, upperHint);
     SetHints({LPoziomNizszy, UDPoziomNizszy, EPoziomNizszy}, lowerHint);
 
@@ -442,8 +444,8 @@ void CBasePanelCont::BuildFeedback(tk::Control& container, tk::Component& owner,
                                         rect(height * 6 / 20), true);
     CkInformacjaSluchowa = MakeCheckBox(group, owner, groupColour, "CkInformacjaSluchowa", Pl("słuchowa"),
                                         rect(height * 10 / 20), false);
-    CkInformacjaZmianyPoziomu = MakeCheckBox(group, owner, groupColour, "CkInformacjaZmianyPoziomu",
-                                             "zmiana poziomu", rect(height * 14 / 20), false);
+    CkInformacjaZmianyPoziomu = MakeCheckBox(group, owner, groupColour, "CkInformacjaZmianyPoziomu", "zmiana poziomu",
+                                             rect(height * 14 / 20), false);
 }
 
 void CBasePanelCont::BuildErrorInfo(tk::Control& container, tk::Component& owner, tk::TColor groupColour)

@@ -159,8 +159,8 @@ protected:
     /// `rowTop`/`rowHeight` (the row's check box or label).
     tk::Edit* MakeEdit(tk::Control& parent, tk::Component& owner, const std::string& name, const std::string& text,
                        int left, int width, int rowTop, int rowHeight);
-    tk::UpDown* MakeUpDown(tk::Control& parent, tk::Component& owner, const std::string& name, tk::Edit& edit,
-                           int left, int min, int max, int position, int rowTop, int rowHeight);
+    tk::UpDown* MakeUpDown(tk::Control& parent, tk::Component& owner, const std::string& name, tk::Edit& edit, int left,
+                           int min, int max, int position, int rowTop, int rowHeight);
     tk::ComboBox* MakeList(tk::Control& parent, tk::Component& owner, const std::string& name,
                            const std::vector<std::string>& items, tk::Rect bounds);
 

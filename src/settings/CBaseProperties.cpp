@@ -20,7 +20,19 @@ bool StepDown(int32_t& index)
 
 }  // namespace
 
-bool CBaseProperties::NextLevel(int32_t count) { return StepUp(Poziom, count); }
-bool CBaseProperties::PrevLevel() { return StepDown(Poziom); }
-bool CBaseProperties::NextSet(int32_t count) { return StepUp(Zestaw, count); }
-bool CBaseProperties::PrevSet() { return StepDown(Zestaw); }
+bool CBaseProperties::NextLevel(int32_t count)
+{
+    return StepUp(Poziom, count);
+}
+bool CBaseProperties::PrevLevel()
+{
+    return StepDown(Poziom);
+}
+bool CBaseProperties::NextSet(int32_t count)
+{
+    return StepUp(Zestaw, count);
+}
+bool CBaseProperties::PrevSet()
+{
+    return StepDown(Zestaw);
+}

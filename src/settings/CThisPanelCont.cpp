@@ -14,7 +14,6 @@ using platform::Pl;
 
 namespace {
 
-
 CommonPanelFlags ModuleFlags()
 {
     CommonPanelFlags flags;
@@ -72,8 +71,8 @@ CThisPanelCont::~CThisPanelCont()
     DestroyOwned();
 }
 
-void CThisPanelCont::BuildPanel(tk::Control& container, tk::Component& owner, tk::TColor groupColour,
-                                tk::Form& form, bool keepColour)
+void CThisPanelCont::BuildPanel(tk::Control& container, tk::Component& owner, tk::TColor groupColour, tk::Form& form,
+                                bool keepColour)
 {
     if (!keepColour) {
         container.SetColor(tk::RGB(140, 169, 217));
@@ -133,15 +132,15 @@ void CThisPanelCont::BuildAids(tk::Control& container, tk::Component& owner, tk:
     CkBrakujaceLitery = MakeCheckBox(group, owner, groupColour, "CkBrakujaceLitery", Pl("brakujące litery"),
                                      rect(29, width * 3 / 5), false);
     EBrakujaceLitery = MakeEdit(group, owner, "EBrakujaceLitery", "50", width - 58, 25, 29, kCheckBoxHeight);
-    UDBrakujaceLitery =
-        MakeUpDown(group, owner, "UDBrakujaceLitery", *EBrakujaceLitery, width - 33, 10, 100, 50, 29, kCheckBoxHeight);
+    UDBrakujaceLitery = MakeUpDown(group, owner, "UDBrakujaceLitery", *EBrakujaceLitery, width - 33, 10, 100, 50, 29,
+                                   kCheckBoxHeight);
     UDBrakujaceLitery->SetIncrement(5);
     LProcentBrakujacych = MakeLabel(group, owner, groupColour, "", "%",
                                     UDBrakujaceLitery->Left() + UDBrakujaceLitery->Width() + 2, 29);
     CkLiteryNaEkranie = MakeCheckBox(group, owner, groupColour, "CkLiteryNaEkranie", "litery na ekranie",
                                      rect(52, width * 4 / 5), false);
-    CkBrakujaceSamogloski = MakeCheckBox(group, owner, groupColour, "CkBrakujaceSamogloski",
-                                         Pl("brakujące samogłoski"), rect(75, width * 4 / 5), false);
+    CkBrakujaceSamogloski = MakeCheckBox(group, owner, groupColour, "CkBrakujaceSamogloski", Pl("brakujące samogłoski"),
+                                         rect(75, width * 4 / 5), false);
     CkRozsypankaLiterowa = MakeCheckBox(group, owner, groupColour, "CkRozsypankaLiterowa", "rozsypanka literowa",
                                         rect(98, width * 4 / 5), false);
 
@@ -205,11 +204,10 @@ void CThisPanelCont::BuildHints(tk::Control& container, tk::Component& owner, tk
     CkLitera = MakeCheckBox(group, owner, groupColour, "CkLitera", "pierwsza litera", rect(28, width * 4 / 5), false);
     CkPierwszaSylaba = MakeCheckBox(group, owner, groupColour, "CkPierwszaSylaba", "pierwsza sylaba",
                                     rect(50, width * 3 / 5), false);
-    CkSkojarzenie =
-        MakeCheckBox(group, owner, groupColour, "CkSkojarzenie", "skojarzenie", rect(72, width * 4 / 5), false);
-    CkPrezentacjaSluchowaSkojarzenia =
-        MakeCheckBox(group, owner, groupColour, "CkPrezentacjaSluchowaSkojarzenia",
-                     Pl("prezentacja słuchowa"), rect(94, width * 4 / 5), true);
+    CkSkojarzenie = MakeCheckBox(group, owner, groupColour, "CkSkojarzenie", "skojarzenie", rect(72, width * 4 / 5),
+                                 false);
+    CkPrezentacjaSluchowaSkojarzenia = MakeCheckBox(group, owner, groupColour, "CkPrezentacjaSluchowaSkojarzenia",
+                                                    Pl("prezentacja słuchowa"), rect(94, width * 4 / 5), true);
     const int labelTop = CkPrezentacjaSluchowaSkojarzenia->Top() + CkPrezentacjaSluchowaSkojarzenia->Height() + 5;
     LSkojarzenia = MakeLabel(group, owner, groupColour, "LSkojarzenia", "skojarzenia", 42, labelTop);
     CBLiczbaPowtorzen = MakeList(group, owner, "CBLiczbaPowtorzen", {"1", "2", "3", "4", "5"},
@@ -337,7 +335,10 @@ void CThisPanelCont::UpdateAssociationOptions()
     CkMysz->SetChecked(true);
 }
 
-void CThisPanelCont::ShowCategory(int32_t kategoria) { CBKategoria->SetItemIndex(kategoria); }
+void CThisPanelCont::ShowCategory(int32_t kategoria)
+{
+    CBKategoria->SetItemIndex(kategoria);
+}
 
 void CThisPanelCont::ShowLevel(int32_t levelNumber)
 {
@@ -345,8 +346,17 @@ void CThisPanelCont::ShowLevel(int32_t levelNumber)
     UDPoziom->SetPosition(levelNumber);
 }
 
-void CThisPanelCont::ShowPace(int32_t paceIndex) { CBSzybkosc->SetItemIndex(paceIndex); }
+void CThisPanelCont::ShowPace(int32_t paceIndex)
+{
+    CBSzybkosc->SetItemIndex(paceIndex);
+}
 
-bool CThisPanelCont::AssociationChecked() const { return CkSkojarzenie->Checked(); }
+bool CThisPanelCont::AssociationChecked() const
+{
+    return CkSkojarzenie->Checked();
+}
 
-bool CThisPanelCont::SpokenAssociationChecked() const { return CkPrezentacjaSluchowaSkojarzenia->Checked(); }
+bool CThisPanelCont::SpokenAssociationChecked() const
+{
+    return CkPrezentacjaSluchowaSkojarzenia->Checked();
+}

@@ -5,7 +5,10 @@
 
 namespace {
 
-std::string Flag(bool value) { return value ? "1" : "0"; }
+std::string Flag(bool value)
+{
+    return value ? "1" : "0";
+}
 
 }  // namespace
 

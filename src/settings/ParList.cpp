@@ -17,9 +17,7 @@ void CollectControlStates(const tk::Control& container, ControlStateList& list)
     for (const tk::Control* child : container.Children()) {
         switch (child->Kind()) {
         case tk::ComponentKind::Edit:
-        case tk::ComponentKind::ComboBox:
-            list.push_back({child->Name(), child->Text()});
-            break;
+        case tk::ComponentKind::ComboBox: list.push_back({child->Name(), child->Text()}); break;
         case tk::ComponentKind::UpDown:
             list.push_back({child->Name(), std::to_string(static_cast<const tk::UpDown*>(child)->Position())});
             break;
@@ -30,8 +28,7 @@ void CollectControlStates(const tk::Control& container, ControlStateList& list)
             list.push_back({child->Name(), static_cast<const tk::RadioButton*>(child)->Checked() ? "1" : "0"});
             break;
         case tk::ComponentKind::RadioGroup:
-            list.push_back(
-                {child->Name(), std::to_string(static_cast<const tk::RadioGroup*>(child)->ItemIndex())});
+            list.push_back({child->Name(), std::to_string(static_cast<const tk::RadioGroup*>(child)->ItemIndex())});
             break;
         case tk::ComponentKind::Panel:
         case tk::ComponentKind::GroupBox: {
@@ -40,8 +37,7 @@ void CollectControlStates(const tk::Control& container, ControlStateList& list)
             list.insert(list.end(), inner.begin(), inner.end());
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }

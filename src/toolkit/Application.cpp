@@ -31,10 +31,8 @@ Application::HandlerScope::~HandlerScope()
 }
 
 Application::Application(std::unique_ptr<Backend> backend)
-    : Component(*this, ComponentKind::Application),
-      backend_(std::move(backend)),
-      fonts_(std::make_unique<FontEngine>()),
-      formats_(platform::RegionalFormats::FromLocale()),
+    : Component(*this, ComponentKind::Application), backend_(std::move(backend)),
+      fonts_(std::make_unique<FontEngine>()), formats_(platform::RegionalFormats::FromLocale()),
       exeName_(platform::ExecutablePath())
 {
     backend_->Attach(*this);
@@ -169,9 +167,8 @@ void Application::DeferFree(Component* component)
 void Application::RunDeferredFrees()
 {
     for (;;) {
-        auto it = std::find_if(deferred_.begin(), deferred_.end(), [&](const DeferredFree& d) {
-            return handlerDepth_ == 0 || d.depth > handlerDepth_;
-        });
+        auto it = std::find_if(deferred_.begin(), deferred_.end(),
+                               [&](const DeferredFree& d) { return handlerDepth_ == 0 || d.depth > handlerDepth_; });
         if (it == deferred_.end()) {
             return;
         }

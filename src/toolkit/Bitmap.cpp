@@ -6,11 +6,9 @@
 namespace tk {
 
 Bitmap::Bitmap(int width, int height, uint32_t fill)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill)
-{
-}
+{}
 
 TColor Bitmap::ColorAt(int x, int y) const
 {

@@ -42,8 +42,7 @@ std::vector<Tap> Taps(int source, int dest, int from, int to)
             tap.first = static_cast<int>(c);
             const double frac = c - tap.first;
             tap.weights.push_back(static_cast<float>(1.0 - frac));
-            if (tap.first + 1 < source && frac > 0.0)
-                tap.weights.push_back(static_cast<float>(frac));
+            if (tap.first + 1 < source && frac > 0.0) tap.weights.push_back(static_cast<float>(frac));
         }
         if (tap.weights.empty()) {
             tap.first = std::clamp(tap.first, 0, source - 1);
@@ -82,8 +81,7 @@ void ScaleRow(const uint32_t* source, const std::vector<Tap>& xs, Channels* m)
     for (const Tap& tap : xs) {
         const uint32_t* p = source + tap.first;
         Channels sum{0, 0, 0, 0};
-        for (const float w : tap.weights)
-            sum += w * Unpack(*p++);
+        for (const float w : tap.weights) sum += w * Unpack(*p++);
         *m++ = sum;
     }
 }
@@ -94,14 +92,12 @@ class RowCache {
 public:
     RowCache(PixelView picture, const std::vector<Tap>& xs)
         : picture_(picture), xs_(xs), rows_{std::vector<Channels>(xs.size()), std::vector<Channels>(xs.size())}
-    {
-    }
+    {}
 
     const Channels* Row(int sy)
     {
         for (int i = 0; i < 2; ++i)
-            if (held_[i] == sy)
-                return rows_[i].data();
+            if (held_[i] == sy) return rows_[i].data();
         const int slot = next_;
         next_ = 1 - next_;
         ScaleRow(picture_.pixels + static_cast<size_t>(sy) * static_cast<size_t>(picture_.width), xs_,
@@ -130,8 +126,7 @@ Bitmap ScalePart(PixelView picture, int destWidth, int destHeight, const Rect& p
 {
     const Rect r{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, destWidth),
                  std::min(part.bottom, destHeight)};
-    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0 || r.Width() <= 0 ||
-        r.Height() <= 0)
+    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0 || r.Width() <= 0 || r.Height() <= 0)
         return {};
     const std::vector<Tap> xs = Taps(picture.width, destWidth, r.left, r.right);
     const std::vector<Tap> ys = Taps(picture.height, destHeight, r.top, r.bottom);
@@ -149,8 +144,7 @@ Bitmap ScalePart(PixelView picture, int destWidth, int destHeight, const Rect& p
         for (size_t k = 0; k < tap.weights.size(); ++k) {
             const float w = tap.weights[k];
             const Channels* m = rows.Row(tap.first + static_cast<int>(k));
-            for (Channels& a : acc)
-                a += w * *m++;
+            for (Channels& a : acc) a += w * *m++;
         }
         uint32_t* row = out.Pixels().data() + static_cast<size_t>(y) * width;
         for (const Channels& c : acc)

@@ -31,8 +31,7 @@ void CheckHeader(const uint8_t* data, size_t size)
 {
     // File header (14 bytes), then the info header: its size, the
     // dimensions, the bits a pixel and (in the longer forms) the compression.
-    if (size < 26 || data[0] != 'B' || data[1] != 'M')
-        throw PictureError("BMP: not a Windows bitmap");
+    if (size < 26 || data[0] != 'B' || data[1] != 'M') throw PictureError("BMP: not a Windows bitmap");
     const uint32_t pixelsAt = ReadU32(data + 10);
     const uint32_t infoSize = ReadU32(data + 14);
     int64_t width = 0;
@@ -81,18 +80,14 @@ void CheckHeader(const uint8_t* data, size_t size)
 
 Bitmap DecodeBmp(const uint8_t* data, size_t size)
 {
-    if (!data)
-        throw PictureError("BMP: no data");
-    if (size > static_cast<size_t>(INT_MAX))
-        throw PictureError("BMP: data too large");
+    if (!data) throw PictureError("BMP: no data");
+    if (size > static_cast<size_t>(INT_MAX)) throw PictureError("BMP: data too large");
     CheckHeader(data, size);
 
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!rw)
-        throw PictureError(std::string("BMP: ") + SDL_GetError());
+    if (!rw) throw PictureError(std::string("BMP: ") + SDL_GetError());
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-    if (!loaded)
-        throw PictureError(std::string("BMP: ") + SDL_GetError());
+    if (!loaded) throw PictureError(std::string("BMP: ") + SDL_GetError());
     // Converted straight into the bitmap's pixels, as they are (no blending).
     Bitmap bitmap(loaded->w, loaded->h, 0);
     SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels().data(), loaded->w, loaded->h, 32,
@@ -101,8 +96,7 @@ Bitmap DecodeBmp(const uint8_t* data, size_t size)
                            SDL_BlitSurface(loaded, nullptr, argb, nullptr) == 0;
     SDL_FreeSurface(loaded);
     SDL_FreeSurface(argb);
-    if (!converted)
-        throw PictureError(std::string("BMP: ") + SDL_GetError());
+    if (!converted) throw PictureError(std::string("BMP: ") + SDL_GetError());
     bool anyAlpha = false;
     for (const uint32_t p : bitmap.Pixels()) {
         if ((p >> 24) != 0) {
@@ -112,8 +106,7 @@ Bitmap DecodeBmp(const uint8_t* data, size_t size)
     }
     // A 32-bit bitmap whose fourth byte is unused (all zero) is opaque.
     if (!anyAlpha)
-        for (uint32_t& p : bitmap.Pixels())
-            p |= 0xFF000000u;
+        for (uint32_t& p : bitmap.Pixels()) p |= 0xFF000000u;
     return bitmap;
 }
 

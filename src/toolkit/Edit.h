@@ -22,7 +22,11 @@ public:
     void SetReadOnly(bool v) { readOnly_ = v; }
     /// A flat edit has a one-pixel frame instead of the sunken 3-D one.
     bool Flat() const { return flat_; }
-    void SetFlat(bool v) { flat_ = v; Invalidate(); }
+    void SetFlat(bool v)
+    {
+        flat_ = v;
+        Invalidate();
+    }
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
     /// The fixed end of a selection made with Shift and the caret keys.

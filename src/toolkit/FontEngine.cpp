@@ -48,8 +48,7 @@ void WaitForFontconfig()
         const std::lock_guard<std::mutex> lock(start.mutex);
         ready = start.ready;
     }
-    if (ready.valid())
-        ready.wait();
+    if (ready.valid()) ready.wait();
 }
 
 struct Resolved {
@@ -71,16 +70,14 @@ struct FontEngine::Impl {
 Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool italic)
 {
     const auto key = std::make_tuple(family, bold, italic);
-    if (auto it = families.find(key); it != families.end())
-        return it->second;
+    if (auto it = families.find(key); it != families.end()) return it->second;
     WaitForFontconfig();
 
     Resolved result;
-    FcPattern* pattern = FcPatternBuild(nullptr,
-                                        FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family.c_str()),
-                                        FC_WEIGHT, FcTypeInteger, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR,
-                                        FC_SLANT, FcTypeInteger, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN,
-                                        FC_SCALABLE, FcTypeBool, FcTrue,
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
+                                        reinterpret_cast<const FcChar8*>(family.c_str()), FC_WEIGHT, FcTypeInteger,
+                                        bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
+                                        italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN, FC_SCALABLE, FcTypeBool, FcTrue,
                                         static_cast<char*>(nullptr));
     if (pattern) {
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -115,19 +112,16 @@ FontEngine::FontEngine() : impl_(std::make_unique<Impl>())
 FontEngine::~FontEngine()
 {
     for (auto& [key, font] : impl_->opened)
-        if (font)
-            TTF_CloseFont(font);
+        if (font) TTF_CloseFont(font);
     impl_->opened.clear();
-    if (impl_->ttfReady)
-        TTF_Quit();
+    if (impl_->ttfReady) TTF_Quit();
 }
 
 void FontEngine::PrepareFontconfig()
 {
     FontconfigStart& start = TheFontconfigStart();
     const std::lock_guard<std::mutex> lock(start.mutex);
-    if (start.ready.valid())
-        return;
+    if (start.ready.valid()) return;
     try {
         start.ready = std::async(std::launch::async, [] { FcInit(); }).share();
     } catch (const std::system_error&) {
@@ -142,31 +136,25 @@ std::string FontEngine::ResolveFamily(const std::string& family, bool bold, bool
 
 _TTF_Font* FontEngine::Open(const Font& font)
 {
-    if (!impl_->ttfReady)
-        return nullptr;
+    if (!impl_->ttfReady) return nullptr;
     const int points = std::clamp(font.size, kMinPoints, kMaxPoints);
     const auto key = std::make_tuple(font.name, points, font.bold, font.italic);
-    if (auto it = impl_->opened.find(key); it != impl_->opened.end())
-        return it->second;
+    if (auto it = impl_->opened.find(key); it != impl_->opened.end()) return it->second;
 
     TTF_Font* opened = nullptr;
     Resolved resolved = impl_->Resolve(font.name, font.bold, font.italic);
-    if (!resolved.file.empty())
-        opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+    if (!resolved.file.empty()) opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
     if (!opened) {
         // A family that resolves to nothing usable falls back to fontconfig's
         // default sans face, so that text is still measured and drawn.
         resolved = impl_->Resolve("sans-serif", font.bold, font.italic);
-        if (!resolved.file.empty())
-            opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+        if (!resolved.file.empty()) opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
     }
     if (opened) {
         // Bold or italic asked of a family without such a face is synthesised.
         int style = TTF_STYLE_NORMAL;
-        if (font.bold && !resolved.boldFace)
-            style |= TTF_STYLE_BOLD;
-        if (font.italic && !resolved.italicFace)
-            style |= TTF_STYLE_ITALIC;
+        if (font.bold && !resolved.boldFace) style |= TTF_STYLE_BOLD;
+        if (font.italic && !resolved.italicFace) style |= TTF_STYLE_ITALIC;
         TTF_SetFontStyle(opened, style);
     }
     impl_->opened.emplace(key, opened);
@@ -176,8 +164,7 @@ _TTF_Font* FontEngine::Open(const Font& font)
 Size FontEngine::TextExtent(const Font& font, std::string_view cp1250Text)
 {
     TTF_Font* f = Open(font);
-    if (!f)
-        return {};
+    if (!f) return {};
     Size size;
     size.cy = TTF_FontHeight(f);
     if (!cp1250Text.empty()) {

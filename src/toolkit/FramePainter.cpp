@@ -23,25 +23,20 @@ FramePainter::FramePainter(FontEngine& fonts) : fonts_(fonts) {}
 FramePainter::~FramePainter()
 {
     texts_.reset();  // the textures go before their renderer
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 bool FramePainter::SetTarget(SDL_Surface* surface)
 {
-    if (surface == surface_ && renderer_)
-        return true;
+    if (surface == surface_ && renderer_) return true;
     texts_.reset();
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     surface_ = surface;
     paintAll_ = true;
-    if (!surface_)
-        return false;
+    if (!surface_) return false;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_)
-        return false;
+    if (!renderer_) return false;
     texts_ = std::make_unique<TextCache>(renderer_);
     return true;
 }
@@ -49,8 +44,7 @@ bool FramePainter::SetTarget(SDL_Surface* surface)
 std::vector<Rect> FramePainter::Paint(Form& form, const std::function<void(Canvas&, Size)>& overlay)
 {
     std::vector<Rect> painted;
-    if (!renderer_ || (!paintAll_ && !form.NeedsRedraw()))
-        return painted;
+    if (!renderer_ || (!paintAll_ && !form.NeedsRedraw())) return painted;
     const Size size{surface_->w, surface_->h};
     const Rect all{0, 0, size.cx, size.cy};
     if (paintAll_ || form.NeedsFullRedraw()) {
@@ -59,8 +53,7 @@ std::vector<Rect> FramePainter::Paint(Form& form, const std::function<void(Canva
         for (const Rect& r : form.DirtyRects()) {
             const Rect d{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, size.cx),
                          std::min(r.bottom, size.cy)};
-            if (d.right > d.left && d.bottom > d.top)
-                painted.push_back(d);
+            if (d.right > d.left && d.bottom > d.top) painted.push_back(d);
         }
     }
     if (!painted.empty() && painted.front() == all) {
@@ -70,8 +63,7 @@ std::vector<Rect> FramePainter::Paint(Form& form, const std::function<void(Canva
         SDL_RenderClear(renderer_);
     }
     SdlCanvas canvas(renderer_, fonts_, size, texts_.get());
-    for (const Rect& r : painted)
-        PaintClientArea(form, canvas, size, r);
+    for (const Rect& r : painted) PaintClientArea(form, canvas, size, r);
     if (overlay && !painted.empty()) {
         canvas.SetOrigin({0, 0});
         canvas.SetClip(all);

@@ -46,8 +46,7 @@ void OnMessage(j_common_ptr cinfo, int level)
 {
     // Level -1 is a warning about the data; trace messages are ignored.
     // Extra bytes before a marker are harmless and common in real files.
-    if (level < 0 && cinfo->err->msg_code != JWRN_EXTRANEOUS_DATA)
-        OnError(cinfo);
+    if (level < 0 && cinfo->err->msg_code != JWRN_EXTRANEOUS_DATA) OnError(cinfo);
 }
 
 void OutputMessage(j_common_ptr) {}
@@ -66,8 +65,7 @@ void OnProgress(j_common_ptr cinfo)
 /// What the header declares, against the bounds; null when within them.
 const char* HeaderProblem(const jpeg_decompress_struct& cinfo, size_t size)
 {
-    if (cinfo.image_width == 0 || cinfo.image_height == 0)
-        return "the picture has no pixels";
+    if (cinfo.image_width == 0 || cinfo.image_height == 0) return "the picture has no pixels";
     if (cinfo.image_width > static_cast<unsigned>(kMaxPictureSide) ||
         cinfo.image_height > static_cast<unsigned>(kMaxPictureSide) ||
         uint64_t{cinfo.image_width} * cinfo.image_height > kMaxPicturePixels)
@@ -75,8 +73,7 @@ const char* HeaderProblem(const jpeg_decompress_struct& cinfo, size_t size)
     uint64_t blocks = 0;
     for (int c = 0; c < cinfo.num_components; ++c)
         blocks += uint64_t{cinfo.comp_info[c].width_in_blocks} * cinfo.comp_info[c].height_in_blocks;
-    if (blocks > kMaxJpegBlocksPerByte * size)
-        return "the data is too short for the picture's size";
+    if (blocks > kMaxJpegBlocksPerByte * size) return "the data is too short for the picture's size";
     // Several scans: libjpeg keeps every coefficient (2 bytes each) until the end.
     if (jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&cinfo)) &&
         blocks * DCTSIZE2 * sizeof(JCOEF) > kMaxJpegCoefficientBytes)
@@ -114,8 +111,7 @@ struct Target {
             // Only ever smaller: a picture shown enlarged is kept at its own
             // size and scaled where it is drawn.
             const Size s = (*fit)(full);
-            if (s.cx > 0 && s.cy > 0 && s.cx <= full.cx && s.cy <= full.cy)
-                return s;
+            if (s.cx > 0 && s.cy > 0 && s.cx <= full.cx && s.cy <= full.cy) return s;
         }
         return full;
     }
@@ -197,8 +193,8 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, char* message,
     const int height = static_cast<int>(cinfo.output_height);
     uint32_t* const out = cinfo.output_components == 4 ? target.Allocate(width, height) : nullptr;
     if (out == nullptr) {
-        std::snprintf(message, messageSize, "JPEG: cannot decode a picture of %dx%d with %d components", width,
-                      height, cinfo.output_components);
+        std::snprintf(message, messageSize, "JPEG: cannot decode a picture of %dx%d with %d components", width, height,
+                      cinfo.output_components);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -216,8 +212,7 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, char* message,
         }
     }
     // Adobe writes CMYK inverted; that is what nearly every CMYK file holds.
-    if (cmyk)
-        CmykToArgb(out, static_cast<size_t>(width) * height, cinfo.saw_Adobe_marker);
+    if (cmyk) CmykToArgb(out, static_cast<size_t>(width) * height, cinfo.saw_Adobe_marker);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     return true;
@@ -225,15 +220,12 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, char* message,
 
 Bitmap Decode(const uint8_t* data, size_t size, const PictureFit* fit)
 {
-    if (!data || size < 4)
-        throw PictureError("JPEG: no data");
-    if (size > 0xFFFFFFFFu)
-        throw PictureError("JPEG: data too large");
+    if (!data || size < 4) throw PictureError("JPEG: no data");
+    if (size > 0xFFFFFFFFu) throw PictureError("JPEG: data too large");
     Target target;
     target.fit = fit;
     char message[JMSG_LENGTH_MAX + 128];
-    if (!Decompress(data, size, target, message, sizeof message))
-        throw PictureError(message);
+    if (!Decompress(data, size, target, message, sizeof message)) throw PictureError(message);
     if (target.reduced) {
         // Decoded at a reduced size above the wanted one: one exact step to it.
         const Size w = target.wanted;

@@ -24,7 +24,8 @@ int WrappedLineCount(FontEngine& fonts, const Font& font, const std::string& tex
         int paragraphLines = 1;
         while (i < paragraph.size()) {
             size_t next = paragraph.find(' ', i);
-            const std::string_view word = paragraph.substr(i, next == std::string_view::npos ? std::string_view::npos : next - i);
+            const std::string_view word = paragraph.substr(i, next == std::string_view::npos ? std::string_view::npos
+                                                                                             : next - i);
             std::string tried = line.empty() ? std::string(word) : line + " " + std::string(word);
             if (!line.empty() && fonts.TextWidth(font, tried) > width) {
                 ++paragraphLines;

@@ -8,16 +8,11 @@ namespace tk {
 std::vector<MessageBoxButton> MessageBoxButtonsFor(unsigned flags)
 {
     switch (flags & 0xFu) {
-    case MB_OKCANCEL:
-        return {{IDOK, "OK"}, {IDCANCEL, "Anuluj"}};
-    case MB_YESNOCANCEL:
-        return {{IDYES, "Tak"}, {IDNO, "Nie"}, {IDCANCEL, "Anuluj"}};
-    case MB_YESNO:
-        return {{IDYES, "Tak"}, {IDNO, "Nie"}};
-    case MB_CANCELONLY:
-        return {{IDCANCEL, "Anuluj"}};
-    default:
-        return {{IDOK, "OK"}};
+    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Anuluj"}};
+    case MB_YESNOCANCEL: return {{IDYES, "Tak"}, {IDNO, "Nie"}, {IDCANCEL, "Anuluj"}};
+    case MB_YESNO: return {{IDYES, "Tak"}, {IDNO, "Nie"}};
+    case MB_CANCELONLY: return {{IDCANCEL, "Anuluj"}};
+    default: return {{IDOK, "OK"}};
     }
 }
 

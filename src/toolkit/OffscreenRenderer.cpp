@@ -18,11 +18,9 @@ Bitmap RenderToBitmap(Control& control)
 {
     const int width = control.Width();
     const int height = control.Height();
-    if (width <= 0 || height <= 0)
-        return {};
+    if (width <= 0 || height <= 0) return {};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface)
-        return {};
+    if (!surface) return {};
     Bitmap result;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer) {

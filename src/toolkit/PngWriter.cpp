@@ -21,8 +21,7 @@ namespace {
 bool WriteRows(std::FILE* file, int width, int height, png_bytep* rows)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return false;
+    if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
@@ -34,8 +33,7 @@ bool WriteRows(std::FILE* file, int width, int height, png_bytep* rows)
     }
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
@@ -49,8 +47,7 @@ bool IsPngFile(const std::string& path)
 {
     static constexpr unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::FILE* file = std::fopen(path.c_str(), "rbe");
-    if (!file)
-        return false;
+    if (!file) return false;
     unsigned char head[8] = {};
     const bool png = std::fread(head, 1, sizeof head, file) == sizeof head && std::memcmp(head, Signature, 8) == 0;
     std::fclose(file);
@@ -59,8 +56,7 @@ bool IsPngFile(const std::string& path)
 
 bool WritePng(const Bitmap& bitmap, const std::string& path)
 {
-    if (bitmap.Empty())
-        return false;
+    if (bitmap.Empty()) return false;
     const int width = bitmap.Width();
     const int height = bitmap.Height();
     std::vector<png_byte> bytes(static_cast<size_t>(width) * height * 4);
@@ -81,8 +77,7 @@ bool WritePng(const Bitmap& bitmap, const std::string& path)
     char* encoded = nullptr;
     size_t encodedSize = 0;
     std::FILE* memory = open_memstream(&encoded, &encodedSize);
-    if (!memory)
-        return false;
+    if (!memory) return false;
     bool ok = WriteRows(memory, width, height, rows.data());
     ok = (std::fclose(memory) == 0) && ok;
     ok = ok && platform::ReplaceFile(path, std::string_view(encoded, encodedSize)).empty();

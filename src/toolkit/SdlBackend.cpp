@@ -28,12 +28,9 @@ constexpr int64_t kHintDelayMs = 600;
 MouseButton ButtonOf(uint8_t sdlButton)
 {
     switch (sdlButton) {
-    case SDL_BUTTON_RIGHT:
-        return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE:
-        return MouseButton::Middle;
-    default:
-        return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return MouseButton::Left;
     }
 }
 
@@ -172,8 +169,7 @@ void SdlBackend::FormShown(Form& form)
     created.window = window;
     created.id = SDL_GetWindowID(window);
     if (accelerated_) {
-        SDL_Renderer* renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) {
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -238,7 +234,10 @@ void SdlBackend::FormHidden(Form& form)
     }
 }
 
-void SdlBackend::FormDestroyed(Form& form) { FormHidden(form); }
+void SdlBackend::FormDestroyed(Form& form)
+{
+    FormHidden(form);
+}
 
 void SdlBackend::Present()
 {
@@ -258,8 +257,8 @@ void SdlBackend::PresentOnSurface(Window& w)
     if (!w.painter->SetTarget(SDL_GetWindowSurface(w.window))) {
         return;
     }
-    const std::vector<Rect> painted =
-        w.painter->Paint(*w.form, [&](Canvas& canvas, Size size) { PaintHint(w, canvas, size); });
+    const std::vector<Rect> painted = w.painter->Paint(*w.form,
+                                                       [&](Canvas& canvas, Size size) { PaintHint(w, canvas, size); });
     if (w.exposed) {
         w.exposed = false;
         SDL_UpdateWindowSurface(w.window);
@@ -401,8 +400,8 @@ void SdlBackend::Dispatch(const SDL_Event& e)
     }
     case SDL_MOUSEMOTION: {
         if (Window* w = FindById(e.motion.windowID)) {
-            const ShiftState shift =
-                WithMouseButtons(ShiftStateOf(static_cast<uint16_t>(SDL_GetModState())), e.motion.state);
+            const ShiftState shift = WithMouseButtons(ShiftStateOf(static_cast<uint16_t>(SDL_GetModState())),
+                                                      e.motion.state);
             app_->MouseMove(*w->form, e.motion.x, e.motion.y, shift);
             // The move may have closed or rebuilt the form's window.
             if (Window* still = FindById(e.motion.windowID)) {
@@ -449,8 +448,7 @@ void SdlBackend::Dispatch(const SDL_Event& e)
             hintShown_ = false;
             hintPending_ = false;
             break;
-        default:
-            break;
+        default: break;
         }
         break;
     }
@@ -460,8 +458,7 @@ void SdlBackend::Dispatch(const SDL_Event& e)
             active->Close();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

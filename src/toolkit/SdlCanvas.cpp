@@ -24,10 +24,8 @@ namespace {
 Rect Intersect(const Rect& a, const Rect& b)
 {
     Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (r.right < r.left)
-        r.right = r.left;
-    if (r.bottom < r.top)
-        r.bottom = r.top;
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
     return r;
 }
 
@@ -53,16 +51,13 @@ Rect OuterOfOutline(const Rect& r, int w)
 /// row misses it. Rows and columns are sampled at pixel centres.
 bool SpanAt(const Rect& r, double rx, double ry, int y, int& from, int& to)
 {
-    if (IsEmpty(r) || y < r.top || y >= r.bottom)
-        return false;
+    if (IsEmpty(r) || y < r.top || y >= r.bottom) return false;
     double inset = 0.0;
     if (rx > 0.0 && ry > 0.0) {
         const double yc = y + 0.5;
         double dy = 0.0;
-        if (yc < r.top + ry)
-            dy = (r.top + ry) - yc;
-        else if (yc > r.bottom - ry)
-            dy = yc - (r.bottom - ry);
+        if (yc < r.top + ry) dy = (r.top + ry) - yc;
+        else if (yc > r.bottom - ry) dy = yc - (r.bottom - ry);
         if (dy > 0.0) {
             const double q = std::max(0.0, 1.0 - (dy / ry) * (dy / ry));
             inset = rx * (1.0 - std::sqrt(q));
@@ -76,10 +71,9 @@ bool SpanAt(const Rect& r, double rx, double ry, int y, int& from, int& to)
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize, TextCache* texts)
-    : renderer_(renderer), fonts_(fonts), texts_(texts), deviceSize_(deviceSize),
-      clip_{0, 0, deviceSize.cx, deviceSize.cy}
-{
-}
+    : renderer_(renderer), fonts_(fonts), texts_(texts),
+      deviceSize_(deviceSize), clip_{0, 0, deviceSize.cx, deviceSize.cy}
+{}
 
 void SdlCanvas::SetClip(const Rect& deviceClip)
 {
@@ -94,8 +88,7 @@ Rect SdlCanvas::ToDevice(const Rect& r) const
 void SdlCanvas::FillDevice(Rect r, TColor color)
 {
     r = Intersect(r, clip_);
-    if (IsEmpty(r) || !ApplyClip())
-        return;
+    if (IsEmpty(r) || !ApplyClip()) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(RedOf(color)), static_cast<Uint8>(GreenOf(color)),
                            static_cast<Uint8>(BlueOf(color)), 255);
@@ -106,8 +99,7 @@ void SdlCanvas::FillDevice(Rect r, TColor color)
 bool SdlCanvas::ApplyClip()
 {
     // SDL takes an empty clip rectangle as "no clipping": draw nothing then.
-    if (IsEmpty(clip_))
-        return false;
+    if (IsEmpty(clip_)) return false;
     if (!(applied_ == clip_)) {
         const SDL_Rect s{clip_.left, clip_.top, clip_.Width(), clip_.Height()};
         SDL_RenderSetClipRect(renderer_, &s);
@@ -118,8 +110,7 @@ bool SdlCanvas::ApplyClip()
 
 void SdlCanvas::FillRect(const Rect& r)
 {
-    if (brush.style == BrushStyle::Clear)
-        return;
+    if (brush.style == BrushStyle::Clear) return;
     FillDevice(ToDevice(r), brush.color);
 }
 
@@ -127,15 +118,13 @@ void SdlCanvas::Rectangle(const Rect& r)
 {
     const Rect d = ToDevice(r);
     if (pen.style == PenStyle::Clear) {
-        if (brush.style != BrushStyle::Clear)
-            FillDevice(d, brush.color);
+        if (brush.style != BrushStyle::Clear) FillDevice(d, brush.color);
         return;
     }
     const int w = PenWidth(pen);
     const Rect outer = OuterOfOutline(d, w);
     const Rect inner{outer.left + w, outer.top + w, outer.right - w, outer.bottom - w};
-    if (brush.style != BrushStyle::Clear && !IsEmpty(inner))
-        FillDevice(inner, brush.color);
+    if (brush.style != BrushStyle::Clear && !IsEmpty(inner)) FillDevice(inner, brush.color);
     if (pen.style == PenStyle::Solid || w > 1) {
         // Styled pens wider than one pixel draw solid, as the system's do.
         FillDevice({outer.left, outer.top, outer.right, std::min(outer.top + w, outer.bottom)}, pen.color);
@@ -169,15 +158,12 @@ void SdlCanvas::RoundShape(const Rect& r, double radiusX, double radiusY, bool e
     const int bottom = std::min(outer.bottom, clip_.bottom);
     for (int y = top; y < bottom; ++y) {
         int a = 0, b = 0;
-        if (!SpanAt(outer, orx, ory, y, a, b))
-            continue;
+        if (!SpanAt(outer, orx, ory, y, a, b)) continue;
         int c = 0, e = 0;
         const bool hasInner = SpanAt(inner, irx, iry, y, c, e);
-        if (brush.style != BrushStyle::Clear && hasInner)
-            FillDevice({c, y, e, y + 1}, brush.color);
+        if (brush.style != BrushStyle::Clear && hasInner) FillDevice({c, y, e, y + 1}, brush.color);
         if (!outline) {
-            if (brush.style != BrushStyle::Clear)
-                FillDevice({a, y, b, y + 1}, brush.color);
+            if (brush.style != BrushStyle::Clear) FillDevice({a, y, b, y + 1}, brush.color);
             continue;
         }
         if (hasInner) {
@@ -203,8 +189,7 @@ void SdlCanvas::RoundRect(const Rect& r, int cornerWidth, int cornerHeight)
 
 void SdlCanvas::Line(Point a, Point b)
 {
-    if (pen.style == PenStyle::Clear)
-        return;
+    if (pen.style == PenStyle::Clear) return;
     const int w = PenWidth(pen);
     const int before = w / 2;
     int x0 = a.x + origin_.x, y0 = a.y + origin_.y;
@@ -212,17 +197,14 @@ void SdlCanvas::Line(Point a, Point b)
     const bool styled = w == 1 && pen.style != PenStyle::Solid;
     if (!styled && (x0 == x1 || y0 == y1)) {
         // Straight lines in one piece.
-        if (x0 == x1 && y0 == y1)
-            return;
+        if (x0 == x1 && y0 == y1) return;
         // Pixels [lo, hi) along the line; each covers [p - before, p - before + w).
         const int from = y0 == y1 ? x0 : y0;
         const int to = y0 == y1 ? x1 : y1;
         const int lo = to > from ? from : to + 1;
         const int hi = to > from ? to : from + 1;
-        if (y0 == y1)
-            FillDevice({lo - before, y0 - before, hi - 1 - before + w, y0 - before + w}, pen.color);
-        else
-            FillDevice({x0 - before, lo - before, x0 - before + w, hi - 1 - before + w}, pen.color);
+        if (y0 == y1) FillDevice({lo - before, y0 - before, hi - 1 - before + w, y0 - before + w}, pen.color);
+        else FillDevice({x0 - before, lo - before, x0 - before + w, hi - 1 - before + w}, pen.color);
         return;
     }
     // Bresenham, the end point excluded; dashes of 18 on 6 off, dots 1 on 1 off.
@@ -232,12 +214,9 @@ void SdlCanvas::Line(Point a, Point b)
     int step = 0;
     while (x0 != x1 || y0 != y1) {
         bool on = true;
-        if (pen.style == PenStyle::Dash && w == 1)
-            on = step % 24 < 18;
-        else if (pen.style == PenStyle::Dot && w == 1)
-            on = step % 2 == 0;
-        if (on)
-            FillDevice({x0 - before, y0 - before, x0 - before + w, y0 - before + w}, pen.color);
+        if (pen.style == PenStyle::Dash && w == 1) on = step % 24 < 18;
+        else if (pen.style == PenStyle::Dot && w == 1) on = step % 2 == 0;
+        if (on) FillDevice({x0 - before, y0 - before, x0 - before + w, y0 - before + w}, pen.color);
         ++step;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -259,13 +238,10 @@ Size SdlCanvas::TextExtent(std::string_view cp1250Text)
 void SdlCanvas::TextOut(int x, int y, std::string_view cp1250Text)
 {
     const Size extent = TextExtent(cp1250Text);
-    if (brush.style != BrushStyle::Clear)
-        FillDevice(ToDevice({x, y, x + extent.cx, y + extent.cy}), brush.color);
-    if (cp1250Text.empty())
-        return;
+    if (brush.style != BrushStyle::Clear) FillDevice(ToDevice({x, y, x + extent.cx, y + extent.cy}), brush.color);
+    if (cp1250Text.empty()) return;
     if (texts_) {
-        if (!ApplyClip())
-            return;
+        if (!ApplyClip()) return;
         const TextCache::Drawn drawn = texts_->Get(fonts_, font, cp1250Text);
         if (drawn.texture) {
             const SDL_Rect dst{x + origin_.x, y + origin_.y, drawn.width, drawn.height};
@@ -274,14 +250,12 @@ void SdlCanvas::TextOut(int x, int y, std::string_view cp1250Text)
         return;
     }
     TTF_Font* f = fonts_.Open(font);
-    if (!f || !ApplyClip())
-        return;
+    if (!f || !ApplyClip()) return;
     const std::string utf8 = platform::Cp1250ToUtf8(cp1250Text);
     const SDL_Color color{static_cast<Uint8>(RedOf(font.color)), static_cast<Uint8>(GreenOf(font.color)),
                           static_cast<Uint8>(BlueOf(font.color)), 255};
     SDL_Surface* text = TTF_RenderUTF8_Blended(f, utf8.c_str(), color);
-    if (!text)
-        return;
+    if (!text) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, text);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -294,11 +268,9 @@ void SdlCanvas::TextOut(int x, int y, std::string_view cp1250Text)
 
 void SdlCanvas::Blit(const Rect& device, const Bitmap& picture)
 {
-    if (picture.Empty() || IsEmpty(device))
-        return;
+    if (picture.Empty() || IsEmpty(device)) return;
     const Rect visible = Intersect(device, clip_);
-    if (IsEmpty(visible) || !ApplyClip())
-        return;
+    if (IsEmpty(visible) || !ApplyClip()) return;
     // A scaled picture is scaled here, only its visible part, and copied one
     // to one: the renderer's own clipping of a scaled copy rounds the source
     // rectangle and shifts or loses pixels.
@@ -309,21 +281,18 @@ void SdlCanvas::Blit(const Rect& device, const Bitmap& picture)
         const Rect part{visible.left - device.left, visible.top - device.top, visible.right - device.left,
                         visible.bottom - device.top};
         scaled = ScalePart(picture, device.Width(), device.Height(), part);
-        if (scaled.Empty())
-            return;
+        if (scaled.Empty()) return;
         source = &scaled;
         at = visible;
     }
     // SDL wants a writable pointer but only reads the pixels here.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(source->Pixels().data()), source->Width(), source->Height(), 32,
-        source->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface)
-        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(source->Pixels().data()),
+                                                              source->Width(), source->Height(), 32,
+                                                              source->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (!texture)
-        return;
+    if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect dst{at.left, at.top, at.Width(), at.Height()};
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);

@@ -11,9 +11,17 @@ public:
     explicit SpeedButton(Component& owner);
 
     bool Flat() const { return flat_; }
-    void SetFlat(bool v) { flat_ = v; Invalidate(); }
+    void SetFlat(bool v)
+    {
+        flat_ = v;
+        Invalidate();
+    }
     bool Down() const { return down_; }
-    void SetDown(bool v) { down_ = v; Invalidate(); }
+    void SetDown(bool v)
+    {
+        down_ = v;
+        Invalidate();
+    }
     /// True between a mouse press on the button and its release.
     bool Pressed() const { return pressed_; }
 

@@ -35,14 +35,12 @@ size_t BytesOf(const TextCache::Drawn& d)
 
 TextCache::TextCache(SDL_Renderer* renderer, size_t maxTexts, size_t maxBytes)
     : renderer_(renderer), maxTexts_(maxTexts), maxBytes_(maxBytes)
-{
-}
+{}
 
 TextCache::~TextCache()
 {
     for (Entry& e : entries_)
-        if (e.drawn.texture)
-            SDL_DestroyTexture(e.drawn.texture);
+        if (e.drawn.texture) SDL_DestroyTexture(e.drawn.texture);
 }
 
 TextCache::Drawn TextCache::Get(FontEngine& fonts, const Font& font, std::string_view cp1250Text)
@@ -54,20 +52,17 @@ TextCache::Drawn TextCache::Get(FontEngine& fonts, const Font& font, std::string
     }
     Drawn drawn;
     TTF_Font* f = fonts.Open(font);
-    if (!f)
-        return drawn;
+    if (!f) return drawn;
     const std::string utf8 = platform::Cp1250ToUtf8(cp1250Text);
     const SDL_Color color{static_cast<Uint8>(RedOf(font.color)), static_cast<Uint8>(GreenOf(font.color)),
                           static_cast<Uint8>(BlueOf(font.color)), 255};
     SDL_Surface* text = TTF_RenderUTF8_Blended(f, utf8.c_str(), color);
-    if (!text)
-        return drawn;
+    if (!text) return drawn;
     drawn.texture = SDL_CreateTextureFromSurface(renderer_, text);
     drawn.width = text->w;
     drawn.height = text->h;
     SDL_FreeSurface(text);
-    if (!drawn.texture)
-        return {};
+    if (!drawn.texture) return {};
     SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
     entries_.push_front({std::move(key), drawn});
     index_.emplace(entries_.front().key, entries_.begin());

@@ -17,8 +17,7 @@ namespace {
 
 Rect Intersect(const Rect& a, const Rect& b)
 {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 bool IsEmpty(const Rect& r)
@@ -30,8 +29,7 @@ bool IsEmpty(const Rect& r)
 /// form's client area lies inside its frame and caption bar.
 Point ClientOffset(const Control& c)
 {
-    if (c.Kind() != ComponentKind::Form)
-        return {};
+    if (c.Kind() != ComponentKind::Form) return {};
     const auto& form = static_cast<const Form&>(c);
     return {form.BorderThickness(), form.BorderThickness() + form.CaptionHeight()};
 }
@@ -50,8 +48,7 @@ void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentCl
 {
     const Rect own{origin.x, origin.y, origin.x + c.Width(), origin.y + c.Height()};
     const Rect clip = Intersect(own, parentClip);
-    if (IsEmpty(clip))
-        return;
+    if (IsEmpty(clip)) return;
     const Rect painted = Intersect(clip, region);
     if (!IsEmpty(painted)) {
         canvas.SetOrigin(origin);
@@ -66,13 +63,12 @@ void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentCl
             lists.push_back({&combo, {origin.x - co.x, origin.y - co.y}});
         }
     }
-    if (!c.HasChildrenArea())
-        return;
+    if (!c.HasChildrenArea()) return;
     const Point offset = ClientOffset(c);
     const Point client{origin.x + offset.x, origin.y + offset.y};
-    const Rect clientClip = Intersect(clip, {client.x, client.y, client.x + c.ClientWidth(), client.y + c.ClientHeight()});
-    if (IsEmpty(clientClip))
-        return;
+    const Rect clientClip = Intersect(clip,
+                                      {client.x, client.y, client.x + c.ClientWidth(), client.y + c.ClientHeight()});
+    if (IsEmpty(clientClip)) return;
     // Copied: painting must not change the tree, but a copy keeps the walk
     // safe should a paint method do so anyway.
     const std::vector<Control*> children = c.Children();

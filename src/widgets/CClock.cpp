@@ -75,14 +75,10 @@ CClock::PixelRect CClock::SegmentPixels(int segment, int side)
 int CClock::FrameBitmapNumber(int k, int segment)
 {
     switch (segment) {
-    case 0:
-        return k == 60 ? 60 : 0;
-    case 4:
-        return k <= 15 ? k : (k <= 59 ? 16 : 60);
-    case 5:
-        return k <= 45 ? 0 : k;
-    case 6:
-        return k <= 15 ? 0 : (k <= 30 ? k : (k <= 59 ? 31 : 60));
+    case 0: return k == 60 ? 60 : 0;
+    case 4: return k <= 15 ? k : (k <= 59 ? 16 : 60);
+    case 5: return k <= 45 ? 0 : k;
+    case 6: return k <= 15 ? 0 : (k <= 30 ? k : (k <= 59 ? 31 : 60));
     case 7:
         if (k <= 30) return 0;
         if (k <= 48) return k;

@@ -67,7 +67,10 @@ ControlPanel::ControlPanel(tk::Component& owner, const std::string& archivePath)
     SetCaption("");
 }
 
-ControlPanel::~ControlPanel() { RemoveChildren(); }
+ControlPanel::~ControlPanel()
+{
+    RemoveChildren();
+}
 
 void ControlPanel::RemoveChildren()
 {
@@ -112,10 +115,13 @@ void ControlPanel::BuildLayout(bool showSpeaker, bool showClock, int areaPercent
     const int n = 1 + (showSpeaker ? 1 : 0) + (showClock ? 1 : 0);
     int S = 0;
     if (n > 1) {
-        const float across = ((X - static_cast<float>(W - A)) - 2.0f * m * static_cast<float>(A)) / static_cast<float>(n);
+        const float across = ((X - static_cast<float>(W - A)) - 2.0f * m * static_cast<float>(A)) /
+                             static_cast<float>(n);
         S = static_cast<int>(std::min(static_cast<float>(B - T), across));
     }
-    auto nextX = [&] { X = static_cast<float>(static_cast<int>(X - 0.5f * m * static_cast<float>(A) - static_cast<float>(S))); };
+    auto nextX = [&] {
+        X = static_cast<float>(static_cast<int>(X - 0.5f * m * static_cast<float>(A) - static_cast<float>(S)));
+    };
 
     if (showClock) {
         clock_ = Make<CClock>(archive_);
@@ -166,8 +172,8 @@ void ControlPanel::BuildLayout(bool showSpeaker, bool showClock, int areaPercent
 
     if (infoShown_) {
         BuildInfoPanel();
-        const char* captions[RowCount] = {"Moduł:",         "Czas pracy:",  "Czas do końca:", "Poziom trudności:",
-                                          "Odp. poprawne:", "Odp. błędne:", ""};
+        const char* captions[RowCount] = {
+            "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:", "Odp. błędne:", ""};
         for (int row = 1; row <= RowCount; ++row) {
             SetRowCaption(row, Pl(captions[row - 1]));
         }
@@ -326,14 +332,10 @@ void ControlPanel::SetInfoText(int row, const std::string& text)
 ControlButton* ControlPanel::Button(int id) const
 {
     switch (id) {
-    case TakId:
-        return pTak_;
-    case NieId:
-        return pNie_;
-    case GotoweId:
-        return pGotowe_;
-    default:
-        return nullptr;
+    case TakId: return pTak_;
+    case NieId: return pNie_;
+    case GotoweId: return pGotowe_;
+    default: return nullptr;
     }
 }
 
@@ -433,10 +435,22 @@ void ControlPanel::Mark(tk::Control* child, bool hidden)
     child->SetTag(hidden ? Marked : Unmarked);
 }
 
-void ControlPanel::HideSpeaker() { Mark(speaker_, true); }
-void ControlPanel::ShowSpeaker() { Mark(speaker_, false); }
-void ControlPanel::HideClock() { Mark(clock_, true); }
-void ControlPanel::ShowClock() { Mark(clock_, false); }
+void ControlPanel::HideSpeaker()
+{
+    Mark(speaker_, true);
+}
+void ControlPanel::ShowSpeaker()
+{
+    Mark(speaker_, false);
+}
+void ControlPanel::HideClock()
+{
+    Mark(clock_, true);
+}
+void ControlPanel::ShowClock()
+{
+    Mark(clock_, false);
+}
 
 void ControlPanel::SetClockFraction(float fraction)
 {

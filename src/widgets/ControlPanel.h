@@ -22,18 +22,24 @@ public:
     /// Identifiers of SetButtonHandler.
     enum ButtonId { SpeakerId = 3, TakId = 5, NieId = 6, GotoweId = 7 };
     /// Kinds of ShowNotice.
-    enum NoticeKind { NoticeGood = 0, NoticeWrong = 1, NoticeTimeOut = 2, NoticeCorrect = 3, NoticeAnswer = 4,
-                      NoticeNone = 5 };
+    enum NoticeKind {
+        NoticeGood = 0,
+        NoticeWrong = 1,
+        NoticeTimeOut = 2,
+        NoticeCorrect = 3,
+        NoticeAnswer = 4,
+        NoticeNone = 5
+    };
     static constexpr float MarginFactor = 0.06f;
     /// The rows of the information panel, by their numbers 1..7.
     enum class InfoRow {
-        Module = 1,       ///< "Moduł:", the module's name
-        WorkTime = 2,     ///< "Czas pracy:", the time worked
-        TimeLeft = 3,     ///< "Czas do końca:", the training time left
-        Level = 4,        ///< "Poziom trudności:", the level or category
-        Correct = 5,      ///< "Odp. poprawne:", the correct answers
-        Incorrect = 6,    ///< "Odp. błędne:", the incorrect answers
-        LevelOnly = 7,    ///< the level alone, the one row of the level-only mode
+        Module = 1,     ///< "Moduł:", the module's name
+        WorkTime = 2,   ///< "Czas pracy:", the time worked
+        TimeLeft = 3,   ///< "Czas do końca:", the training time left
+        Level = 4,      ///< "Poziom trudności:", the level or category
+        Correct = 5,    ///< "Odp. poprawne:", the correct answers
+        Incorrect = 6,  ///< "Odp. błędne:", the incorrect answers
+        LevelOnly = 7,  ///< the level alone, the one row of the level-only mode
     };
 
     /// Opens the archive at `archivePath`. An owner that is a control is also

@@ -7,8 +7,7 @@ namespace widgets {
 
 int LargestFittingSize(int maxSize, const std::function<bool(int size)>& fits)
 {
-    if (maxSize <= 1)
-        return maxSize - 1;  // stepping stops at once, on the limit
+    if (maxSize <= 1) return maxSize - 1;  // stepping stops at once, on the limit
     // fits(good) holds (0 stands for "nothing yet"); at `bad` it fails or the
     // limit is reached.
     int good = 0;
@@ -19,10 +18,8 @@ int LargestFittingSize(int maxSize, const std::function<bool(int size)>& fits)
     }
     while (bad - good > 1) {
         const int middle = good + (bad - good) / 2;
-        if (fits(middle))
-            good = middle;
-        else
-            bad = middle;
+        if (fits(middle)) good = middle;
+        else bad = middle;
     }
     return bad - 1;
 }

@@ -23,8 +23,8 @@ public:
     tk::Label& TimeLeft() const { return *timeLeft_; }
     tk::Label& LevelStart() const { return *levelStart_; }
     tk::Label& LevelStop() const { return *levelStop_; }
-    tk::Label& Count(int i) const { return *counts_[i]; }   // correct, wrong, late
-    tk::Label& Share(int i) const { return *shares_[i]; }   // correct, wrong, late
+    tk::Label& Count(int i) const { return *counts_[i]; }  // correct, wrong, late
+    tk::Label& Share(int i) const { return *shares_[i]; }  // correct, wrong, late
     tk::Label& Corrections() const { return *corrections_; }
     tk::Label& SoundPlays() const { return *soundPlays_; }
 

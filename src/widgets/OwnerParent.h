@@ -14,10 +14,8 @@ inline tk::Control* OwnerAsParent(tk::Component& owner)
     switch (owner.Kind()) {
     case tk::ComponentKind::Component:
     case tk::ComponentKind::Application:
-    case tk::ComponentKind::Timer:
-        return nullptr;
-    default:
-        return static_cast<tk::Control*>(&owner);
+    case tk::ComponentKind::Timer: return nullptr;
+    default: return static_cast<tk::Control*>(&owner);
     }
 }
 

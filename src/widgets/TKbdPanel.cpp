@@ -44,7 +44,10 @@ const std::vector<KeyDef>& KeyTable()
 }
 
 // Extra width of a key beyond one column: half a column per byte past the first.
-float ExtraWidth(const std::string& text) { return (static_cast<float>(text.size()) - 1.0f) / 2.0f; }
+float ExtraWidth(const std::string& text)
+{
+    return (static_cast<float>(text.size()) - 1.0f) / 2.0f;
+}
 
 const tk::TColor KeyFace = tk::RGB(255, 252, 238);
 const tk::TColor KeyFrame = tk::RGB(0, 85, 43);
@@ -53,14 +56,14 @@ const tk::TColor PressedCursorFrame = tk::RGB(255, 232, 48);
 
 }  // namespace
 
-std::string TKbdPanel::VowelList() { return Pl(" a; ą; e; ę; i; o; u; ó; y; "); }
+std::string TKbdPanel::VowelList()
+{
+    return Pl(" a; ą; e; ę; i; o; u; ó; y; ");
+}
 
 TKbdPanel::TKbdPanel(tk::Panel& host, tk::Control& pressNotifier, tk::Control& activeNotifier,
                      tk::Control& escapeNotifier)
-    : host_(host),
-      hostColor_(host.Color()),
-      pressNotifier_(pressNotifier),
-      activeNotifier_(activeNotifier),
+    : host_(host), hostColor_(host.Color()), pressNotifier_(pressNotifier), activeNotifier_(activeNotifier),
       escapeNotifier_(escapeNotifier)
 {
     const auto& keys = KeyTable();
@@ -376,9 +379,7 @@ void TKbdPanel::KeyDown(int key)
 
     switch (key) {
     case tk::VK_INSERT:
-    case tk::VK_NUMPAD0:
-        Notify(pressNotifier_);
-        break;
+    case tk::VK_NUMPAD0: Notify(pressNotifier_); break;
     case tk::VK_RIGHT:
         if (cursor_ + 1 < SlotCount && rowOf(cursor_ + 1) == r) {
             ++cursor_;
@@ -417,8 +418,7 @@ void TKbdPanel::KeyDown(int key)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     Redraw();
 }
@@ -452,8 +452,7 @@ float TKbdPanel::PreferredHeight() const
     if (keyHeight_ <= 0) {
         return 0.0f;
     }
-    return static_cast<float>(host_.Height()) * 0.94f * static_cast<float>(keyWidth_) /
-           static_cast<float>(keyHeight_);
+    return static_cast<float>(host_.Height()) * 0.94f * static_cast<float>(keyWidth_) / static_cast<float>(keyHeight_);
 }
 
 int TKbdPanel::RunWidth(int k) const

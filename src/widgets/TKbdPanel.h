@@ -20,8 +20,7 @@ public:
     static std::string VowelList();
 
     /// Creates the 32 keys in `host` and lays out the whole alphabet.
-    TKbdPanel(tk::Panel& host, tk::Control& pressNotifier, tk::Control& activeNotifier,
-              tk::Control& escapeNotifier);
+    TKbdPanel(tk::Panel& host, tk::Control& pressNotifier, tk::Control& activeNotifier, tk::Control& escapeNotifier);
     ~TKbdPanel();
     TKbdPanel(const TKbdPanel&) = delete;
     TKbdPanel& operator=(const TKbdPanel&) = delete;

@@ -44,10 +44,7 @@ CWyniki Result(const Task& t)
 
 class ResultsTest : public ::testing::Test {
 protected:
-    ResultsTest() : clock(testsupport::DefaultStart()), scenario(clock)
-    {
-        ResetResults(scenario.results, clock.Now());
-    }
+    ResultsTest() : clock(testsupport::DefaultStart()), scenario(clock) { ResetResults(scenario.results, clock.Now()); }
 
     void Block(const std::vector<Task>& tasks)
     {
@@ -96,11 +93,11 @@ TEST_F(ResultsTest, ScoreOfABlock)
         {"all incorrect", {{false, 3}, {false, 3}, {false, 3}, {false, 3}}, -100.0f},
         {"two of four, one time-out", {{true, 3}, {true, 3}, {false, 3}, {false, 9, 1}}, 0.0f},
         // c = 1, k = 0.2: 0.5 / 1.2 * 200.
-        {"all correct, one correction each", {{true, 3, 0, 1}, {true, 3, 0, 1}, {true, 3, 0, 1}, {true, 3, 0, 1}},
+        {"all correct, one correction each",
+         {{true, 3, 0, 1}, {true, 3, 0, 1}, {true, 3, 0, 1}, {true, 3, 0, 1}},
          83.333336f},
         // c = 0.75, k = 0.05, t = 0.2: 0.25 / 1.25 * 200.
-        {"three of four, a correction and a time-out", {{true, 3, 0, 1}, {true, 3}, {true, 3}, {false, 9, 1}},
-         40.0f},
+        {"three of four, a correction and a time-out", {{true, 3, 0, 1}, {true, 3}, {true, 3}, {false, 9, 1}}, 40.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,8 +199,8 @@ TEST_F(ResultsTest, TrainingOfThreeBlocksFinalisedFieldByField)
 
     // Level 3: three correct, one time-out. Score (0.75 - 0.5) / (0.15 + 1 +
     // 0.2) * 200 = 37.037037; mean (4 + 6 + 2) / 3 = 4; min 2, max 6.
-    Block({{true, 4, 0, 0, 3, 1, 2, 1}, {true, 6, 0, 2, 3, 0, 0, 2}, {false, 10, 1, 0, 3, 0, 0, 1},
-           {true, 2, 0, 1, 3}});
+    Block(
+        {{true, 4, 0, 0, 3, 1, 2, 1}, {true, 6, 0, 2, 3, 0, 0, 2}, {false, 10, 1, 0, 3, 0, 0, 1}, {true, 2, 0, 1, 3}});
     // Level 4: two correct. Score 100; mean 4; min 3, max 5.
     Block({{true, 3, 0, 0, 4}, {true, 5, 0, 0, 4, 2, 0, 1}});
     // Level 2: two incorrect, one correction. Score -0.5 / 1.1 * 200 =
@@ -276,8 +273,8 @@ TEST(ResultsResetTest, ResetKeepsTheHostValuesAndTheEndFlags)
     EXPECT_EQ(r.CzasPracy, 0.0);
     EXPECT_EQ(r.PauseTime, 0.0);
     EXPECT_EQ(r.LevelStart, 100);
-    for (const int32_t v : {r.LevelStop, r.Correct, r.Incorrect, r.Total, r.TimeExp, r.Pauses, r.SoundPlays,
-                            r.Corrections}) {
+    for (const int32_t v :
+         {r.LevelStop, r.Correct, r.Incorrect, r.Total, r.TimeExp, r.Pauses, r.SoundPlays, r.Corrections}) {
         EXPECT_EQ(v, 0);
     }
     EXPECT_EQ(r.Score, 0.0f);

@@ -44,7 +44,10 @@ uint32_t TimeSeed(platform::TDateTime now)
     return static_cast<uint32_t>(std::llround((now - 25569.0) * 86400.0));
 }
 
-std::string Word(int section, int noun) { return "s" + std::to_string(section) + "n" + std::to_string(noun); }
+std::string Word(int section, int noun)
+{
+    return "s" + std::to_string(section) + "n" + std::to_string(noun);
+}
 
 class TaskSelectionTest : public ::testing::Test {
 protected:
@@ -307,7 +310,8 @@ TEST_F(TaskSelectionTest, EmptyOrMissingSectionEndsTheTrainingWithALogLine)
     SetSection(5, 0);
     scenario->settings.Poziom = 5;
     EXPECT_FALSE(scenario->NextTask());
-    EXPECT_NE(LogText().find("Brak rzeczownik\xF3w w sekcji 6 materia\xB3u, koniec treningu"), std::string::npos) << LogText();
+    EXPECT_NE(LogText().find("Brak rzeczownik\xF3w w sekcji 6 materia\xB3u, koniec treningu"), std::string::npos)
+        << LogText();
 
     // Moving up into an empty section ends the training where it stood.
     SetSection(5, 2);

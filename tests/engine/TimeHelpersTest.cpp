@@ -36,8 +36,8 @@ TEST(TimeHelpersTest, FormatSecondsWritesTwoDigitsAtLeast)
         const char* expected;
     };
     const Case cases[] = {
-        {0, "00:00:00"},       {59, "00:00:59"},     {60, "00:01:00"},   {3725, "01:02:05"},
-        {36000, "10:00:00"},   {86399, "23:59:59"},  {360000, "100:00:00"},
+        {0, "00:00:00"},     {59, "00:00:59"},    {60, "00:01:00"},      {3725, "01:02:05"},
+        {36000, "10:00:00"}, {86399, "23:59:59"}, {360000, "100:00:00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::FormatSeconds(c.seconds), c.expected) << c.seconds;

@@ -120,8 +120,7 @@ TEST(CurrentTaskTest, ResetEmptiesEverything)
     EXPECT_EQ(task.taskStart, 0.375);
     EXPECT_EQ(task.taskPauseTime, 0.0);
     for (const int32_t v : {task.state, task.pauseCount, task.savedState, task.savedCountdown, task.currentCell,
-                            task.timeExpired, task.countdown, task.correctionsUsed, task.soundPlays,
-                            task.clockTicks}) {
+                            task.timeExpired, task.countdown, task.correctionsUsed, task.soundPlays, task.clockTicks}) {
         EXPECT_EQ(v, 0);
     }
     EXPECT_FALSE(task.answerCorrect || task.letterPanelActive);

@@ -124,9 +124,9 @@ public:
         std::ofstream(script) << Script(r.run, trainings);
         r.out = base + ".out";
         r.err = base + ".err";
-        const std::vector<std::string> args = {o_.host,      "--headless", "--script", script,   "--program-dir",
-                                               work_ + "/prog", "--data",   data,       "--patient", patient,
-                                               "--clock",    "2026-03-02T09:00:00"};
+        const std::vector<std::string> args = {o_.host,         "--headless",    "--script", script,
+                                               "--program-dir", work_ + "/prog", "--data",   data,
+                                               "--patient",     patient,         "--clock",  "2026-03-02T09:00:00"};
         r.pid = fork();
         if (r.pid == 0) {
             const int out = ::open(r.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -243,8 +243,14 @@ void Account(Figures& f, const std::vector<Reported>& reported, const std::vecto
     }
 }
 
-std::string Store(const std::string& data) { return data + "/tarnilo.sqlite"; }
-std::string Journal(const std::string& data) { return data + "/tarnilo-pending.jsonl"; }
+std::string Store(const std::string& data)
+{
+    return data + "/tarnilo.sqlite";
+}
+std::string Journal(const std::string& data)
+{
+    return data + "/tarnilo-pending.jsonl";
+}
 
 std::string Bytes(const std::string& path)
 {
@@ -503,8 +509,9 @@ int main(int argc, char** argv)
         for (const std::string& check : f.failedChecks) std::printf("    FAILED: %s\n", check.c_str());
         ok = ok && f.lost == 0 && f.misfiled == 0 && f.doubles == 0 && f.failedChecks.empty();
     }
-    std::printf("stored: reported with \"stored\": true; in store: of the reported, found in the store after the "
-                "next start\n");
+    std::printf(
+        "stored: reported with \"stored\": true; in store: of the reported, found in the store after the "
+        "next start\n");
     std::error_code ec;
     if (o.keep) std::printf("the runs are in %s\n", folder);
     else fs::remove_all(folder, ec);

@@ -22,8 +22,8 @@ hosttest::HostRun RunScript(const testsupport::TempDir& dir, const std::string& 
 TEST(ScriptWaitLimits, WaitsBeyondTheClockAreRefused)
 {
     testsupport::TempDir dir;
-    for (const char* line : {"wait 9000000000000000", "wait 1e300", "wait 86400000.5", "until-state 0 9e15",
-                             "until-state 0 1e300"}) {
+    for (const char* line :
+         {"wait 9000000000000000", "wait 1e300", "wait 86400000.5", "until-state 0 9e15", "until-state 0 1e300"}) {
         SCOPED_TRACE(line);
         const auto run = RunScript(dir, std::string("info\n") + line + "\ninfo\n");
         EXPECT_EQ(run.status, 2) << run.errors;

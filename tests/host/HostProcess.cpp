@@ -13,8 +13,14 @@
 
 namespace hosttest {
 
-std::string HostProgram() { return std::string(TARNILO_BINARY_DIR) + "/bin/tarnilo-host"; }
-std::string ModuleLibraryPath() { return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so"; }
+std::string HostProgram()
+{
+    return std::string(TARNILO_BINARY_DIR) + "/bin/tarnilo-host";
+}
+std::string ModuleLibraryPath()
+{
+    return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so";
+}
 
 std::string Quote(const std::string& text)
 {
@@ -44,8 +50,7 @@ HostRun RunHost(const std::string& args, const std::string& env)
     const int fd = mkstemp(errTemplate.data());
     if (fd >= 0) close(fd);
     const char* errPath = errTemplate.c_str();
-    const std::string command =
-        "env " + env + " " + Quote(HostProgram()) + " " + args + " 2>" + Quote(errPath);
+    const std::string command = "env " + env + " " + Quote(HostProgram()) + " " + args + " 2>" + Quote(errPath);
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::string out;

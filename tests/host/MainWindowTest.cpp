@@ -23,11 +23,11 @@
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
 #include "PendingJournal.h"
-#include "StoreTexts.h"
-#include "WindowTexts.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
 #include "SoundNotice.h"
+#include "StoreTexts.h"
+#include "WindowTexts.h"
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
@@ -232,8 +232,7 @@ TEST_F(Window, AStoreUnavailableAtStartStillTakesPatientsAndTrainings)
     EXPECT_TRUE(w.Table().Rows()[0].unsaved);
     EXPECT_EQ(keeper.Pending(), 1u);
     EXPECT_EQ(keeper.InMemory(), 0u) << "in the journal on disk";
-    EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1 (plik " + journal.Path()),
-              std::string::npos)
+    EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1 (plik " + journal.Path()), std::string::npos)
         << w.StoreStatus();
     Shot("store-unavailable.png");
 
@@ -318,8 +317,8 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     env.Set("XDG_CONFIG_HOME", dir / "config");
     std::filesystem::create_directories(dir / "config");
     std::ofstream(dir / "config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                   "XDG_DESKTOP_DIR=\"$HOME/Pulpit\"\n"
-                                                   "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n";
+                                                    "XDG_DESKTOP_DIR=\"$HOME/Pulpit\"\n"
+                                                    "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n";
     ASSERT_TRUE(store.Open());
     const auto anna = store.AddPatient("Anna Żak");
     store.AddTraining(Training(46083.40, 6, 4, 3, 20.0f, "BrevantoUDPoziom=3; "), anna, "Brevanto");

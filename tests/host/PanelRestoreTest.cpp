@@ -9,8 +9,8 @@
 #include "ControlStateRestore.h"
 #include "HostProcess.h"
 #include "ModuleLibrary.h"
-#include "ModuleSession.h"
 #include "ModulePanelTest.h"
+#include "ModuleSession.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
@@ -19,7 +19,10 @@
 
 namespace {
 
-std::string StateText(tk::Control& root) { return host::CurrentControlStates(root); }
+std::string StateText(tk::Control& root)
+{
+    return host::CurrentControlStates(root);
+}
 
 class PanelRestore : public hosttest::ModulePanelTest {
 protected:

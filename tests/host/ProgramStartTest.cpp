@@ -23,8 +23,8 @@ TEST(ProgramStart, VersionIsTheProjectsOwn)
 TEST(ProgramStart, WithoutADisplayTheWindowSaysSoAndEndsWithStatusOne)
 {
     testsupport::TempDir dir;
-    const auto run = RunHost("--data " + Quote(dir / "data"), "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER APPDATA=" +
-                                                                  Quote(dir / "appdata"));
+    const auto run = RunHost("--data " + Quote(dir / "data"),
+                             "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER APPDATA=" + Quote(dir / "appdata"));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("no display found: run it on a desktop, or use --headless --script FILE"),
               std::string::npos)

@@ -127,14 +127,17 @@ protected:
         const int64_t jan = *store.AddPatient("Jan \"Kowal\", senior");
         store.AddPatient("Ewa Pusta");
         const host::TrainingRecord annas[] = {
-            Training(At(0), 600, 3, 5, 6, 4, 20),       Training(At(1), 720, 5, 6, 7, 3, 40),
-            Empty(At(2, 10, 15), 30),                   Training(At(3), 900, 6, 6, 8, 2, 60),
-            Training(At(4), 840, 6, 8, 9, 1, 80),       Training(At(5, 14, 30), 1200, 8, 9, 9, 3, 50),
+            Training(At(0), 600, 3, 5, 6, 4, 20),
+            Training(At(1), 720, 5, 6, 7, 3, 40),
+            Empty(At(2, 10, 15), 30),
+            Training(At(3), 900, 6, 6, 8, 2, 60),
+            Training(At(4), 840, 6, 8, 9, 1, 80),
+            Training(At(5, 14, 30), 1200, 8, 9, 9, 3, 50),
         };
         for (const auto& r : annas) ASSERT_TRUE(store.AddTraining(r, anna, "Brevanto"));
         for (int i = 0; i < 70; ++i) {
-            ASSERT_TRUE(store.AddTraining(Training(At(i / 2, 9 + i % 2 * 5), 300 + i, 1 + i / 10, 1 + i / 10, 5,
-                                                   5, static_cast<float>(i - 45)),
+            ASSERT_TRUE(store.AddTraining(Training(At(i / 2, 9 + i % 2 * 5), 300 + i, 1 + i / 10, 1 + i / 10, 5, 5,
+                                                   static_cast<float>(i - 45)),
                                           jan, "Brevanto"));
         }
     }
@@ -322,7 +325,8 @@ TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
     ASSERT_EQ(csv.substr(0, header.size()), header);
     // The trainings of that day, in the order they began.
     const std::string body = csv.substr(header.size());
-    EXPECT_NE(body.find(std::string("\r\nAnna Żak,2026-03-04T10:15:00,30.0,0.0,0,0,,,0,0,0,0,0,0,0,0,60,0,0,,0,0,") + kSettings + "\r\n"),
+    EXPECT_NE(body.find(std::string("\r\nAnna Żak,2026-03-04T10:15:00,30.0,0.0,0,0,,,0,0,0,0,0,0,0,0,60,0,0,,0,0,") +
+                        kSettings + "\r\n"),
               std::string::npos)
         << body;
     EXPECT_NE(body.find("\"Jan \"\"Kowal\"\", senior\",2026-03-04T09:00:00,304.0,0.0,0,0,1,1,5,5,10,1,1,0,2,-41,"

@@ -70,8 +70,8 @@ TEST(ScriptEvents, PolishLettersAreTypedWithAlt)
     } cases[] = {
         {"a", 'A', 0},          {"K", 'K', tk::ssShift}, {"ą", 'A', tk::ssAlt}, {"ć", 'C', tk::ssAlt},
         {"ę", 'E', tk::ssAlt},  {"ł", 'L', tk::ssAlt},   {"ń", 'N', tk::ssAlt}, {"ó", 'O', tk::ssAlt},
-        {"ś", 'S', tk::ssAlt},  {"ź", 'X', tk::ssAlt},   {"ż", 'Z', tk::ssAlt},
-        {"Ż", 'Z', tk::ssAlt | tk::ssShift}, {" ", tk::VK_SPACE, 0},
+        {"ś", 'S', tk::ssAlt},  {"ź", 'X', tk::ssAlt},   {"ż", 'Z', tk::ssAlt}, {"Ż", 'Z', tk::ssAlt | tk::ssShift},
+        {" ", tk::VK_SPACE, 0},
     };
     for (const auto& c : cases) {
         const std::string cp = platform::Utf8ToCp1250(c.utf8);

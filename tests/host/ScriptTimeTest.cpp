@@ -58,7 +58,10 @@ protected:
 };
 
 /// Seconds of a results event's field.
-double Seconds(const host::JsonValue& results, const char* field) { return results.Find(field)->number * 86400; }
+double Seconds(const host::JsonValue& results, const char* field)
+{
+    return results.Find(field)->number * 86400;
+}
 
 /// The example script of the README (the text block after "An example:").
 std::string ReadmeExample()
@@ -109,14 +112,15 @@ TEST_F(ScriptTime, TheReadmeExampleEndsWhereItsFormCloses)
 
 TEST_F(ScriptTime, AReactionLimitRecordsNoTaskAfterTheClose)
 {
-    const auto run = Run("init\n"
-                         "set EPoziom 2\n"
-                         "set CkCzasReakcji 1\n"
-                         "set ECzasReakcji 1\n"
-                         "show 1 1\n"
-                         "until-state 0\n"
-                         "key ESC\n"
-                         "wait 300\n");
+    const auto run = Run(
+        "init\n"
+        "set EPoziom 2\n"
+        "set CkCzasReakcji 1\n"
+        "set ECzasReakcji 1\n"
+        "show 1 1\n"
+        "until-state 0\n"
+        "key ESC\n"
+        "wait 300\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto results = run.Of("results");
     ASSERT_EQ(results.size(), 1u);

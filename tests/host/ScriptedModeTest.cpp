@@ -137,21 +137,24 @@ TEST_F(ScriptedMode, AWholeTrainingReachesTheOutputTheStoreAndTheExport)
 
 TEST_F(ScriptedMode, WithoutTheCallbackNoResultsArriveAndTheScreenCanBeClickedAndDrawn)
 {
-    const auto run = Run("init\n"
-                         "callback off\n"
-                         "show 1 1\n"
-                         "key ESC\n"
-                         "wait 30\n"
-                         "callback on\n"
-                         "show 2 2\n"
-                         "until-state 0 30\n"
-                         "screenshot " + dir / "screen.png" + "\n"
-                         "type k\n"
-                         "click PGotowe\n"
-                         "wait 10\n"
-                         "dump\n"
-                         "key ESC\n"
-                         "wait 30\n");
+    const auto run = Run(
+        "init\n"
+        "callback off\n"
+        "show 1 1\n"
+        "key ESC\n"
+        "wait 30\n"
+        "callback on\n"
+        "show 2 2\n"
+        "until-state 0 30\n"
+        "screenshot " +
+        dir / "screen.png" +
+        "\n"
+        "type k\n"
+        "click PGotowe\n"
+        "wait 10\n"
+        "dump\n"
+        "key ESC\n"
+        "wait 30\n");
     ASSERT_EQ(run.status, 0) << ::testing::PrintToString(run.Of("error").size());
     const auto results = run.Of("results");
     ASSERT_EQ(results.size(), 1u);
@@ -214,14 +217,15 @@ TEST_F(ScriptedMode, AScriptWrittenOnWindowsRunsAsWritten)
 {
     // A byte-order mark, CR LF line ends, blanks and tabs after a command's
     // last word. A value is the rest of the line, blanks and all, up to the CR.
-    const auto run = Run("\xEF\xBB\xBFinfo \r\n"
-                         "init\t\r\n"
-                         "set CkPoziom 1\r\n"
-                         "set UDPoziom 4\r\n"
-                         "set CBSzybkosc 0\r\n"
-                         "get EPoziom \r\n"
-                         " \r\n"
-                         "# note \r\n");
+    const auto run = Run(
+        "\xEF\xBB\xBFinfo \r\n"
+        "init\t\r\n"
+        "set CkPoziom 1\r\n"
+        "set UDPoziom 4\r\n"
+        "set CBSzybkosc 0\r\n"
+        "get EPoziom \r\n"
+        " \r\n"
+        "# note \r\n");
     EXPECT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
     EXPECT_TRUE(run.Of("error").empty());
     EXPECT_EQ(run.Of("info").size(), 1u);
@@ -243,13 +247,14 @@ TEST_F(ScriptedMode, TheOutputStaysUtf8WhenTheScriptIsNot)
 
 TEST_F(ScriptedMode, OutsideATrainingNoScreenStateIsReached)
 {
-    const auto run = Run("init\n"
-                         "until-state 0 1\n"
-                         "show 1 1\n"
-                         "until-state 0 30\n"
-                         "key ESC\n"
-                         "wait 30\n"
-                         "until-state 0 1\n");
+    const auto run = Run(
+        "init\n"
+        "until-state 0 1\n"
+        "show 1 1\n"
+        "until-state 0 30\n"
+        "key ESC\n"
+        "wait 30\n"
+        "until-state 0 1\n");
     ASSERT_EQ(run.status, 0);
     const auto states = run.Of("until-state");
     ASSERT_EQ(states.size(), 3u);
@@ -315,10 +320,16 @@ TEST_F(ScriptedMode, WithoutAppDataTheXdgDataFolderIsPreparedForTheLog)
 TEST_F(ScriptedMode, AScreenshotReplacesOnlyAnEarlierScreenshot)
 {
     std::ofstream(dir / "store.sqlite") << "400 trainings";
-    const auto run = Run("init\n"
-                         "screenshot " + dir / "shot.png" + "\n"
-                         "screenshot " + dir / "shot.png" + "\n"
-                         "screenshot " + dir / "store.sqlite" + "\n");
+    const auto run = Run(
+        "init\n"
+        "screenshot " +
+        dir / "shot.png" +
+        "\n"
+        "screenshot " +
+        dir / "shot.png" +
+        "\n"
+        "screenshot " +
+        dir / "store.sqlite" + "\n");
     EXPECT_EQ(run.status, 2);
     ASSERT_EQ(run.Of("error").size(), 1u);
     EXPECT_NE(run.Of("error")[0].Find("text")->text.find("not a PNG file"), std::string::npos);

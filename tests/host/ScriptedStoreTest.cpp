@@ -82,8 +82,10 @@ TEST_F(ScriptedStore, AResultTheStoreCannotTakeWaitsInTheJournalAndTheRunFails)
 
 TEST_F(ScriptedStore, ThePatientsLastSettingsComeBackAsTheyWereSet)
 {
-    const auto first = Run("init\nset CkSkojarzenie 1\nset CkPrezentacjaSluchowaSkojarzenia 1\n"
-                           "set CBLiczbaPowtorzen 2\nset EPoziom 4\n" + std::string(kTraining));
+    const auto first = Run(
+        "init\nset CkSkojarzenie 1\nset CkPrezentacjaSluchowaSkojarzenia 1\n"
+        "set CBLiczbaPowtorzen 2\nset EPoziom 4\n" +
+        std::string(kTraining));
     ASSERT_EQ(first.status, 0) << first.errors;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);

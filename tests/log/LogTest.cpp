@@ -31,8 +31,7 @@ std::string Read(const std::string& path)
 class LogTest : public ::testing::Test {
 protected:
     LogTest()
-        : headless(platform::EncodeDate(2011, 3, 14) + platform::EncodeTime(10, 15, 30, 0)),
-          app(*headless.app),
+        : headless(platform::EncodeDate(2011, 3, 14) + platform::EncodeTime(10, 15, 30, 0)), app(*headless.app),
           saved(platform::GetEnv("APPDATA"))
     {
         platform::RegionalFormats formats;
@@ -72,8 +71,8 @@ TEST_F(LogTest, LineGoesToTheDayFileUnderAppData)
     log.Write("text");
     headless.clock().Advance(2000);
     log.Write(platform::Utf8ToCp1250("Rozpoczęcie"));
-    EXPECT_EQ(Read(Folder() + "/2011-03-14.log"), "10:15:30 > text\r\n10:15:32 > " +
-                                                      platform::Utf8ToCp1250("Rozpoczęcie") + "\r\n");
+    EXPECT_EQ(Read(Folder() + "/2011-03-14.log"),
+              "10:15:30 > text\r\n10:15:32 > " + platform::Utf8ToCp1250("Rozpoczęcie") + "\r\n");
 }
 
 TEST_F(LogTest, SlashesOfTheShortDateBecomeDashes)
@@ -101,8 +100,8 @@ TEST_F(LogTest, WithoutAppDataTheProgramFolderIsTheBase)
         EXPECT_EQ(log.BaseFolder(), dir / "program");
         log.SetUp();
         log.Write("x");
-        EXPECT_EQ(Read(dir / "program/Log/kel_Brevanto/2011-03-14.log"), set ? "10:15:30 > x\r\n10:15:30 > x\r\n"
-                                                                              : "10:15:30 > x\r\n");
+        EXPECT_EQ(Read(dir / "program/Log/kel_Brevanto/2011-03-14.log"),
+                  set ? "10:15:30 > x\r\n10:15:30 > x\r\n" : "10:15:30 > x\r\n");
     }
 }
 
@@ -136,11 +135,9 @@ TEST_F(LogTest, OldFilesGoAfter92Days)
         double daysBefore;
         bool kept;
     } files[] = {
-        {"a.log", 93, false},
-        {"b.log", 92, true},
+        {"a.log", 93, false},   {"b.log", 92, true},
         {"c.log", 92.5, true},  // exactly 92.0 days before today, midnight
-        {"d.log", 93.5, false},
-        {"e.txt", 200, true},
+        {"d.log", 93.5, false}, {"e.txt", 200, true},
     };
     for (const auto& f : files) {
         ASSERT_TRUE(platform::WriteWholeFile(Folder() + "/" + f.name, {'x'}));

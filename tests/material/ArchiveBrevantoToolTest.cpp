@@ -174,8 +174,9 @@ TEST_F(BrevantoTool, FailedPackWritesNothingAndLeavesTheOldArchive)
     const std::string folder(200, 'f');
     for (int i = 0; i < 1100; ++i) WriteFile(big / folder / (std::string(40, 'n') + std::to_string(i)), "");
 
-    for (const auto& [dir, mentions] : std::vector<std::pair<fs::path, std::string>>{
-             {snowman, "\xE2\x98\x83.wav"}, {cases, "case"}, {big, "262144"}}) {
+    for (const auto& [dir, mentions] : std::vector<std::pair<fs::path, std::string>>{{snowman, "\xE2\x98\x83.wav"},
+                                                                                     {cases, "case"},
+                                                                                     {big, "262144"}}) {
         SCOPED_TRACE(dir.string());
         const ToolRun run = Brevanto({"pack", archive, dir.string()});
         EXPECT_EQ(run.status, 1);
@@ -194,10 +195,10 @@ TEST_F(BrevantoTool, ToolsDoOnlyWhatTheyAreAskedTo)
     WriteFile(src / "a.txt", "inside");
     WriteFile(src / "sub" / "b.txt", "b");
     WriteFile(tmp / "secret", "outside");
-    fs::create_symlink(tmp / "secret", src / "secret.jpg");      // out of the folder: skipped
-    fs::create_symlink("sub/b.txt", src / "again.txt");          // inside: packed with b's bytes
-    fs::create_directory_symlink(tmp.Path(), src / "up");               // a folder: skipped
-    WriteFile(src / "bell\a\x1B[2Jname.txt", "c");             // control bytes in a name
+    fs::create_symlink(tmp / "secret", src / "secret.jpg");  // out of the folder: skipped
+    fs::create_symlink("sub/b.txt", src / "again.txt");      // inside: packed with b's bytes
+    fs::create_directory_symlink(tmp.Path(), src / "up");    // a folder: skipped
+    WriteFile(src / "bell\a\x1B[2Jname.txt", "c");           // control bytes in a name
     const std::string archive = tmp / "out.dat";
     const ToolRun pack = Brevanto({"pack", archive, src.string()});
     ASSERT_EQ(pack.status, 0) << pack.err;

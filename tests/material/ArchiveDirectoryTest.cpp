@@ -4,18 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "material/MemIStream.h"
-#include "material/ResDatFile.h"
 #include "material/RawArchive.h"
+#include "material/ResDatFile.h"
 #include "platform/Cp1250.h"
+#include "support/HeadlessApp.h"
 #include "support/TempDir.h"
 #include "toolkit/Image.h"
-#include "support/HeadlessApp.h"
 
 using archivetest::RawArchive;
 
 namespace {
 
-std::string Cp(const std::string& utf8) { return platform::Utf8ToCp1250(utf8); }
+std::string Cp(const std::string& utf8)
+{
+    return platform::Utf8ToCp1250(utf8);
+}
 
 std::vector<std::string> Names(const RESDATFILE& archive)
 {
@@ -109,10 +112,18 @@ TEST_F(ArchiveDirectory, KindIsDerivedFromTheLastExtensionOnlyWhenStoredAs255)
         uint8_t expected;
     };
     const std::vector<Case> cases = {
-        {"a.jpg", 255, EntryJpeg},    {"b.JPEG", 255, EntryJpeg},   {"c.Txt", 255, EntryText},
-        {"d.wav", 255, EntryWave},    {"e.BMP", 255, EntryBitmap},  {"f.png", 255, EntryDerived},
-        {"g", 255, EntryDerived},     {"h.jpg.txt", 255, EntryText}, {"i.wav\\j", 255, EntryDerived},
-        {"k.jpg", 3, EntryWave},      {"l.txt", 0, 0},              {"m.bmp", 0xABCD0102, EntryJpeg},
+        {"a.jpg", 255, EntryJpeg},
+        {"b.JPEG", 255, EntryJpeg},
+        {"c.Txt", 255, EntryText},
+        {"d.wav", 255, EntryWave},
+        {"e.BMP", 255, EntryBitmap},
+        {"f.png", 255, EntryDerived},
+        {"g", 255, EntryDerived},
+        {"h.jpg.txt", 255, EntryText},
+        {"i.wav\\j", 255, EntryDerived},
+        {"k.jpg", 3, EntryWave},
+        {"l.txt", 0, 0},
+        {"m.bmp", 0xABCD0102, EntryJpeg},
         {"n.", 255, EntryDerived},
     };
     RawArchive raw;

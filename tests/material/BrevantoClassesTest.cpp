@@ -8,7 +8,10 @@
 
 namespace {
 
-COpis D(const std::string& text) { return {text, "w:\\" + text + ".wav"}; }
+COpis D(const std::string& text)
+{
+    return {text, "w:\\" + text + ".wav"};
+}
 
 std::vector<std::string> Texts(const CRzeczownik& noun)
 {

@@ -87,7 +87,7 @@ Bytes Wave(int channels, int rate, int bits, size_t dataBytes, int formatTag = 1
 
 struct Case {
     const char* what;
-    std::string entry;   // the name the archive holds it under (CP1250), used by the material
+    std::string entry;  // the name the archive holds it under (CP1250), used by the material
     Bytes bytes;
     const char* reason;  // part of the reason given
 };
@@ -108,12 +108,13 @@ std::vector<Case> Cases()
         {"an empty bitmap", speaker, {}, "no data"},
         {"a 93-byte bitmap claiming 8 x 6094856", speaker, BmpClaiming(8, 6094856, 1, 0, 31), "bad picture size"},
         {"a 93-byte bitmap claiming 8 x 8000", speaker, BmpClaiming(8, 8000, 1, 0, 31), "too short"},
-        {"a run-length bitmap of 100 bytes claiming 4000 x 4000", speaker,
-         BmpClaiming(4000, 4000, 8, 1, 100), "too short"},
-        {"a bitmap claiming 9000 pixels a side", speaker, BmpClaiming(9000, 2, 24, 0, 60000),
-         "bad picture size"},
+        {"a run-length bitmap of 100 bytes claiming 4000 x 4000", speaker, BmpClaiming(4000, 4000, 8, 1, 100),
+         "too short"},
+        {"a bitmap claiming 9000 pixels a side", speaker, BmpClaiming(9000, 2, 24, 0, 60000), "bad picture size"},
         {"a bitmap of 7 bits a pixel", speaker, BmpClaiming(4, 4, 7, 0, 64), "bits a pixel"},
-        {"RIFF and WAVE only", "_ping_dobrze.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},
+        {"RIFF and WAVE only",
+         "_ping_dobrze.wav",
+         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},
          "not a RIFF WAVE"},
         {"1 MB at 1000 Hz", "_ping_dobrze.wav", Wave(1, 1000, 8, 1 << 20), "longer than 2 minutes"},
         {"a rate of 4 Hz", "_ping_dobrze.wav", Wave(1, 4, 16, 64), "sample rate out of range"},
@@ -150,19 +151,19 @@ TEST(HostileEntries, NamedByCheckWithinBoundedMemory)
     const std::string tool = std::string(TARNILO_BINARY_DIR) + "/bin/brevanto";
     for (const Case& c : Cases()) {
         const std::string archive = dir / "hostile.dat";
-        ASSERT_TRUE(testsupport::WriteArchive(
-            archive, {{"kel_Brevanto.txt", "POZIOM\n1 mruczy kot\n"}, {c.entry, std::string(c.bytes.begin(), c.bytes.end())}}));
+        ASSERT_TRUE(testsupport::WriteArchive(archive, {{"kel_Brevanto.txt", "POZIOM\n1 mruczy kot\n"},
+                                                        {c.entry, std::string(c.bytes.begin(), c.bytes.end())}}));
         // GNU time measures the tool alone (its own fork starts afresh).
-        const std::string command = "/usr/bin/time -f %M -o '" + (dir / "peak") + "' '" + tool + "' check '" +
-                                    archive + "' > '" + (dir / "out") + "' 2>&1";
+        const std::string command = "/usr/bin/time -f %M -o '" + (dir / "peak") + "' '" + tool + "' check '" + archive +
+                                    "' > '" + (dir / "out") + "' 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
         EXPECT_EQ(WEXITSTATUS(status), 1) << c.what;
         const std::string out = Slurp(dir / "out");
         const std::string entry = platform::Cp1250ToUtf8(c.entry);
         const bool picture = entry.rfind("fot\\", 0) == 0;
-        const std::string prefix =
-            std::string("error: ") + (picture ? "kel_Brevanto.txt:2: picture " : "screen entry ") + entry + ": ";
+        const std::string prefix = std::string("error: ") +
+                                   (picture ? "kel_Brevanto.txt:2: picture " : "screen entry ") + entry + ": ";
         const size_t at = out.find(prefix);
         ASSERT_NE(at, std::string::npos) << c.what << "\n" << out;
         const std::string line = out.substr(at, out.find('\n', at) - at);
@@ -170,7 +171,8 @@ TEST(HostileEntries, NamedByCheckWithinBoundedMemory)
         // The last line (a failing command's status comes first).
         std::string peak = Slurp(dir / "peak");
         while (!peak.empty() && peak.back() == '\n') peak.pop_back();
-        const long peakKb = std::atol(peak.c_str() + (peak.rfind('\n') == std::string::npos ? 0 : peak.rfind('\n') + 1));
+        const long peakKb = std::atol(peak.c_str() +
+                                      (peak.rfind('\n') == std::string::npos ? 0 : peak.rfind('\n') + 1));
         EXPECT_GT(peakKb, 0) << c.what;
         EXPECT_LT(peakKb, 64 * 1024) << c.what;
     }

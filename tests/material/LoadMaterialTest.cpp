@@ -16,7 +16,10 @@ struct Expected {
     std::vector<std::pair<std::string, std::string>> descriptions;  // text, sound
 };
 
-std::string U(const std::string& cp1250) { return platform::Cp1250ToUtf8(cp1250); }
+std::string U(const std::string& cp1250)
+{
+    return platform::Cp1250ToUtf8(cp1250);
+}
 
 Expected Describe(const CRzeczownik& noun)
 {
@@ -56,7 +59,8 @@ TEST_F(LoadMaterial, EachLineFormInItsSection)
         {30, "1 duży dom - domy", std::nullopt},
         {24, "1 duży dom - domy", std::nullopt},
         {0, "1 dom - domy", Expected{"dom", "dom", {{"", "w:\\.wav"}}}},
-        {0, "1 bardzo duży, stary dom - domy", Expected{"dom", "dom", {{"bardzo duży, stary", "w:\\bardzo duży, stary.wav"}}}},
+        {0, "1 bardzo duży, stary dom - domy",
+         Expected{"dom", "dom", {{"bardzo duży, stary", "w:\\bardzo duży, stary.wav"}}}},
         // The bracket token ends the counted tokens.
         {5, "1 (rysunek) pies kot", Expected{"1", "rysunek", {{"", "w:\\.wav"}}}},
         {0, "1 kot", Expected{"kot", "kot", {{"", "w:\\.wav"}}}},
@@ -128,15 +132,13 @@ TEST_F(LoadMaterial, SkippedLinesDoNotStopTheRest)
         line.resize(length, ' ');
         return line;
     };
-    const std::string text = "1 szczeka pies\n"  // before any header
-                             "POZIOM\n"
-                             "1 " + std::string(40, 'x') + " kot\n" +
-                             "1 " + std::string(39, 'o') + " kot\n" +
-                             padded("1 szczeka kot", 9999) + "\n" +
-                             padded("1 mruczy kot", 9998) + "\n" +
-                             padded("1 szczeka kot", 9999) + "\r\n" +
-                             padded("1 miauczy kot", 9998) + "\r\n" +
-                             "1 koń";
+    const std::string text =
+        "1 szczeka pies\n"  // before any header
+        "POZIOM\n"
+        "1 " +
+        std::string(40, 'x') + " kot\n" + "1 " + std::string(39, 'o') + " kot\n" + padded("1 szczeka kot", 9999) +
+        "\n" + padded("1 mruczy kot", 9998) + "\n" + padded("1 szczeka kot", 9999) + "\r\n" +
+        padded("1 miauczy kot", 9998) + "\r\n" + "1 koń";
     const auto scenario = Load(text);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(scenario->sections.size(), 1u);

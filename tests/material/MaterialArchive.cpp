@@ -40,6 +40,9 @@ bool WriteArchive(const std::string& path, const std::vector<ArchiveEntry>& entr
     return static_cast<bool>(file);
 }
 
-std::string Cp(const std::string& utf8) { return platform::Utf8ToCp1250(utf8); }
+std::string Cp(const std::string& utf8)
+{
+    return platform::Utf8ToCp1250(utf8);
+}
 
 }  // namespace testsupport

@@ -145,12 +145,13 @@ TEST_F(MaterialTool, MissingPrintsTheLogLineInUtf8)
 
 TEST_F(MaterialTool, CheckNamesEveryProblem)
 {
-    const std::string definition = "1 przed nagłówkiem\n"
-                                   "POZIOM\n"
-                                   "1 opis x1\n"
-                                   "1 opis Żółw\n"
-                                   "1 opis abcdefghijklmnop\n" +
-                                   Headers(26) + "1 kot - koty\n" + Headers(1) + "1 kawa\n";
+    const std::string definition =
+        "1 przed nagłówkiem\n"
+        "POZIOM\n"
+        "1 opis x1\n"
+        "1 opis Żółw\n"
+        "1 opis abcdefghijklmnop\n" +
+        Headers(26) + "1 kot - koty\n" + Headers(1) + "1 kawa\n";
     const ToolRun run = Run("check", {{"kel_Brevanto.txt", Cp(definition)}, {"fot\\kawa.jpg", "j"}});
     EXPECT_EQ(run.status, 1);
     const std::vector<std::string> lines = Lines(run.out);

@@ -15,10 +15,11 @@ class MissingResources : public testsupport::ScenarioFixture {};
 
 TEST_F(MissingResources, ListsWhatNeitherFolderHolds)
 {
-    std::string text = "POZIOM\n"
-                       "1 szczeka pies\n"  // picture and recording only under fot\ and wav\ .
-                       "1 mruczy kot\n"    // picture and recording only under v:\ and w:\ .
-                       "1 lis\n";          // nothing; its description has the sound path "w:\.wav"
+    std::string text =
+        "POZIOM\n"
+        "1 szczeka pies\n"  // picture and recording only under fot\ and wav\ .
+        "1 mruczy kot\n"    // picture and recording only under v:\ and w:\ .
+        "1 lis\n";          // nothing; its description has the sound path "w:\.wav"
     for (int i = 1; i < 28; ++i) text += "POZIOM\n";
     text += "1 a b c dom\n";  // section 27: three descriptions, one recording present
     const auto scenario = Load(text, {{"fot\\pies.jpg", "j"},
@@ -40,13 +41,12 @@ TEST_F(MissingResources, ListsWhatNeitherFolderHolds)
     scenario->ReportMissingResources();
     const auto bytes = platform::ReadWholeFile(logFile);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(std::string(bytes->begin(), bytes->end()),
-              "09:00:00 > " + Cp("Lista brakujących zasobów:") +
-                  "\r\nPoziom: 1\t3:\tfot\\lis.jpg"
-                  "\r\nPoziom: 1\t3:\twav\\.wav"
-                  "\r\nPoziom: 28\t1:\tfot\\dom.jpg"
-                  "\r\nPoziom: 28\t1:\twav\\a.wav"
-                  "\r\nPoziom: 28\t1:\twav\\c.wav\r\n");
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "09:00:00 > " + Cp("Lista brakujących zasobów:") +
+                                                             "\r\nPoziom: 1\t3:\tfot\\lis.jpg"
+                                                             "\r\nPoziom: 1\t3:\twav\\.wav"
+                                                             "\r\nPoziom: 28\t1:\tfot\\dom.jpg"
+                                                             "\r\nPoziom: 28\t1:\twav\\a.wav"
+                                                             "\r\nPoziom: 28\t1:\twav\\c.wav\r\n");
 }
 
 TEST_F(MissingResources, SharedRecordingIsListedForEachNoun)

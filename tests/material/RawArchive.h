@@ -71,8 +71,8 @@ public:
 
     static void WriteFile(const std::string& path, const std::string& bytes)
     {
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                      static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
     static void Put(std::string& out, uint32_t v)

@@ -49,18 +49,19 @@ TEST_F(AppDataFaults, ValuesThatLeadNowhereWriteNothing)
 {
     platform::WriteWholeFile(dir / "a-file", {'x'});
     const std::vector<std::string> values = {
-        std::string(5000, 'a'),                          // a name far longer than a file name may be
+        std::string(5000, 'a'),  // a name far longer than a file name may be
         std::string(300, 'b') + "/" + std::string(2000, 'c'),
         "relative/appdata",
         ".",
         "..",
-        "C:\\Users\\A\\AppData\\Roaming",                // a Windows path is one odd name here
+        "C:\\Users\\A\\AppData\\Roaming",  // a Windows path is one odd name here
         "*?<>|\"",
         "line\nfeed\ttab",
-        "\xB3\xF3" "d\xBC",                              // CP1250 letters
-        "\xFF\xFE\x80",                                  // no valid UTF-8
+        "\xB3\xF3"
+        "d\xBC",         // CP1250 letters
+        "\xFF\xFE\x80",  // no valid UTF-8
         " ",
-        dir / "a-file",                                  // a file, not a folder
+        dir / "a-file",  // a file, not a folder
         dir / "a-file/below",
         "/proc/self/no-such",
     };
@@ -75,7 +76,10 @@ TEST_F(AppDataFaults, ValuesThatLeadNowhereWriteNothing)
 
 TEST_F(AppDataFaults, OddButExistingFoldersGetTheLog)
 {
-    const std::vector<std::string> names = {"with space", "\xB3\xF3" "d\xBC", "line\nfeed", "*?", "-"};
+    const std::vector<std::string> names = {"with space",
+                                            "\xB3\xF3"
+                                            "d\xBC",
+                                            "line\nfeed", "*?", "-"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         for (const std::string& value : {dir / name, name}) {  // absolute and relative

@@ -25,7 +25,6 @@ namespace faults {
 
 using moduletest::LoadedModule;
 
-
 /// A definition file with one section of one noun: enough to load.
 inline archivetest::RawArchive GoodArchive()
 {
@@ -53,7 +52,6 @@ protected:
         host.app->ProcessMessages();
         EXPECT_EQ(host.app->ComponentCount(), 0u);
     }
-
 };
 
 /// Names of everything below a folder, relative to it, sorted.

@@ -19,7 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using faults::ListTree;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 class LogFolderFaults : public faults::ModuleFaults {
 protected:

@@ -10,7 +10,10 @@
 
 namespace moduletest {
 
-inline std::string LibraryPath() { return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so"; }
+inline std::string LibraryPath()
+{
+    return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so";
+}
 
 struct LoadedModule {
     LoadedModule()

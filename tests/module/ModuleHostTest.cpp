@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <stdexcept>
-#include <vector>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "LoadedModule.h"
 #include "ModuleHostFixture.h"
@@ -29,13 +29,12 @@
 
 namespace {
 
-const char* const kEntryPoints[] = {"InitializeScriptForms", "ShowExerForm",  "GetExerFormAddress",
-                                    "GetPropFormAddress",    "GetPanelAddress", "FinalizeScriptForms",
+const char* const kEntryPoints[] = {"InitializeScriptForms", "ShowExerForm",       "GetExerFormAddress",
+                                    "GetPropFormAddress",    "GetPanelAddress",    "FinalizeScriptForms",
                                     "GetScriptInfo",         "SetCallbackFunction"};
 
 using moduletest::LibraryPath;
 using moduletest::LoadedModule;
-
 
 using ModuleHost = moduletest::ModuleHostFixture;
 

@@ -14,7 +14,7 @@ using namespace screentest;
 
 std::vector<std::pair<std::string, std::string>> Nouns()
 {
-    return {{"szczeka", "pies"}, {"miauczy", "kot"}, {"stoi", "dom"}, {"rosnie", "las"},
+    return {{"szczeka", "pies"}, {"miauczy", "kot"}, {"stoi", "dom"},   {"rosnie", "las"},
             {"plywa", "ryba"},   {"lata", "ptak"},   {"jedzie", "auto"}};
 }
 

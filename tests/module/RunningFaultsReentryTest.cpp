@@ -27,7 +27,7 @@ void HookedCallback(TRN_RESULTS& results)
 
 std::vector<std::pair<std::string, std::string>> Nouns()
 {
-    return {{"szczeka", "pies"}, {"miauczy", "kot"}, {"stoi", "dom"}, {"rosnie", "las"},
+    return {{"szczeka", "pies"}, {"miauczy", "kot"}, {"stoi", "dom"},   {"rosnie", "las"},
             {"plywa", "ryba"},   {"lata", "ptak"},   {"jedzie", "auto"}};
 }
 

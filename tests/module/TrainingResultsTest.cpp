@@ -13,7 +13,8 @@ using namespace screentest;
 
 std::vector<std::pair<std::string, std::string>> Nouns(int count)
 {
-    const char* words[] = {"pies", "kot", "dom", "las", "ryba", "ptak", "auto", "okno", "mama", "lampa", "szafa", "drzewo"};
+    const char* words[] = {"pies", "kot",  "dom",  "las",   "ryba",  "ptak",
+                           "auto", "okno", "mama", "lampa", "szafa", "drzewo"};
     std::vector<std::pair<std::string, std::string>> out;
     for (int i = 0; i < count; ++i) out.emplace_back("opis", words[i]);
     return out;
@@ -33,13 +34,14 @@ protected:
 TEST_F(TrainingResults, EscDuringTheOpening)
 {
     Start(LevelOne(Nouns(3)));
-    EXPECT_EQ(Run([&] {
-                  Ticks(2);
-                  Key(tk::VK_ESCAPE);
-                  EXPECT_EQ(State(), 8);
-                  TickUntilClosed();
-              },
-              11, -12),
+    EXPECT_EQ(Run(
+                  [&] {
+                      Ticks(2);
+                      Key(tk::VK_ESCAPE);
+                      EXPECT_EQ(State(), 8);
+                      TickUntilClosed();
+                  },
+                  11, -12),
               0);
     ASSERT_EQ(DeliveredRecords().size(), 1u);
     const TRN_RESULTS& r = Last();
@@ -182,11 +184,11 @@ TEST_F(TrainingResults, TheTwoClosingLogLines)
     // The log writes "; " as ";" and leaves out the module identifier.
     for (size_t at = props.find("; "); at != std::string::npos; at = props.find("; ")) props.erase(at + 1, 1);
     for (size_t at = props.find("Brevanto"); at != std::string::npos; at = props.find("Brevanto")) props.erase(at, 8);
-    const std::string closing = stamp + " > " + Cp("Zamknięcie: ") + "Ekranow=1;CzasPracy=" +
-                                platform::TimeToStr(d.record.CzasPracy, app.Formats()) +
+    const std::string closing = stamp + " > " + Cp("Zamknięcie: ") +
+                                "Ekranow=1;CzasPracy=" + platform::TimeToStr(d.record.CzasPracy, app.Formats()) +
                                 ";Percent=0;UsrBreak=1;Props=" + props + "Script=;\r\n";
-    const std::string settings =
-        stamp + " > Ustawienia: LevelStart=1;LevelStop=1;Correct=1;Incorrect=0;Total=1;TimeExp=0;\r\n";
+    const std::string settings = stamp +
+                                 " > Ustawienia: LevelStart=1;LevelStop=1;Correct=1;Incorrect=0;Total=1;TimeExp=0;\r\n";
     const std::string log = LogText();
     EXPECT_NE(log.find(closing + settings), std::string::npos) << Utf(log);
     // The task still being corrected was not recorded.
@@ -219,8 +221,9 @@ TEST_F(TrainingResults, ATrainingThatClosesDuringALongWaitEndsAtItsClose)
     EXPECT_NEAR(r.CzasPracy * 86400, closedAt / 1000.0, 0.001);
     // The closing lines carry the time of the close; the rest of the five
     // minutes passed after it.
-    const std::string stamp =
-        platform::TimeToStr(testsupport::DefaultStart() + static_cast<double>(closedAt) / 86400000.0, app.Formats());
+    const std::string stamp = platform::TimeToStr(testsupport::DefaultStart() +
+                                                      static_cast<double>(closedAt) / 86400000.0,
+                                                  app.Formats());
     EXPECT_NE(LogText().find(stamp + " > " + Cp("Zamknięcie: ")), std::string::npos) << Utf(LogText());
     EXPECT_EQ(h.clock().TickMs(), escAt + 300000);
 }

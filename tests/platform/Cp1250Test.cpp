@@ -22,8 +22,7 @@ std::string Byte(int b)
 char ScannedLower(char c)
 {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 'A' && b <= 'Z')
-        return static_cast<char>(b + ('a' - 'A'));
+    if (b >= 'A' && b <= 'Z') return static_cast<char>(b + ('a' - 'A'));
     const std::string capitals = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
     const std::string smalls = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
     const size_t i = capitals.find(c);
@@ -33,8 +32,7 @@ char ScannedLower(char c)
 char ScannedUpper(char c)
 {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z')
-        return static_cast<char>(b - ('a' - 'A'));
+    if (b >= 'a' && b <= 'z') return static_cast<char>(b - ('a' - 'A'));
     const std::string capitals = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
     const std::string smalls = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF";
     const size_t i = smalls.find(c);
@@ -74,15 +72,18 @@ TEST(Cp1250, ConvertsEveryDefinedByteToUtf8AndBack)
         const char* utf8;
     };
     const Case samples[] = {
-        {0x41, "A"},           {0x80, "\u20AC"}, {0x8C, "\u015A"}, {0x8F, "\u0179"}, {0x9F, "\u017A"},
-        {0xA0, "\u00A0"},      {0xA3, "\u0141"}, {0xA5, "\u0104"}, {0xAF, "\u017B"}, {0xB9, "\u0105"},
-        {0xD3, "\u00D3"},      {0xFF, "\u02D9"}, {0x96, "\u2013"}, {0x84, "\u201E"},
+        {0x41, "A"},      {0x80, "\u20AC"}, {0x8C, "\u015A"}, {0x8F, "\u0179"}, {0x9F, "\u017A"},
+        {0xA0, "\u00A0"}, {0xA3, "\u0141"}, {0xA5, "\u0104"}, {0xAF, "\u017B"}, {0xB9, "\u0105"},
+        {0xD3, "\u00D3"}, {0xFF, "\u02D9"}, {0x96, "\u2013"}, {0x84, "\u201E"},
     };
     for (const Case& c : samples) {
         EXPECT_EQ(Cp1250ToUtf8(Byte(c.byte)), c.utf8) << "byte " << c.byte;
     }
     EXPECT_EQ(Cp1250ToUtf8(Byte(0)), std::string(1, '\0'));
-    EXPECT_EQ(Utf8ToCp1250("Źdźbło żółwia"), "\x8F" "d\x9F" "b\xB3o \xBF\xF3\xB3wia");
+    EXPECT_EQ(Utf8ToCp1250("Źdźbło żółwia"),
+              "\x8F"
+              "d\x9F"
+              "b\xB3o \xBF\xF3\xB3wia");
 }
 
 TEST(Cp1250, UnmappableAndBrokenUtf8BecomeQuestionMarks)

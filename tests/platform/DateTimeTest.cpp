@@ -18,9 +18,8 @@ TEST(DateTime, EncodesDaysFromTheLastDaysOf1899)
         double value;
     };
     const Case cases[] = {
-        {1899, 12, 30, 0},    {1899, 12, 31, 1},   {1899, 12, 29, -1},   {1900, 1, 1, 2},
-        {1900, 3, 1, 61},     {2000, 1, 1, 36526}, {2011, 3, 14, 40616}, {1, 1, 1, -693593},
-        {9999, 12, 31, 2958465},
+        {1899, 12, 30, 0},   {1899, 12, 31, 1},    {1899, 12, 29, -1}, {1900, 1, 1, 2},         {1900, 3, 1, 61},
+        {2000, 1, 1, 36526}, {2011, 3, 14, 40616}, {1, 1, 1, -693593}, {9999, 12, 31, 2958465},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d));
@@ -36,8 +35,8 @@ TEST(DateTime, InvalidDatesEncodeAsZero)
 {
     EXPECT_TRUE(IsValidDate(2000, 2, 29));
     EXPECT_TRUE(IsValidDate(2024, 2, 29));
-    const int invalid[][3] = {{1900, 2, 29}, {2023, 2, 29}, {2023, 4, 31}, {2023, 13, 1}, {2023, 0, 1},
-                              {2023, 1, 0},  {0, 1, 1},     {10000, 1, 1}};
+    const int invalid[][3] = {{1900, 2, 29}, {2023, 2, 29}, {2023, 4, 31}, {2023, 13, 1},
+                              {2023, 0, 1},  {2023, 1, 0},  {0, 1, 1},     {10000, 1, 1}};
     for (const auto& d : invalid) {
         SCOPED_TRACE(std::to_string(d[0]) + "-" + std::to_string(d[1]) + "-" + std::to_string(d[2]));
         EXPECT_FALSE(IsValidDate(d[0], d[1], d[2]));
@@ -127,7 +126,8 @@ TEST(DateTime, DateAndTimeAgreeAtTheEndOfADay)
 
 TEST(DateTime, OutOfRangeValuesDoNotBreakDecoding)
 {
-    for (const double v : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (const double v :
+         {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         const DateParts d = DecodeDate(v);
         EXPECT_GE(d.year, 0);
         EXPECT_LE(d.year, 10000);

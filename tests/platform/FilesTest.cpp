@@ -49,12 +49,24 @@ TEST(Files, MatchesStarAndQuestionMark)
         bool match;
     };
     const Case cases[] = {
-        {"*.log", "03-14-11.log", true},   {"*.log", ".log", true},       {"*.log", "a.log.bak", false},
-        {"*.log", "a.LOG", false},         {"*", "", true},               {"*", "anything", true},
-        {"?.log", "a.log", true},          {"?.log", "ab.log", false},    {"?.log", ".log", false},
-        {"a*b*c", "axxbyyc", true},        {"a*b*c", "axxbyy", false},    {"*a*", "bab", true},
-        {"**x", "x", true},                {"*.*", "noext", false},       {"exact", "exact", true},
-        {"exact", "exactly", false},       {"", "", true},                {"", "a", false},
+        {"*.log", "03-14-11.log", true},
+        {"*.log", ".log", true},
+        {"*.log", "a.log.bak", false},
+        {"*.log", "a.LOG", false},
+        {"*", "", true},
+        {"*", "anything", true},
+        {"?.log", "a.log", true},
+        {"?.log", "ab.log", false},
+        {"?.log", ".log", false},
+        {"a*b*c", "axxbyyc", true},
+        {"a*b*c", "axxbyy", false},
+        {"*a*", "bab", true},
+        {"**x", "x", true},
+        {"*.*", "noext", false},
+        {"exact", "exact", true},
+        {"exact", "exactly", false},
+        {"", "", true},
+        {"", "a", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
@@ -149,7 +161,7 @@ TEST(Files, AppendFailsWhenTheFileCannotBeOpened)
     TempDir dir;
     ASSERT_TRUE(CreateFolder(dir / "day.log"));
     Touch(dir / "plain");
-    EXPECT_FALSE(AppendLine(dir / "day.log", "x"));        // a folder in its place
+    EXPECT_FALSE(AppendLine(dir / "day.log", "x"));          // a folder in its place
     EXPECT_FALSE(AppendLine(dir / "missing/day.log", "x"));  // no folder
     EXPECT_FALSE(AppendLine(dir / "plain/day.log", "x"));    // a file for a folder
 

@@ -44,9 +44,9 @@ TEST(FormatDateTime, WritesEachLetter)
         {"mmm mmmm", "Mar March"},
         {"h:n:s.z", "15:5:7.42"},
         {"hh:nn:ss.zzz", "15:05:07.042"},
-        {"hh:mm", "15:05"},             // "m" after an hour means minutes
+        {"hh:mm", "15:05"},  // "m" after an hour means minutes
         {"h 'hours' mm", "15 hours 05"},
-        {"\"dd\" dd", "dd 14"},         // quoted letters stay as they are
+        {"\"dd\" dd", "dd 14"},  // quoted letters stay as they are
         {"h:nn am/pm", "3:05 pm"},
         {"h:nn AM/PM", "3:05 PM"},
         {"h a/p", "3 p"},
@@ -166,7 +166,7 @@ TEST(FormatFloat, Pictures)
         {"#,##0.00", 999.995, "1,000.00"},
         {"#,##0.00", -1234.5, "-1,234.50"},
         {"#,##0.00", -0.001, "0.00"},
-        {"#,##0.00", 1.005, "1.01"},   // the decimal digits round half away from zero
+        {"#,##0.00", 1.005, "1.01"},  // the decimal digits round half away from zero
         {"#,##0.00", 2.675, "2.68"},
         {"0.00", 0.125, "0.13"},
         {"0", 2.5, "3"},
@@ -188,7 +188,10 @@ TEST(FormatFloat, Pictures)
 
 TEST(FormatFloat, RegionalSeparators)
 {
-    EXPECT_EQ(FormatFloat("#,##0.00", 1234567.891, Polish()), "1\xA0" "234\xA0" "567,89");
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234567.891, Polish()),
+              "1\xA0"
+              "234\xA0"
+              "567,89");
     EXPECT_EQ(FormatFloat("#,##0.00", 200.0 / 3, Polish()), "66,67");
 }
 

@@ -81,7 +81,6 @@ void ExpectPolishFormats(const RegionalFormats& f)
     EXPECT_EQ(FormatFloat("#,##0.00", 200.0 / 3, f), "66,67");
 }
 
-
 TEST(RegionalFormats, TranslatesStrftimeFormats)
 {
     struct Case {
@@ -106,7 +105,7 @@ TEST(RegionalFormats, TranslatesStrftimeFormats)
         {"%Y年%m月%d日", "yyyy年mm月dd日"},
         {"%H h %M", "hh \"h\" nn"},  // literal letters are quoted
         {"100%%", "100%"},
-        {"%Z %H", " hh"},            // no letter for the time zone
+        {"%Z %H", " hh"},  // no letter for the time zone
         {"%", ""},
     };
     for (const Case& c : cases) {

@@ -77,7 +77,9 @@ TEST_F(SilentSoundPlayerTest, NullOrInvalidImageStopsAndFails)
         const uint8_t* data;
         size_t size;
     };
-    const Case cases[] = {{"null", nullptr, 0}, {"null with a size", nullptr, 40}, {"garbage", garbage.data(), garbage.size()}};
+    const Case cases[] = {{"null", nullptr, 0},
+                          {"null with a size", nullptr, 40},
+                          {"garbage", garbage.data(), garbage.size()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player.Play(longSound.data(), longSound.size(), SoundWait::NoWait);

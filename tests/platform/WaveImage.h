@@ -25,10 +25,7 @@ public:
             .U16(bits);
     }
     /// A data chunk of `count` sample bytes; `declared` overrides its size field.
-    WaveImage& Data(size_t count, int64_t declared = -1)
-    {
-        return Chunk("data", count, declared);
-    }
+    WaveImage& Data(size_t count, int64_t declared = -1) { return Chunk("data", count, declared); }
     /// Any chunk, padded to an even length as the format asks.
     WaveImage& Chunk(const char* tag, size_t count, int64_t declared = -1)
     {

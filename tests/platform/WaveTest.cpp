@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/SoundPlayer.h"
 #include "WaveImage.h"
+#include "platform/SoundPlayer.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST(ParseWave, FindsChunksInAnyOrderPastOthers)
     };
     const Case cases[] = {
         {"data before fmt", WaveImage().Data(8000).Format(1, 8000, 8).Bytes(), 20, 1000},
-        {"odd chunk between", WaveImage().Format(2, 8000, 16).Chunk("LIST", 5).Data(3200).Bytes(), 12 + 24 + 14 + 8, 100},
+        {"odd chunk between", WaveImage().Format(2, 8000, 16).Chunk("LIST", 5).Data(3200).Bytes(), 12 + 24 + 14 + 8,
+         100},
         {"odd chunk first", WaveImage().Chunk("junk", 3).Format(1, 1000, 8).Data(250).Bytes(), 12 + 12 + 24 + 8, 250},
         {"odd data size", WaveImage().Format(1, 1000, 8).Data(1501).Bytes(), 44, 1501},
         {"empty data", WaveImage().Format(1, 44100, 16).Data(0).Bytes(), 44, 0},
@@ -87,7 +88,8 @@ TEST(ParseWave, RejectsImagesThatCannotBePlayed)
         {"zero rate", WaveImage().Format(1, 0, 8).Data(100).Bytes()},
         {"zero channels", WaveImage().Format(0, 8000, 8).Data(100).Bytes()},
         {"huge chunk before fmt", WaveImage().Chunk("junk", 4, 0xFFFFFFFF).Format(1, 8000, 8).Data(10).Bytes()},
-        {"cut inside fmt", [] {
+        {"cut inside fmt",
+         [] {
              auto b = WaveImage().Format(1, 8000, 8).Bytes();
              b.resize(30);
              return b;

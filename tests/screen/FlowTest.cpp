@@ -9,9 +9,10 @@ namespace {
 
 using namespace screentest;
 
-const std::vector<std::pair<std::string, std::string>> Nouns = {
-    {"szczeka", "pies"}, {"mruczy", "kot"}, {"mieszka", "dom"}, {"świeci", "lampa"}, {"pływa", "ryba"},
-    {"rośnie", "drzewo"}, {"leci", "ptak"}, {"jedzie", "auto"}};
+const std::vector<std::pair<std::string, std::string>> Nouns = {{"szczeka", "pies"}, {"mruczy", "kot"},
+                                                                {"mieszka", "dom"},  {"świeci", "lampa"},
+                                                                {"pływa", "ryba"},   {"rośnie", "drzewo"},
+                                                                {"leci", "ptak"},    {"jedzie", "auto"}};
 
 /// The recordings of every noun: its association and the word itself.
 std::vector<std::pair<std::string, std::string>> Recordings()
@@ -126,8 +127,10 @@ TEST_F(Flow, FeedbackSoundsAndWhetherTheyWait)
         ForgetSounds();
         AnswerWrong();
         Timeline();  // no correction left: the answer is shown
-        const std::vector<Played> shown = {
-            {"_ping_zle.wav", true}, {"prawidłowe wykonanie.wav", true}, {"_silence_1_0.wav", true}, {word, true}};
+        const std::vector<Played> shown = {{"_ping_zle.wav", true},
+                                           {"prawidłowe wykonanie.wav", true},
+                                           {"_silence_1_0.wav", true},
+                                           {word, true}};
         const std::vector<Played> played = Sounds();
         ASSERT_EQ(played.size(), 5u);  // and the next task's association
         EXPECT_EQ(std::vector<Played>(played.begin(), played.begin() + 4), shown);

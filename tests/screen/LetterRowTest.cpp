@@ -19,7 +19,8 @@ protected:
     void Choose(Mode mode)
     {
         // All off first: the panel's rules tie the three boxes together.
-        for (tk::CheckBox* box : {panel->CkLiteryNaEkranie, panel->CkBrakujaceSamogloski, panel->CkRozsypankaLiterowa}) {
+        for (tk::CheckBox* box :
+             {panel->CkLiteryNaEkranie, panel->CkBrakujaceSamogloski, panel->CkRozsypankaLiterowa}) {
             box->SetChecked(false);
         }
         (mode == Mode::Alphabet ? panel->CkLiteryNaEkranie

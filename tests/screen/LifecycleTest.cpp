@@ -38,7 +38,8 @@ TEST_F(Lifecycle, LayoutOnA1024By768Screen)
         // The word stands centred under the picture.
         const tk::Label& first = *form->cellLabels[0];
         const tk::Label& last = *form->cellLabels[3];
-        EXPECT_EQ(form->picture->getLeft(), (first.Left() + last.Left() + first.Width() - form->picture->getWidth()) / 2);
+        EXPECT_EQ(form->picture->getLeft(),
+                  (first.Left() + last.Left() + first.Width() - form->picture->getWidth()) / 2);
         EXPECT_EQ(form->picture->getWidth(), 768 * 6 / 16);
     });
 }
@@ -138,8 +139,7 @@ TEST_F(Lifecycle, EachShowingBuildsItsOwnBarAndCellsAndTheClosingRemovesThem)
 TEST_F(Lifecycle, ATrainingWithoutLetterPanelAfterOneWithItStandsLikeTheFirst)
 {
     Start(LevelOne({{"mebel", "szafa"}}));
-    tk::CheckBox* const aids[] = {panel->CkBrakujaceSamogloski, panel->CkRozsypankaLiterowa,
-                                  panel->CkLiteryNaEkranie};
+    tk::CheckBox* const aids[] = {panel->CkBrakujaceSamogloski, panel->CkRozsypankaLiterowa, panel->CkLiteryNaEkranie};
     for (tk::CheckBox* aid : aids) {
         SCOPED_TRACE(aid->Name());
         aid->SetChecked(true);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/MyTime.h"
 #include "log/Log.h"
 #include "material/RawArchive.h"
 #include "platform/Cp1250.h"
@@ -31,14 +32,13 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/Shape.h"
 #include "toolkit/OffscreenRenderer.h"
+#include "toolkit/Panel.h"
 #include "toolkit/RadioButton.h"
+#include "toolkit/Shape.h"
 #include "toolkit/Timer.h"
 #include "toolkit/UpDown.h"
 #include "toolkit/VirtualKeys.h"
-#include "engine/MyTime.h"
 #include "widgets/CClock.h"
 #include "widgets/ControlPanel.h"
 #include "widgets/InfoPanel.h"
@@ -48,8 +48,14 @@
 
 namespace screentest {
 
-inline std::string Cp(const std::string& utf8) { return platform::Utf8ToCp1250(utf8); }
-inline std::string Utf(const std::string& cp1250) { return platform::Cp1250ToUtf8(cp1250); }
+inline std::string Cp(const std::string& utf8)
+{
+    return platform::Utf8ToCp1250(utf8);
+}
+inline std::string Utf(const std::string& cp1250)
+{
+    return platform::Cp1250ToUtf8(cp1250);
+}
 
 /// One delivered record with a copy of its texts.
 struct Delivered {
@@ -86,8 +92,12 @@ using Runs = std::vector<std::pair<int, int>>;
 /// The sounds the screen looks up, each a short silent recording.
 inline std::vector<std::pair<std::string, int>> FeedbackSounds()
 {
-    return {{"Proszę wpisać brakujące litery.wav", 300}, {"_ping_dobrze.wav", 200}, {"_ping_zle.wav", 200},
-            {"proszę poprawić.wav", 400},                  {"minął czas.wav", 300},     {"prawidłowe wykonanie.wav", 500},
+    return {{"Proszę wpisać brakujące litery.wav", 300},
+            {"_ping_dobrze.wav", 200},
+            {"_ping_zle.wav", 200},
+            {"proszę poprawić.wav", 400},
+            {"minął czas.wav", 300},
+            {"prawidłowe wykonanie.wav", 500},
             {"_silence_1_0.wav", 1000}};
 }
 
@@ -232,8 +242,9 @@ protected:
     /// Types a CP1250 text of small letters a-z and the Polish ones.
     void Type(const std::string& cp1250)
     {
-        static const std::pair<const char*, char> polish[] = {{"ą", 'A'}, {"ć", 'C'}, {"ę", 'E'}, {"ó", 'O'}, {"ń", 'N'},
-                                                              {"ś", 'S'}, {"ż", 'Z'}, {"ź", 'X'}, {"ł", 'L'}};
+        static const std::pair<const char*, char> polish[] = {{"ą", 'A'}, {"ć", 'C'}, {"ę", 'E'},
+                                                              {"ó", 'O'}, {"ń", 'N'}, {"ś", 'S'},
+                                                              {"ż", 'Z'}, {"ź", 'X'}, {"ł", 'L'}};
         for (const char ch : platform::LowerCaseCp1250(cp1250)) {
             bool done = false;
             for (const auto& [letter, key] : polish) {

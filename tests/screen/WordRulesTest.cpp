@@ -8,16 +8,25 @@
 
 namespace {
 
-std::string Cp(const std::string& utf8) { return platform::Utf8ToCp1250(utf8); }
+std::string Cp(const std::string& utf8)
+{
+    return platform::Utf8ToCp1250(utf8);
+}
 
 TEST(WordRules, FirstSyllableLength)
 {
     const std::pair<const char*, int> cases[] = {
-        {"mama", 2}, {"okno", 2}, {"szafa", 3}, {"auto", 2}, {"pies", 1},
+        {"mama", 2},
+        {"okno", 2},
+        {"szafa", 3},
+        {"auto", 2},
+        {"pies", 1},
         // A two-letter unit before the second vowel group stays with it.
         {"kasza", 2},
         // No second vowel group: the first letter, or a two-letter unit.
-        {"kot", 1}, {"szt", 2}, {"a", 1},
+        {"kot", 1},
+        {"szt", 2},
+        {"a", 1},
         // Two vowels that touch: the syllable ends after the first.
         {"oaza", 1},
         // Vowels are found on the small letters.

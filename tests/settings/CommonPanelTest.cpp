@@ -74,13 +74,9 @@ TEST(NumericEntry, AcceptedEntriesStand)
         const char* shown;
     };
     const Case cases[] = {
-        {"ECzasTreningu", " 45 ", "45"},
-        {"ECzasTreningu", "5", "5"},
-        {"ECzasTreningu", "60", "60"},
+        {"ECzasTreningu", " 45 ", "45"}, {"ECzasTreningu", "5", "5"},   {"ECzasTreningu", "60", "60"},
         {"ECzasTreningu", "045", "045"},  // leading zeros are kept
-        {"EPoziom", "43", "43"},
-        {"ELiczbaPoprawek", "0", "0"},
-        {"ECzasReakcji", "5", "5"},
+        {"EPoziom", "43", "43"},         {"ELiczbaPoprawek", "0", "0"}, {"ECzasReakcji", "5", "5"},
     };
     for (const Case& c : cases) {
         PanelDriver panel;
@@ -111,11 +107,9 @@ TEST(Thresholds, TypedEntriesPushTheOtherThresholdToKeepTheGap)
         const char* band;
     };
     const Case cases[] = {
-        {"EPoziomWyzszy", "70", "70", "55", "56-69"},
-        {"EPoziomNizszy", "75", "90", "75", "76-89"},
+        {"EPoziomWyzszy", "70", "70", "55", "56-69"}, {"EPoziomNizszy", "75", "90", "75", "76-89"},
         {"EPoziomWyzszy", "90", "90", "60", "61-89"},  // no push, the band is rewritten
-        {"EPoziomWyzszy", "15", "15", "0", "1-14"},
-        {"EPoziomNizszy", "85", "100", "85", "86-99"},
+        {"EPoziomWyzszy", "15", "15", "0", "1-14"},   {"EPoziomNizszy", "85", "100", "85", "86-99"},
     };
     for (const Case& c : cases) {
         PanelDriver panel;

@@ -38,11 +38,14 @@ CThisProperties Marked()
 
 std::vector<int> Numbers(const CThisProperties& p)
 {
-    return {p.Poziom, p.CzasTreningu, p.CzasReakcji, p.LiczbaPoprawek, p.MinLiczbaZadan,
-            p.PoziomWyzszy, p.PoziomNizszy, p.ProcentBrakujacych};
+    return {p.Poziom,         p.CzasTreningu, p.CzasReakcji,  p.LiczbaPoprawek,
+            p.MinLiczbaZadan, p.PoziomWyzszy, p.PoziomNizszy, p.ProcentBrakujacych};
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -182,14 +185,8 @@ TEST(FromPanel, TheConversionAcceptsASignAndRejectsOverflow)
         int poziom;
     };
     const Case cases[] = {
-        {"+3", true, 2},
-        {"-3", true, -4},
-        {"007", true, 6},
-        {" 3", false, -11},
-        {"3 ", false, -11},
-        {"-", false, -11},
-        {"4294967297", false, -11},
-        {"", false, -11},
+        {"+3", true, 2},    {"-3", true, -4},  {"007", true, 6},           {" 3", false, -11},
+        {"3 ", false, -11}, {"-", false, -11}, {"4294967297", false, -11}, {"", false, -11},
     };
     for (const Case& c : cases) {
         PanelDriver panel;

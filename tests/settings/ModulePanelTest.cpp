@@ -67,10 +67,10 @@ TEST(AssociationOptions, FollowTheCategoryInSetsMode)
         AssociationState expected;
     };
     const Case cases[] = {
-        {8, {false, true, false, true, true, false}},    // "Przedmioty rozne": free
-        {9, {true, false, false, true, true, false}},    // "Odmiana rzecz. (cz.1)": compulsory
-        {25, {true, false, false, true, true, false}},   // "Okreslenia (cz.1)"
-        {26, {true, false, false, false, false, false}}, // "Okreslenia (cz.2)": no spoken presentation
+        {8, {false, true, false, true, true, false}},     // "Przedmioty rozne": free
+        {9, {true, false, false, true, true, false}},     // "Odmiana rzecz. (cz.1)": compulsory
+        {25, {true, false, false, true, true, false}},    // "Okreslenia (cz.1)"
+        {26, {true, false, false, false, false, false}},  // "Okreslenia (cz.2)": no spoken presentation
     };
     for (const Case& c : cases) {
         PanelDriver panel;

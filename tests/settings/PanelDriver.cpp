@@ -8,7 +8,10 @@
 
 namespace settingstest {
 
-std::string Cp(const std::string& utf8) { return platform::Utf8ToCp1250(utf8); }
+std::string Cp(const std::string& utf8)
+{
+    return platform::Utf8ToCp1250(utf8);
+}
 
 PanelDriver::PanelDriver(bool show)
 {
@@ -40,10 +43,22 @@ T& As(tk::Control& control, tk::ComponentKind kind)
 
 }  // namespace
 
-tk::CheckBox& PanelDriver::Box(const std::string& n) { return As<tk::CheckBox>(Named(n), tk::ComponentKind::CheckBox); }
-tk::Edit& PanelDriver::Field(const std::string& n) { return As<tk::Edit>(Named(n), tk::ComponentKind::Edit); }
-tk::UpDown& PanelDriver::Spin(const std::string& n) { return As<tk::UpDown>(Named(n), tk::ComponentKind::UpDown); }
-tk::ComboBox& PanelDriver::List(const std::string& n) { return As<tk::ComboBox>(Named(n), tk::ComponentKind::ComboBox); }
+tk::CheckBox& PanelDriver::Box(const std::string& n)
+{
+    return As<tk::CheckBox>(Named(n), tk::ComponentKind::CheckBox);
+}
+tk::Edit& PanelDriver::Field(const std::string& n)
+{
+    return As<tk::Edit>(Named(n), tk::ComponentKind::Edit);
+}
+tk::UpDown& PanelDriver::Spin(const std::string& n)
+{
+    return As<tk::UpDown>(Named(n), tk::ComponentKind::UpDown);
+}
+tk::ComboBox& PanelDriver::List(const std::string& n)
+{
+    return As<tk::ComboBox>(Named(n), tk::ComponentKind::ComboBox);
+}
 tk::RadioButton& PanelDriver::Radio(const std::string& n)
 {
     return As<tk::RadioButton>(Named(n), tk::ComponentKind::RadioButton);
@@ -76,10 +91,19 @@ void PanelDriver::ClickArrow(const std::string& upDownName, bool up, int times)
     }
 }
 
-void PanelDriver::ClickUp(const std::string& n, int times) { ClickArrow(n, true, times); }
-void PanelDriver::ClickDown(const std::string& n, int times) { ClickArrow(n, false, times); }
+void PanelDriver::ClickUp(const std::string& n, int times)
+{
+    ClickArrow(n, true, times);
+}
+void PanelDriver::ClickDown(const std::string& n, int times)
+{
+    ClickArrow(n, false, times);
+}
 
-void PanelDriver::Click(const std::string& baseName) { h_.app->ClickControl(Named(baseName)); }
+void PanelDriver::Click(const std::string& baseName)
+{
+    h_.app->ClickControl(Named(baseName));
+}
 
 void PanelDriver::SetTick(const std::string& boxName, bool ticked)
 {

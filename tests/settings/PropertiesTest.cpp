@@ -9,7 +9,11 @@
 namespace {
 
 // "Właściwości: " in CP1250 bytes.
-const std::string Head = "W\xB3" "a\x9C" "ciwo\x9C" "ci: ";
+const std::string Head =
+    "W\xB3"
+    "a\x9C"
+    "ciwo\x9C"
+    "ci: ";
 
 TEST(PropertiesTest, DefaultsAreThoseOfANewTraining)
 {
@@ -39,9 +43,10 @@ TEST(PropertiesTest, SettingsLineOfThePanelAsCreated)
 {
     const CThisProperties p;
     EXPECT_EQ(p.SettingsLine(),
-              Head + "Poziom=1;CzasTreningu=30;Zestawy=0;Kategoria=0;Analiza=0;BrakujaceLitery=0;Litery=0;"
-                     "Samogloski=0;Rozsypanka=0;Skojarzenie=0;PrezDzwiek=0;PierwszaLit=0;PierwszaSyl=0;"
-                     "PlynneKasowanie=0;");
+              Head +
+                  "Poziom=1;CzasTreningu=30;Zestawy=0;Kategoria=0;Analiza=0;BrakujaceLitery=0;Litery=0;"
+                  "Samogloski=0;Rozsypanka=0;Skojarzenie=0;PrezDzwiek=0;PierwszaLit=0;PierwszaSyl=0;"
+                  "PlynneKasowanie=0;");
 }
 
 TEST(PropertiesTest, SettingsLineWritesEachFieldInItsPlace)
@@ -66,9 +71,10 @@ TEST(PropertiesTest, SettingsLineWritesEachFieldInItsPlace)
     p.ProcentBrakujacych = 10;
     p.LiczbaPowtorzen = 6;
     EXPECT_EQ(p.SettingsLine(),
-              Head + "Poziom=43;CzasTreningu=1380;Zestawy=1;Kategoria=-1;Analiza=1;BrakujaceLitery=1;Litery=1;"
-                     "Samogloski=1;Rozsypanka=1;Skojarzenie=1;PrezDzwiek=1;PierwszaLit=1;PierwszaSyl=1;"
-                     "PlynneKasowanie=1;");
+              Head +
+                  "Poziom=43;CzasTreningu=1380;Zestawy=1;Kategoria=-1;Analiza=1;BrakujaceLitery=1;Litery=1;"
+                  "Samogloski=1;Rozsypanka=1;Skojarzenie=1;PrezDzwiek=1;PierwszaLit=1;PierwszaSyl=1;"
+                  "PlynneKasowanie=1;");
 }
 
 TEST(PropertiesTest, SteppingStopsAtTheEdges)
@@ -81,12 +87,9 @@ TEST(PropertiesTest, SteppingStopsAtTheEdges)
         int expectedIndex;
     };
     const Case cases[] = {
-        {"up below the top", 41, true, true, 42},
-        {"up at the top", 42, true, false, 42},
-        {"up beyond the top", 50, true, false, 50},
-        {"up from the bottom", 0, true, true, 1},
-        {"down at the bottom", 0, false, false, 0},
-        {"down below the bottom", -1, false, false, -1},
+        {"up below the top", 41, true, true, 42},     {"up at the top", 42, true, false, 42},
+        {"up beyond the top", 50, true, false, 50},   {"up from the bottom", 0, true, true, 1},
+        {"down at the bottom", 0, false, false, 0},   {"down below the bottom", -1, false, false, -1},
         {"down above the bottom", 1, false, true, 0},
     };
     for (const Case& c : cases) {

@@ -15,8 +15,7 @@ class HostChild {
 public:
     /// Starts `argv[0]` with `argv`, adding `env` ("NAME=value") to the
     /// environment; its standard error goes to `stderrPath`.
-    HostChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-              const std::string& stderrPath);
+    HostChild(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& stderrPath);
     ~HostChild();
     HostChild(const HostChild&) = delete;
     HostChild& operator=(const HostChild&) = delete;

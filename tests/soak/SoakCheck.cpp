@@ -42,8 +42,7 @@ std::vector<std::string> CheckRecord(const host::JsonValue& r)
         if (!condition) p.push_back(what);
     };
     expect(total == correct + incorrect, "Total is not Correct + Incorrect");
-    expect(correct >= 0 && incorrect >= 0 && pauses >= 0 && plays >= 0 && corrections >= 0,
-           "a count is negative");
+    expect(correct >= 0 && incorrect >= 0 && pauses >= 0 && plays >= 0 && corrections >= 0, "a count is negative");
     expect(timeExp >= 0 && timeExp <= total, "TimeExp is outside 0 to Total");
     // At most three corrections are allowed per task.
     expect(corrections <= 3 * total, "more corrections than three per task");
@@ -58,8 +57,7 @@ std::vector<std::string> CheckRecord(const host::JsonValue& r)
         expect(minR == 60 && maxR == 0 && meanR == 0, "a training without tasks has reaction times");
         expect(score == 0, "a training without tasks has a score");
     } else {
-        expect(levelStart >= 1 && levelStart <= 43 && levelStop >= 1 && levelStop <= 43,
-               "a level is outside 1 to 43");
+        expect(levelStart >= 1 && levelStart <= 43 && levelStop >= 1 && levelStop <= 43, "a level is outside 1 to 43");
         // The minimum is 1 when no task without a time-out came first.
         expect(minR >= 1 && (minR <= maxR || minR == 1), "MinReaction is above MaxReaction");
     }
@@ -117,7 +115,10 @@ void SoakCheck::Event(const std::string& line)
     }
 }
 
-void SoakCheck::MemorySample(size_t training, long residentKb) { memory_.emplace_back(training, residentKb); }
+void SoakCheck::MemorySample(size_t training, long residentKb)
+{
+    memory_.emplace_back(training, residentKb);
+}
 
 void SoakCheck::Finish(int exitStatus, bool checkMemory)
 {

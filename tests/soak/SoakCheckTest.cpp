@@ -28,7 +28,10 @@ std::string With(std::string record, const std::string& field, const std::string
     return record.replace(at, end - at, value);
 }
 
-std::string Results(const std::string& body) { return R"({"event":"results",)" + body + "}"; }
+std::string Results(const std::string& body)
+{
+    return R"({"event":"results",)" + body + "}";
+}
 
 std::vector<std::string> Check(const std::string& body)
 {
@@ -51,11 +54,11 @@ TEST(SoakRecordCheck, BrokenRecordsAreCaught)
         const char* field;
         const char* value;
     } cases[] = {
-        {"Total", "5"},           {"Correct", "-1"},       {"TimeExp", "5"},       {"Corrections", "13"},
-        {"Score", "100.5"},       {"Score", "-101"},       {"MinReaction", "61"},  {"MinReaction", "0"},
-        {"MinReaction", "10"},    {"MaxReaction", "-1"},   {"MeanReaction", "10"}, {"MeanReaction", "-1"},
-        {"LevelStart", "100"},    {"LevelStop", "0"},      {"PauseTime", "0.5"},   {"Percent", "50"},
-        {"UsrBreak", "2"},        {"Props", "\"\""},       {"Score", "null"},
+        {"Total", "5"},        {"Correct", "-1"},     {"TimeExp", "5"},       {"Corrections", "13"},
+        {"Score", "100.5"},    {"Score", "-101"},     {"MinReaction", "61"},  {"MinReaction", "0"},
+        {"MinReaction", "10"}, {"MaxReaction", "-1"}, {"MeanReaction", "10"}, {"MeanReaction", "-1"},
+        {"LevelStart", "100"}, {"LevelStop", "0"},    {"PauseTime", "0.5"},   {"Percent", "50"},
+        {"UsrBreak", "2"},     {"Props", "\"\""},     {"Score", "null"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.value);
@@ -77,11 +80,11 @@ TEST(SoakRunCheck, OneRecordPerTrainingWithItsOwnHostValues)
     const std::string first = Results(kGood);
     const std::string second = Results(With(kGood, "HostValue1", "2"));
     EXPECT_TRUE(run({first, show, second, show}).empty());
-    EXPECT_FALSE(run({first, show, show}).empty());                   // the second delivered nothing
-    EXPECT_FALSE(run({first, first, show, second, show}).empty());    // the first delivered twice
-    EXPECT_FALSE(run({first, show, first, show}).empty());            // a stale record
-    EXPECT_FALSE(run({first, show}).empty());                         // the run stopped early
-    EXPECT_FALSE(run({first, show, second, show}, 134).empty());      // the host crashed at the end
+    EXPECT_FALSE(run({first, show, show}).empty());                 // the second delivered nothing
+    EXPECT_FALSE(run({first, first, show, second, show}).empty());  // the first delivered twice
+    EXPECT_FALSE(run({first, show, first, show}).empty());          // a stale record
+    EXPECT_FALSE(run({first, show}).empty());                       // the run stopped early
+    EXPECT_FALSE(run({first, show, second, show}, 134).empty());    // the host crashed at the end
     EXPECT_FALSE(run({first, show, R"({"event":"error","text":"x"})", second, show}).empty());
 }
 
@@ -94,8 +97,8 @@ TEST(SoakRunCheck, GrowingMemoryIsCaught)
         return check.Problems();
     };
     EXPECT_TRUE(run(0).empty());
-    EXPECT_TRUE(run(50).empty());     // 1 MB over the run: within the allowance
-    EXPECT_FALSE(run(400).empty());   // 8 MB
+    EXPECT_TRUE(run(50).empty());    // 1 MB over the run: within the allowance
+    EXPECT_FALSE(run(400).empty());  // 8 MB
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ std::string ReadFile(const std::string& path)
 /// The first line of a sanitizer report in the text, or empty.
 std::string SanitizerReport(const std::string& text)
 {
-    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                             "UndefinedBehaviorSanitizer", "WARNING: AddressSanitizer"}) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                             "runtime error:", "UndefinedBehaviorSanitizer", "WARNING: AddressSanitizer"}) {
         const size_t at = text.find(mark);
         if (at != std::string::npos) {
             const size_t begin = text.rfind('\n', at);
@@ -92,16 +92,16 @@ int main(int argc, char** argv)
     const std::string scriptPath = work + "/soak-script.txt";
     std::ofstream(scriptPath, std::ios::binary) << plan.script;
 
-    const std::vector<std::string> env{"APPDATA=" + work + "/appdata", "XDG_DATA_HOME=" + work + "/xdg",
-                                       "LC_ALL=C", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> env{"APPDATA=" + work + "/appdata", "XDG_DATA_HOME=" + work + "/xdg", "LC_ALL=C",
+                                       "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     std::filesystem::create_directories(work + "/appdata/Velmor/Tarnilo");
     const auto started = std::chrono::steady_clock::now();
     soak::SoakCheck check(plan.hostValues);
     double workDays = 0;
     int status = -1;
     {
-        std::vector<std::string> args{o.host,          "--headless", "--script", scriptPath, "--program-dir",
-                                      o.programDir,    "--clock",    "2026-03-02T08:00:00"};
+        std::vector<std::string> args{o.host,          "--headless", "--script", scriptPath,
+                                      "--program-dir", o.programDir, "--clock",  "2026-03-02T08:00:00"};
         if (o.store) {
             // The store's page cache grows with the file, up to SQLite's
             // limit: without it the memory figures are the module's and the
@@ -150,11 +150,9 @@ int main(int argc, char** argv)
         }
     }
 
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "tarnilo-soak: " << check.Trainings() << " trainings, seed " << o.seed << ", "
-              << static_cast<int>(workDays * 24 * 60) << " virtual minutes of training, " << seconds
-              << " s real time\n"
+              << static_cast<int>(workDays * 24 * 60) << " virtual minutes of training, " << seconds << " s real time\n"
               << "tarnilo-soak: " << check.MemorySummary() << "\n";
     if (problems.empty()) {
         if (!o.keep) std::filesystem::remove_all(work);

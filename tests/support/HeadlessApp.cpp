@@ -16,7 +16,6 @@ tk::HeadlessBackend& HeadlessApp::MakeBackend(platform::TDateTime start, std::un
 
 HeadlessApp::HeadlessApp(platform::TDateTime start)
     : backend(MakeBackend(start, pending_)), app(std::make_unique<tk::Application>(std::move(pending_)))
-{
-}
+{}
 
 }  // namespace testsupport

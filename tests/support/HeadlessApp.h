@@ -21,7 +21,6 @@ private:
     std::unique_ptr<tk::HeadlessBackend> pending_;
 
 public:
-
     tk::HeadlessBackend& backend;
     std::unique_ptr<tk::Application> app;
 

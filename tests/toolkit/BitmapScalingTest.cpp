@@ -79,17 +79,17 @@ struct Case {
 TEST(BitmapScaling, PixelsFollowThePlainReference)
 {
     // Shrinking, enlarging, one axis each way, an odd ratio, a single pixel.
-    for (const Case c : {Case{12, 9, 5, 4}, Case{5, 4, 13, 11}, Case{12, 3, 5, 8}, Case{7, 7, 3, 7}, Case{1, 1, 4, 3}}) {
+    for (const Case c :
+         {Case{12, 9, 5, 4}, Case{5, 4, 13, 11}, Case{12, 3, 5, 8}, Case{7, 7, 3, 7}, Case{1, 1, 4, 3}}) {
         const tk::Bitmap picture = Noise(c.sourceWidth, c.sourceHeight, 3);
-        const tk::Bitmap scaled =
-            tk::ScalePart(picture, c.destWidth, c.destHeight, {0, 0, c.destWidth, c.destHeight});
+        const tk::Bitmap scaled = tk::ScalePart(picture, c.destWidth, c.destHeight, {0, 0, c.destWidth, c.destHeight});
         ASSERT_EQ(scaled.Width(), c.destWidth);
         ASSERT_EQ(scaled.Height(), c.destHeight);
         for (int y = 0; y < c.destHeight; ++y)
             for (int x = 0; x < c.destWidth; ++x)
                 ASSERT_LE(ChannelDistance(scaled.Pixel(x, y), Reference(picture, c.destWidth, c.destHeight, x, y)), 1)
-                    << c.sourceWidth << "x" << c.sourceHeight << " to " << c.destWidth << "x" << c.destHeight
-                    << " at " << x << "," << y;
+                    << c.sourceWidth << "x" << c.sourceHeight << " to " << c.destWidth << "x" << c.destHeight << " at "
+                    << x << "," << y;
     }
 }
 
@@ -137,4 +137,3 @@ TEST(BitmapScaling, ATallPictureScalesInBoundedMemory)
     EXPECT_GE(peakMb, 0);
     EXPECT_LT(peakMb, 8);
 }
-

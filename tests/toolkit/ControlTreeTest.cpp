@@ -96,8 +96,13 @@ TEST_F(TreeTest, HitTestingWalksBackwardsThroughVisibleEnabledControls)
             EXPECT_EQ(hit ? hit->Name() : std::string("null"), c.expected) << c.x << "," << c.y;
         }
     };
-    check({{10, 10, "under"}, {60, 60, "inOver"}, {55, 55, "over"}, {95, 95, "over"},
-           {210, 10, "shape"}, {300, 200, ""}, {400, 10, "null"}});
+    check({{10, 10, "under"},
+           {60, 60, "inOver"},
+           {55, 55, "over"},
+           {95, 95, "over"},
+           {210, 10, "shape"},
+           {300, 200, ""},
+           {400, 10, "null"}});
     over->SetEnabled(false);
     check({{60, 60, "under"}, {120, 120, ""}});
     over->SetEnabled(true);

@@ -174,7 +174,8 @@ TEST_F(UpDownTest, PositionReadsAValidNumberTypedIntoTheEdit)
         const char* typed;
         int position;
     };
-    const Case cases[] = {{"70", 70}, {" 35 ", 35}, {"070", 70}, {"12a", 50}, {"", 50}, {"105", 50}, {"5", 50}, {"-20", 50}};
+    const Case cases[] = {{"70", 70}, {" 35 ", 35}, {"070", 70}, {"12a", 50},
+                          {"", 50},   {"105", 50},  {"5", 50},   {"-20", 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ud->SetPosition(50);

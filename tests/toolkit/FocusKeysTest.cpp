@@ -125,7 +125,8 @@ TEST_F(FocusTest, MousePressesFocusFocusableControlsAndReachLabels)
     label->SetBounds(150, 10, 40, 40);
     std::vector<std::string> presses;
     label->OnMouseDown = [&](tk::Control&, const tk::MouseEvent& e) {
-        presses.push_back(std::to_string(e.x) + "," + std::to_string(e.y) + (e.button == tk::MouseButton::Right ? " right" : ""));
+        presses.push_back(std::to_string(e.x) + "," + std::to_string(e.y) +
+                          (e.button == tk::MouseButton::Right ? " right" : ""));
     };
     h.app->MouseDown(*form, 155, 17, tk::MouseButton::Left);
     h.app->MouseUp(*form, 155, 17, tk::MouseButton::Left);

@@ -63,8 +63,7 @@ public:
     {
         int n = 0;
         for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                n += At(x, y) == color;
+            for (int x = 0; x < width_; ++x) n += At(x, y) == color;
         return n;
     }
 
@@ -80,12 +79,12 @@ TEST(GraphicsCanvas, RectangleOutlineIsCentredOnTheEdge)
 {
     struct Case {
         int penWidth;
-        tk::Rect outer;  // where the pen's colour reaches
+        tk::Rect outer;    // where the pen's colour reaches
         tk::Point inside;  // first pixel of the fill
     };
     // Rectangle (10, 10, 30, 30): the outline runs along pixels 10 and 29.
-    for (const Case c : {Case{1, {10, 10, 30, 30}, {11, 11}}, Case{3, {9, 9, 31, 31}, {12, 12}},
-                         Case{8, {6, 6, 33, 33}, {14, 14}}}) {
+    for (const Case c :
+         {Case{1, {10, 10, 30, 30}, {11, 11}}, Case{3, {9, 9, 31, 31}, {12, 12}}, Case{8, {6, 6, 33, 33}, {14, 14}}}) {
         Surface s(40, 40);
         s.canvas().pen = {tk::clRed, c.penWidth, tk::PenStyle::Solid};
         s.canvas().brush = {tk::clYellow, tk::BrushStyle::Solid};
@@ -181,16 +180,14 @@ TEST(GraphicsCanvas, PicturesAreStretchedAndDrawnAtTheOrigin)
 TEST(GraphicsCanvas, AClippedStretchCoversTheSamePixelsAsAnUnclippedOne)
 {
     tk::Bitmap picture(3, 3, 0xFF000000u);
-    for (int i = 0; i < 9; ++i)
-        picture.SetPixel(i % 3, i / 3, 0xFF000000u | static_cast<uint32_t>(i * 0x1C1C1C));
+    for (int i = 0; i < 9; ++i) picture.SetPixel(i % 3, i / 3, 0xFF000000u | static_cast<uint32_t>(i * 0x1C1C1C));
     Surface whole(40, 40);
     whole.canvas().StretchDraw({5, 5, 35, 35}, picture);
     Surface part(40, 40);
     part.canvas().SetClip({12, 17, 29, 31});
     part.canvas().StretchDraw({5, 5, 35, 35}, picture);
     for (int y = 17; y < 31; ++y)
-        for (int x = 12; x < 29; ++x)
-            ASSERT_EQ(part.At(x, y), whole.At(x, y)) << x << "," << y;
+        for (int x = 12; x < 29; ++x) ASSERT_EQ(part.At(x, y), whole.At(x, y)) << x << "," << y;
 
     // Shrinking averages: black and white columns become grey.
     tk::Bitmap stripes(4, 1, 0xFF000000u);

@@ -136,11 +136,9 @@ TEST(GraphicsPictures, BrokenJpegRaisesPictureError)
             break;
         }
     Bytes garbage(500);
-    for (size_t i = 0; i < garbage.size(); ++i)
-        garbage[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 37 + 11);
     Bytes badScan = good;
-    for (size_t i = badScan.size() / 2; i < badScan.size() - 2; ++i)
-        badScan[i] = 0xFF;
+    for (size_t i = badScan.size() / 2; i < badScan.size() - 2; ++i) badScan[i] = 0xFF;
 
     struct Case {
         const char* name;

@@ -64,7 +64,8 @@ protected:
 
     tk::Label* AddLabel(tk::Control& parent, int left, int top, int width, int height, const std::string& text)
     {
-        auto* l = Add<tk::Label>(parent, left, top, width, height, "L" + std::to_string(left) + "_" + std::to_string(top));
+        auto* l = Add<tk::Label>(parent, left, top, width, height,
+                                 "L" + std::to_string(left) + "_" + std::to_string(top));
         l->SetAutoSize(false);
         l->SetCaption(text);
         l->SetBounds(left, top, width, height);
@@ -85,8 +86,7 @@ protected:
     {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += b.ColorAt(x, y) == color;
+            for (int x = r.left; x < r.right; ++x) n += b.ColorAt(x, y) == color;
         return n;
     }
 
@@ -425,8 +425,7 @@ TEST_F(GraphicsRender, TheAcceleratorMarkOfACaptionIsNotShown)
     plain->SetCaption("Zastosuj");
     const tk::Bitmap b = tk::RenderToBitmap(*form);
     for (int y = 0; y < 28; ++y)
-        for (int x = 0; x < 100; ++x)
-            ASSERT_EQ(b.Pixel(10 + x, 10 + y), b.Pixel(10 + x, 50 + y)) << x << "," << y;
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(b.Pixel(10 + x, 10 + y), b.Pixel(10 + x, 50 + y)) << x << "," << y;
 
     struct Case {
         const char* caption;

@@ -32,7 +32,7 @@ TEST(ImagePlacement, DestRectFollowsStretchProportionalAndCenter)
         {400, 100, false, true, true, {0, 25, 200, 75}},
         {300, 300, true, true, true, {50, 0, 150, 100}},
         {400, 100, false, false, false, {0, 0, 400, 100}},  // plain: unscaled, clipped when drawn
-        {0, 0, false, true, true, {100, 50, 100, 50}},  // no picture: an empty rectangle
+        {0, 0, false, true, true, {100, 50, 100, 50}},      // no picture: an empty rectangle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pw) + "x" + std::to_string(c.ph) + " s" + std::to_string(c.stretch) + " p" +

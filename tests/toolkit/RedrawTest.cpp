@@ -107,7 +107,7 @@ TEST_F(RedrawTest, PaintingThePlacesGivesTheWholeFormsPixels)
         tk::FramePainter painter(h.app->Fonts());
         ASSERT_TRUE(painter.SetTarget(surface));
         EXPECT_EQ(painter.Paint(*form), (std::vector<tk::Rect>{{0, 0, 320, 200}}));  // a new target: all
-        EXPECT_TRUE(painter.Paint(*form).empty());                                    // nothing changed
+        EXPECT_TRUE(painter.Paint(*form).empty());                                   // nothing changed
 
         const struct {
             const char* what;
@@ -117,7 +117,8 @@ TEST_F(RedrawTest, PaintingThePlacesGivesTheWholeFormsPixels)
             {"colour", [&] { panel->SetColor(tk::clYellow); }},
             {"move", [&] { shape->SetBounds(150, 10, 60, 60); }},
             {"list opened", [&] { combo->SetDroppedDown(true); }},
-            {"item", [&] {
+            {"item",
+             [&] {
                  tk::KeyEvent down{tk::VK_DOWN, 0, false};
                  combo->DispatchKeyDown(down);
              }},
@@ -131,8 +132,7 @@ TEST_F(RedrawTest, PaintingThePlacesGivesTheWholeFormsPixels)
             const bool changed = form->NeedsRedraw();
             const std::vector<tk::Rect> painted = painter.Paint(*form);
             EXPECT_EQ(painted.empty(), !changed);
-            for (const tk::Rect& r : painted)
-                EXPECT_LT(r.Width() * r.Height(), 320 * 200);
+            for (const tk::Rect& r : painted) EXPECT_LT(r.Width() * r.Height(), 320 * 200);
             const tk::Bitmap whole = tk::RenderToBitmap(*form);
             EXPECT_EQ(Pixels(surface).Pixels(), whole.Pixels());
         }

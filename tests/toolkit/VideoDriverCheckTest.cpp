@@ -14,18 +14,12 @@ TEST(VideoDriverCheck, ADriverThatShowsNothingIsAFaultUnlessAskedFor)
         bool fault;
     };
     const Case cases[] = {
-        {"x11", nullptr, false},
-        {"wayland", "wayland", false},
-        {"KMSDRM", nullptr, false},
-        {"offscreen", nullptr, true},
-        {"dummy", nullptr, true},
-        {"offscreen", "", true},
-        {"offscreen", "x11", true},
-        {"offscreen", "offscreen", false},
-        {"dummy", "DUMMY", false},
-        {"offscreen", "x11, offscreen", false},
-        {"dummy", "dummyish", true},
-        {nullptr, nullptr, false},
+        {"x11", nullptr, false},     {"wayland", "wayland", false},
+        {"KMSDRM", nullptr, false},  {"offscreen", nullptr, true},
+        {"dummy", nullptr, true},    {"offscreen", "", true},
+        {"offscreen", "x11", true},  {"offscreen", "offscreen", false},
+        {"dummy", "DUMMY", false},   {"offscreen", "x11, offscreen", false},
+        {"dummy", "dummyish", true}, {nullptr, nullptr, false},
     };
     for (const Case& c : cases) {
         const auto problem = tk::DisplaylessDriverProblem(c.current, c.requested);

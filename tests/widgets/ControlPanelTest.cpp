@@ -70,10 +70,7 @@ protected:
         return *bar;
     }
 
-    tk::Control* Child(const std::string& name) const
-    {
-        return static_cast<tk::Control*>(bar->FindComponent(name));
-    }
+    tk::Control* Child(const std::string& name) const { return static_cast<tk::Control*>(bar->FindComponent(name)); }
 
     testsupport::HeadlessApp h;
     testsupport::TempDir dir;
@@ -222,8 +219,8 @@ TEST_F(ControlPanelTest, InformationPanelWidthFollowsBarWidth)
     struct Case {
         int width, panelWidth;
     };
-    const Case cases[] = {{800, 160}, {801, 133}, {1000, 166}, {1024, 170}, {1025, 146}, {1280, 182}, {1281, 160},
-                          {1400, 175}};
+    const Case cases[] = {{800, 160},  {801, 133},  {1000, 166}, {1024, 170},
+                          {1025, 146}, {1280, 182}, {1281, 160}, {1400, 175}};
     for (const Case& c : cases) {
         MakeBar(c.width).BuildLayout(true, true, 50, true, true);
         EXPECT_EQ(Child("PanelInfo")->Width(), c.panelWidth) << c.width;
@@ -349,7 +346,8 @@ TEST_F(ControlPanelTest, RowsOnTallAndSmallScreens)
         const tk::Label* row3 = static_cast<tk::Label*>(Child("LabelCzasPozostaly"));
         EXPECT_EQ(row3->GetFont().bold, c.bold);
         EXPECT_LE(row3->GetFont().size, c.startSize);
-        const int expectedTop = c.formHeight <= 600 ? c.barHeight / 64 + (P / 7 + 1) * 2 : (2 * P) / 7 + c.barHeight / 16;
+        const int expectedTop = c.formHeight <= 600 ? c.barHeight / 64 + (P / 7 + 1) * 2
+                                                    : (2 * P) / 7 + c.barHeight / 16;
         EXPECT_EQ(row3->Top(), expectedTop);
         bar->Free();
     }

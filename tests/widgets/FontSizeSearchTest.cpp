@@ -14,8 +14,7 @@ namespace {
 int SteppedSize(int maxSize, const std::function<bool(int)>& fits)
 {
     int size = 1;
-    while (fits(size) && size < maxSize)
-        ++size;
+    while (fits(size) && size < maxSize) ++size;
     return size - 1;
 }
 
@@ -44,8 +43,8 @@ TEST(FontSizeSearch, GivesTheSteppedSizeForEveryTextAndBox)
                 const int stepped = SteppedSize(1000, fits);
                 const int steps = measured;
                 measured = 0;
-                SCOPED_TRACE(testing::Message() << text << (bold ? " bold" : "") << " in " << box.width << " x "
-                                                << box.height);
+                SCOPED_TRACE(testing::Message()
+                             << text << (bold ? " bold" : "") << " in " << box.width << " x " << box.height);
                 EXPECT_EQ(widgets::LargestFittingSize(1000, fits), stepped);
                 if (stepped > 32) {
                     EXPECT_LT(measured, steps / 2);
@@ -65,10 +64,7 @@ TEST(FontSizeSearch, KeepsTheLimitsOfTheSteppingLoop)
         {1000, 1000},  // the limit is reached before the text stops fitting
         {1000, 5000},  // everything fits: one below the limit
         {1, 5},        // a limit of 1 stops at once
-        {2, 5},
-        {7, 6},
-        {64, 64},
-        {65, 64},
+        {2, 5},       {7, 6}, {64, 64}, {65, 64},
     };
     for (const auto& c : cases) {
         const auto fits = [&](int size) { return size < c.firstFailing; };

@@ -89,9 +89,8 @@ TEST_F(KbdPanelTest, KeyTableLayout)
         float x;
     };
     const Case cases[] = {
-        {"a", 0, 0},   {"b", 0, 1},   {"ł", 0, 12},  {"m", 0, 13},  {"w", 0, 21},  {"y", 0, 22},
-        {"z", 0, 23},  {"ą", 1, 0},   {"ć", 1, 2},   {"ę", 1, 4},   {"ń", 1, 14},  {"ó", 1, 15},
-        {"ś", 1, 18},  {"ź", 1, 22},  {"ż", 1, 23},
+        {"a", 0, 0}, {"b", 0, 1}, {"ł", 0, 12}, {"m", 0, 13}, {"w", 0, 21}, {"y", 0, 22}, {"z", 0, 23}, {"ą", 1, 0},
+        {"ć", 1, 2}, {"ę", 1, 4}, {"ń", 1, 14}, {"ó", 1, 15}, {"ś", 1, 18}, {"ź", 1, 22}, {"ż", 1, 23},
     };
     for (const Case& c : cases) {
         const int slot = SlotOf(c.letter);
@@ -178,26 +177,17 @@ TEST_F(KbdPanelTest, CursorMoves)
         int notice;
     };
     const Case cases[] = {
-        {"n", tk::VK_DOWN, "ń", None},
-        {"ń", tk::VK_UP, "n", None},
+        {"n", tk::VK_DOWN, "ń", None},      {"ń", tk::VK_UP, "n", None},
         {"b", tk::VK_DOWN, "ą", None},  // ą and ć both one column away: the first wins
-        {"y", tk::VK_DOWN, "ź", None},
-        {"z", tk::VK_DOWN, "ż", None},
+        {"y", tk::VK_DOWN, "ź", None},      {"z", tk::VK_DOWN, "ż", None},
         {"d", tk::VK_DOWN, "ć", None},  // ć at distance 1 comes before ę
-        {"ą", tk::VK_DOWN, "ą", EscapeN},
-        {"ż", tk::VK_DOWN, "ż", EscapeN},
-        {"a", tk::VK_UP, "a", None},
-        {"ś", tk::VK_UP, "s", None},
-        {"a", tk::VK_RIGHT, "b", None},
-        {"z", tk::VK_RIGHT, "z", None},  // the next slot is in the other row
-        {"ą", tk::VK_RIGHT, "ć", None},
-        {"ż", tk::VK_RIGHT, "ż", None},
-        {"b", tk::VK_LEFT, "a", None},
-        {"a", tk::VK_LEFT, "a", None},
-        {"ą", tk::VK_LEFT, "ą", None},
-        {"k", tk::VK_INSERT, "k", PressN},
-        {"k", tk::VK_NUMPAD0, "k", PressN},
-        {"k", tk::VK_RETURN, "k", None},
+        {"ą", tk::VK_DOWN, "ą", EscapeN},   {"ż", tk::VK_DOWN, "ż", EscapeN},
+        {"a", tk::VK_UP, "a", None},        {"ś", tk::VK_UP, "s", None},
+        {"a", tk::VK_RIGHT, "b", None},     {"z", tk::VK_RIGHT, "z", None},  // the next slot is in the other row
+        {"ą", tk::VK_RIGHT, "ć", None},     {"ż", tk::VK_RIGHT, "ż", None},
+        {"b", tk::VK_LEFT, "a", None},      {"a", tk::VK_LEFT, "a", None},
+        {"ą", tk::VK_LEFT, "ą", None},      {"k", tk::VK_INSERT, "k", PressN},
+        {"k", tk::VK_NUMPAD0, "k", PressN}, {"k", tk::VK_RETURN, "k", None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " key " + std::to_string(c.key));
@@ -269,7 +259,7 @@ TEST_F(KbdPanelTest, LetterLists)
         {" a, ", "a", 1},
         {" A; Ż; ", "aż", 1},
         {" a; ą; e; ę; i; o; u; ó; y; ", "aeiouyąęó", 1},
-        {"k; ", "", 1},  // no space before the letter
+        {"k; ", "", 1},                                          // no space before the letter
         {" k,30 a,30 ", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaakk", 2},  // at most 32 keys
     };
     for (const Case& c : cases) {

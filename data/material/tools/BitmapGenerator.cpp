@@ -29,7 +29,10 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 // The control bar's background, so that the bitmaps sit on it without a box.
 constexpr Rgb Background{133, 170, 211};
@@ -71,7 +74,8 @@ public:
         for (int y = h - 1; y >= 0; --y) {
             for (int x = 0; x < w; ++x) {
                 const Rgb& c = At(x, y);
-                for (double v : {c.b, c.g, c.r}) out.push_back(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
+                for (double v : {c.b, c.g, c.r})
+                    out.push_back(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
             }
             for (int pad = w * 3; pad < rowBytes; ++pad) out.push_back(0);
         }
@@ -117,7 +121,7 @@ Image ClockFrame(int k)
     const double cx = 0.5 * s, cy = 0.50260418 * s;
     const double radius = (161.0 / 192 - 31.0 / 192) / 2 * s;  // the dial fills the inner square
     const double rim = radius * 0.09;
-    const double elapsed = 1.0 - k / 60.0;                      // share of the dial that is empty
+    const double elapsed = 1.0 - k / 60.0;  // share of the dial that is empty
     const Rgb crown = k == 60 ? CrownAtStart : Crown;
     return Render(ClockSide, ClockSide, [&](double x, double y) {
         const double dx = x - cx, dy = y - cy;

@@ -18,10 +18,8 @@ void ComboBox::Paint(Canvas& canvas)
     const int buttonWidth = std::min(17, r.Width());
     Rect button{r.right - buttonWidth, r.top, r.right, r.bottom};
     paint::FillSolid(canvas, button, clBtnFace);
-    if (DroppedDown())
-        paint::Frame3D(canvas, button, clBtnShadow, clBtnShadow, 1);
-    else
-        paint::RaisedFrame(canvas, button);
+    if (DroppedDown()) paint::Frame3D(canvas, button, clBtnShadow, clBtnShadow, 1);
+    else paint::RaisedFrame(canvas, button);
     paint::Arrow(canvas, button, paint::ArrowDirection::Down, paint::TextColor(*this, clWindowText));
 
     canvas.font = paint::TextFont(*this);
@@ -43,11 +41,9 @@ void ComboBox::Paint(Canvas& canvas)
 
 void ComboBox::PaintDropDown(Canvas& canvas)
 {
-    if (!DroppedDown())
-        return;
+    if (!DroppedDown()) return;
     const Rect list = DropDownRect();
-    if (list.Width() <= 0 || list.Height() <= 0)
-        return;
+    if (list.Width() <= 0 || list.Height() <= 0) return;
     canvas.pen = {clBlack, 1, PenStyle::Solid};
     canvas.brush = {clWindow, BrushStyle::Solid};
     canvas.Rectangle(list);
@@ -62,8 +58,7 @@ void ComboBox::PaintDropDown(Canvas& canvas)
     const int textHeight = canvas.TextHeight("");
     for (int i = 0; i < rows; ++i) {
         const int item = TopItem() + i;
-        if (item < 0 || item >= count)
-            break;
+        if (item < 0 || item >= count) break;
         const Rect row{list.left + 1, list.top + 1 + i * rowHeight, list.right - 1, list.top + 1 + (i + 1) * rowHeight};
         Font f = GetFont();
         if (item == marked) {

@@ -36,12 +36,12 @@ void Edit::Paint(Canvas& canvas)
     const int y = r.top + (r.Height() - lineHeight) / 2;
     paint::Text(canvas, x, y, text);
 
-    if (!focused)
-        return;
+    if (!focused) return;
     if (selEnd > selStart) {
         const std::string_view view(text);
         const int from = x + canvas.TextWidth(view.substr(0, static_cast<size_t>(selStart)));
-        const std::string_view selected = view.substr(static_cast<size_t>(selStart), static_cast<size_t>(selEnd - selStart));
+        const std::string_view selected = view.substr(static_cast<size_t>(selStart),
+                                                      static_cast<size_t>(selEnd - selStart));
         canvas.font.color = clWhite;
         canvas.brush = {clHighlight, BrushStyle::Solid};
         canvas.TextOut(from, y, selected);

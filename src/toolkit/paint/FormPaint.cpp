@@ -12,12 +12,10 @@ void Form::Paint(Canvas& canvas)
     paint::FillSolid(canvas, r, EffectiveColor());
     const int border = BorderThickness();
     const int caption = CaptionHeight();
-    if (border <= 0 && caption <= 0)
-        return;
+    if (border <= 0 && caption <= 0) return;
     paint::Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
     paint::Frame3D(canvas, r, clBtnFace, clBtnFace, border - 1);
-    if (caption <= 0)
-        return;
+    if (caption <= 0) return;
     const Rect bar{border, border, Width() - border, border + caption};
     paint::FillSolid(canvas, bar, clHighlight);
     Font f = GetFont();

@@ -25,8 +25,7 @@ void GroupBox::Paint(Canvas& canvas)
     canvas.pen.color = clBtnHighlight;
     canvas.Rectangle({1, frameTop + 1, Width(), Height()});
 
-    if (caption.empty())
-        return;
+    if (caption.empty()) return;
     paint::FillSolid(canvas, {kCaptionLeft - 2, 0, kCaptionLeft + extent.cx + 2, extent.cy}, face);
     paint::Text(canvas, kCaptionLeft, 0, caption);
 }

@@ -8,13 +8,11 @@ namespace tk {
 
 void Image::Paint(Canvas& canvas)
 {
-    if (Picture().Empty())
-        return;
+    if (Picture().Empty()) return;
     const Rect dest = DestRect();
     if (dest.Width() == Picture().Width() && dest.Height() == Picture().Height())
         canvas.Draw(dest.left, dest.top, Picture());
-    else
-        canvas.Draw(dest.left, dest.top, ScaledTo({dest.Width(), dest.Height()}));
+    else canvas.Draw(dest.left, dest.top, ScaledTo({dest.Width(), dest.Height()}));
 }
 
 const Bitmap& Image::ScaledTo(Size size)

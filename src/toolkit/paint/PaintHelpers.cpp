@@ -47,8 +47,7 @@ void RaisedFrame(Canvas& canvas, Rect& r)
 
 void FocusRect(Canvas& canvas, const Rect& r)
 {
-    if (r.Width() < 2 || r.Height() < 2)
-        return;
+    if (r.Width() < 2 || r.Height() < 2) return;
     const Pen saved = canvas.pen;
     canvas.pen = {clBlack, 1, PenStyle::Dot};
     canvas.Line({r.left, r.top}, {r.right - 1, r.top});
@@ -102,8 +101,7 @@ std::string CaptionText(std::string_view caption)
     std::string shown;
     shown.reserve(caption.size());
     for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
         shown += caption[i];
     }
     return shown;
@@ -111,8 +109,7 @@ std::string CaptionText(std::string_view caption)
 
 void MarkCaption(Canvas& canvas, const Control& control, int left)
 {
-    if (control.Caption().empty())
-        return;
+    if (control.Caption().empty()) return;
     canvas.font = TextFont(control);
     const std::string caption = CaptionText(control.Caption());
     const Size extent = canvas.TextExtent(caption);
@@ -137,9 +134,9 @@ std::vector<std::string> Lines(Canvas& canvas, std::string_view text, int wrapWi
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!part.empty() && part.back() == '\r')
-            part.remove_suffix(1);
+        std::string_view part = text.substr(start,
+                                            end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
         if (wrapWidth <= 0) {
             lines.emplace_back(part);
         } else {
@@ -149,8 +146,7 @@ std::vector<std::string> Lines(Canvas& canvas, std::string_view text, int wrapWi
             bool any = false;
             while (pos <= part.size()) {
                 size_t space = part.find(' ', pos);
-                if (space == std::string_view::npos)
-                    space = part.size();
+                if (space == std::string_view::npos) space = part.size();
                 const std::string_view word = part.substr(pos, space - pos);
                 std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
                 if (!line.empty() && canvas.TextWidth(candidate) > wrapWidth) {
@@ -162,11 +158,9 @@ std::vector<std::string> Lines(Canvas& canvas, std::string_view text, int wrapWi
                 any = true;
                 pos = space + 1;
             }
-            if (any)
-                lines.push_back(line);
+            if (any) lines.push_back(line);
         }
-        if (end == std::string_view::npos)
-            break;
+        if (end == std::string_view::npos) break;
         start = end + 1;
     }
     return lines;

@@ -15,17 +15,10 @@ namespace {
 void DrawBevel(Canvas& canvas, Rect& r, Bevel bevel, int width, TColor face)
 {
     switch (bevel) {
-    case Bevel::None:
-        return;
-    case Bevel::Raised:
-        paint::Frame3D(canvas, r, clBtnHighlight, clBtnShadow, width);
-        return;
-    case Bevel::Lowered:
-        paint::Frame3D(canvas, r, clBtnShadow, clBtnHighlight, width);
-        return;
-    case Bevel::Space:
-        paint::Frame3D(canvas, r, face, face, width);
-        return;
+    case Bevel::None: return;
+    case Bevel::Raised: paint::Frame3D(canvas, r, clBtnHighlight, clBtnShadow, width); return;
+    case Bevel::Lowered: paint::Frame3D(canvas, r, clBtnShadow, clBtnHighlight, width); return;
+    case Bevel::Space: paint::Frame3D(canvas, r, face, face, width); return;
     }
 }
 
@@ -40,16 +33,13 @@ void Panel::Paint(Canvas& canvas)
     paint::Frame3D(canvas, r, face, face, BorderWidth());
     DrawBevel(canvas, r, BevelInner(), BevelWidth(), face);
 
-    if (Caption().empty())
-        return;
+    if (Caption().empty()) return;
     canvas.font = paint::TextFont(*this);
     const std::string caption = paint::CaptionText(Caption());
     const Size extent = canvas.TextExtent(caption);
     int x = r.left + (r.Width() - extent.cx) / 2;
-    if (CaptionAlignment() == Alignment::Left)
-        x = r.left;
-    else if (CaptionAlignment() == Alignment::Right)
-        x = r.right - extent.cx;
+    if (CaptionAlignment() == Alignment::Left) x = r.left;
+    else if (CaptionAlignment() == Alignment::Right) x = r.right - extent.cx;
     paint::Text(canvas, x, r.top + (r.Height() - extent.cy) / 2, caption);
 }
 

@@ -21,8 +21,7 @@ void Shape::Paint(Canvas& canvas)
         --w;
         --h;
     }
-    if (w <= 0 || h <= 0)
-        return;
+    if (w <= 0 || h <= 0) return;
     const ShapeType type = GetShape();
     if (type == ShapeType::Square || type == ShapeType::Circle) {
         const int side = std::min(w, h);
@@ -33,18 +32,14 @@ void Shape::Paint(Canvas& canvas)
     const Rect r{x, y, x + w, y + h};
     switch (type) {
     case ShapeType::Rectangle:
-    case ShapeType::Square:
-        canvas.Rectangle(r);
-        break;
+    case ShapeType::Square: canvas.Rectangle(r); break;
     case ShapeType::RoundRect: {
         const int corner = std::min(w, h) / 4;
         canvas.RoundRect(r, corner, corner);
         break;
     }
     case ShapeType::Ellipse:
-    case ShapeType::Circle:
-        canvas.Ellipse(r);
-        break;
+    case ShapeType::Circle: canvas.Ellipse(r); break;
     }
 }
 

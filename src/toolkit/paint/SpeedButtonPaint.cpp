@@ -14,10 +14,8 @@ void SpeedButton::Paint(Canvas& canvas)
     Rect r{0, 0, Width(), Height()};
     paint::FillSolid(canvas, r, EffectiveColor());
     const bool lowered = Down() || Pressed();
-    if (lowered)
-        paint::Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
-    else if (!Flat())
-        paint::Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
+    if (lowered) paint::Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
+    else if (!Flat()) paint::Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
 
     canvas.font = paint::TextFont(*this);
     const std::string caption = paint::CaptionText(Caption());
