@@ -159,7 +159,8 @@ hostRow() {
     row "$title" "skipped" "${line:-$(head -n 1 <<<"$hostRows")}"
   fi
 }
-hostRow "first window drawn" "Host: start to its first window drawn" "median of 5 starts"
+hostRow "first frame presented" "Host: start to its first frame, as the host reports it" "median of 5 starts, TARNILO_REPORT_FIRST_FRAME=1"
+hostRow "first window drawn" "Host: start to its first window drawn, seen from outside" "median of the same 5 starts, xdotool and xwd polls included"
 hostRow "idle host window" "Idle host window: CPU time over 10 s" "all threads, /proc"
 hostRow "idle exercise screen" "Idle exercise screen (1024 x 768 window): CPU over 10 s" "all threads, /proc"
 hostRow "idle full-screen exercise screen" "Idle exercise screen (full screen 1280 x 1024): CPU over 10 s" "all threads, /proc"
