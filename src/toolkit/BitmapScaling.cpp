@@ -36,6 +36,10 @@ Taps MakeTaps(int source, int dest, int from, int to)
     Taps t;
     t.taps.resize(static_cast<size_t>(to - from));
     const double scale = static_cast<double>(source) / dest;
+    // At most this many weights a pixel: the table is made once at its size
+    // (a very tall picture has a million of them down).
+    const double most = scale > 1.0 ? std::ceil(scale) + 1.0 : 2.0;
+    t.weights.reserve(static_cast<size_t>(std::min<double>(most * (to - from), static_cast<double>(source) + 2.0 * (to - from))));
     for (int d = from; d < to; ++d) {
         Tap& tap = t.taps[static_cast<size_t>(d - from)];
         tap.weight = t.weights.size();
@@ -192,25 +196,30 @@ void SumAcross(const Channels* source, const Across& across, Channels* m)
 /// The source rows the taps of one axis read, made float once per row and
 /// then scaled across: the sums per destination pixel. Consecutive
 /// destination rows share their source rows (bilinear) or one row at the
-/// seam (averaging), so the last two rows scaled are kept.
+/// seam (averaging), so the rows scaled last are kept: `slots` of them, the
+/// oldest making room. Rows are asked for in increasing order, and the rows
+/// one destination row shares with the one before are the newest kept, so
+/// with as many slots as a destination row has taps all of its rows are
+/// held at once.
 class RowCache {
 public:
-    RowCache(PixelView picture, const Taps& xs)
+    RowCache(PixelView picture, const Taps& xs, int slots)
         : picture_(picture),
           across_(xs),
           // Padding may reach past the picture's edge: those pixels are 0.
           source_(static_cast<size_t>(across_.span), Channels{0.0f, 0.0f, 0.0f, 0.0f}),
-          rows_{std::vector<Channels>(xs.taps.size()), std::vector<Channels>(xs.taps.size())}
+          rows_(static_cast<size_t>(slots), std::vector<Channels>(xs.taps.size())),
+          held_(static_cast<size_t>(slots), -1)
     {
     }
 
     const Channels* Row(int sy)
     {
-        for (int i = 0; i < 2; ++i)
+        for (size_t i = 0; i < held_.size(); ++i)
             if (held_[i] == sy)
                 return rows_[i].data();
-        const int slot = next_;
-        next_ = 1 - next_;
+        const size_t slot = next_;
+        next_ = (next_ + 1) % held_.size();
         Scale(picture_.pixels + static_cast<size_t>(sy) * static_cast<size_t>(picture_.width), rows_[slot].data());
         held_[slot] = sy;
         return rows_[slot].data();
@@ -232,10 +241,28 @@ private:
     PixelView picture_;
     Across across_;
     std::vector<Channels> source_;
-    std::vector<Channels> rows_[2];
-    int held_[2] = {-1, -1};
-    int next_ = 0;
+    std::vector<std::vector<Channels>> rows_;
+    std::vector<int> held_;
+    size_t next_ = 0;
 };
+
+/// One destination row from its source rows `m` (each scaled across) and
+/// their weights, summed down in the order of the taps and packed.
+template <int Count>
+void SumDown(const Channels* const* m, const float* w, int count, uint32_t* row, int width)
+{
+    const int n = Count > 0 ? Count : count;
+    for (int x = 0; x < width; ++x) {
+        Channels a = w[0] * m[0][x];  // 0 + x is x
+        for (int k = 1; k < n; ++k)
+            a += w[k] * m[k][x];
+        row[x] = Pack(a);
+    }
+}
+
+/// Destination rows of at most this many source rows are summed down with
+/// all their rows held at once.
+constexpr int kHeldRows = 4;
 
 }  // namespace
 
@@ -259,8 +286,32 @@ Bitmap ScalePart(PixelView picture, int destWidth, int destHeight, const Rect& p
     // order of the taps, so the result does not depend on which part is
     // asked for.
     const int width = r.Width();
-    RowCache rows(picture, xs);
+    int most = 1;
+    for (const Tap& tap : ys.taps)
+        most = std::max(most, tap.count);
     Bitmap out(width, r.Height());
+    if (most <= kHeldRows) {
+        // Few source rows to a destination row: all of them held at once,
+        // each destination pixel summed down and packed in one step.
+        RowCache rows(picture, xs, std::max(most, 2));
+        const Channels* m[kHeldRows];
+        for (int y = 0; y < r.Height(); ++y) {
+            const Tap& tap = ys.taps[static_cast<size_t>(y)];
+            for (int k = 0; k < tap.count; ++k)
+                m[k] = rows.Row(tap.first + k);
+            const float* w = ys.weights.data() + tap.weight;
+            uint32_t* row = out.Pixels().data() + static_cast<size_t>(y) * width;
+            switch (tap.count) {
+            case 1: SumDown<1>(m, w, tap.count, row, width); break;
+            case 2: SumDown<2>(m, w, tap.count, row, width); break;
+            case 3: SumDown<3>(m, w, tap.count, row, width); break;
+            default: SumDown<0>(m, w, tap.count, row, width); break;
+            }
+        }
+        return out;
+    }
+    // Many: each source row added to the sums as it comes, two rows held.
+    RowCache rows(picture, xs, 2);
     std::vector<Channels> acc(static_cast<size_t>(width));
     for (int y = 0; y < r.Height(); ++y) {
         const Tap& tap = ys.taps[static_cast<size_t>(y)];
