@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -91,7 +92,8 @@ TTF_Font* FontEngine::Impl::OpenFile(const std::string& file, int points)
     auto it = files.find(file);
     if (it == files.end()) {
         std::optional<platform::MappedFile> mapped = platform::MappedFile::Open(file);
-        if (!mapped)
+        // SDL takes a memory stream's length as an int.
+        if (!mapped || mapped->Size() > static_cast<size_t>(std::numeric_limits<int>::max()))
             return TTF_OpenFontDPI(file.c_str(), points, 96, 96);
         it = files.emplace(file, std::move(*mapped)).first;
     }
