@@ -3,9 +3,11 @@
 # from outside: CPU time of all its threads from /proc/PID/stat, peak memory
 # (VmHWM) and threads from /proc/PID/status, keys sent with xdotool.
 #
-#   start       the time from starting tarnilo-host to its first window drawn
-#               (the window found and its picture no longer black), the
-#               median of 5 starts
+#   start       the time from starting tarnilo-host to its first frame, the
+#               median of 5 starts: as the host reports it
+#               (TARNILO_REPORT_FIRST_FRAME=1: the wall clock time at which
+#               the frame went to the display), and as seen from outside
+#               (the window found and its picture no longer black)
 #   window      the therapist's window idle for SECONDS; a click on
 #               "Rozpocznij trening" opens the exercise screen in a 1024x768
 #               window; it idles for SECONDS waiting for an answer; then
@@ -87,10 +89,17 @@ findWindow() {  # the host's window, waiting up to 30 s
 }
 
 if [ "$mode" = start ]; then
+  # Each start is timed twice: by the host itself, which with
+  # TARNILO_REPORT_FIRST_FRAME=1 prints the wall clock time at which its
+  # first frame went to the display (from the start of the program, loading
+  # included), and from outside, until xdotool finds the window and xwd sees
+  # it drawn; each such look costs 10 to 25 ms on a busy machine, so the
+  # outside figure runs late by about one or two of them.
   times=()
+  reported=()
   for _ in 1 2 3 4 5; do
     start=$(nowNs)
-    startHost --windowed 1024x768
+    TARNILO_REPORT_FIRST_FRAME=1 startHost --windowed 1024x768
     wid=$(findWindow)
     [ -n "$wid" ] || { echo "no host window"; cat "$work/stderr"; exit 1; }
     for _ in $(seq 3000); do
@@ -98,8 +107,19 @@ if [ "$mode" = start ]; then
       sleep 0.002
     done
     times+=("$(( ($(nowNs) - start) / 1000000 ))")
+    for _ in $(seq 500); do
+      grep -q '^first frame presented: ' "$work/stderr" && break
+      sleep 0.01
+    done
+    frame=$(awk '/^first frame presented: / { print $4; exit }' "$work/stderr")
+    [ -n "$frame" ] && reported+=("$(( (frame - start) / 1000000 ))")
     stopHost
   done
+  if [ "${#reported[@]}" -eq 5 ]; then
+    echo "first frame presented: $(printf '%s\n' "${reported[@]}" | sort -n | sed -n 3p) ms"
+  else
+    echo "first frame presented: not reported by the host"
+  fi
   echo "first window drawn: $(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p) ms"
   exit 0
 fi

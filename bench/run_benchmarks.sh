@@ -34,21 +34,36 @@ mkdir -p "$APPDATA/Velmor/Tarnilo"
 
 # --- InitializeScriptForms: five process starts, the median time of the
 # call itself, the process's peak memory, and the baseline without the call.
+# Before the call each start does the process's font set-up, as the host's
+# window does before it initialises the module (init-forms-run says how);
+# its time is a row of its own, and five more starts give the call with the
+# set-up left inside it.
 if [ -x /usr/bin/time ]; then
   times=()
+  setups=()
   peak=0
   for _ in 1 2 3 4 5; do
     /usr/bin/time -v -o "$work/time" "$bin/init-forms-run" "$bin/kel_Brevanto.so" "$programDir" >"$work/init"
     times+=("$(awk '$1 == "init_ms" { print $2 }' "$work/init")")
+    setups+=("$(awk '$1 == "font_setup_ms" { print $2 }' "$work/init")")
     kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
     [ "$kb" -gt "$peak" ] && peak=$kb
     # "m:ss.cc" (or "h:mm:ss") in seconds
     wall=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, p, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + p[i]; printf "%.2f s", s }' "$work/time")
   done
   median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+  setupMedian=$(printf '%s\n' "${setups[@]}" | sort -n | sed -n 3p)
+  withSetup=()
+  for _ in 1 2 3 4 5; do
+    "$bin/init-forms-run" "$bin/kel_Brevanto.so" "$programDir" --font-setup-in-init >"$work/init"
+    withSetup+=("$(awk '$1 == "init_ms" { print $2 }' "$work/init")")
+  done
+  withSetupMedian=$(printf '%s\n' "${withSetup[@]}" | sort -n | sed -n 3p)
   /usr/bin/time -v -o "$work/time" "$bin/init-forms-run" "$bin/kel_Brevanto.so" "$programDir" --no-init
   base=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
-  row "InitializeScriptForms: time of the call" "${median} ms" "median of 5 process starts, first call in the process"
+  row "Process's font set-up (fontconfig), before the module" "${setupMedian} ms" "median of the same 5 starts; the host's window does it before InitializeScriptForms"
+  row "InitializeScriptForms: time of the call" "${median} ms" "median of 5 process starts, first call in the process, after the font set-up"
+  row "InitializeScriptForms: the call with the font set-up in it" "${withSetupMedian} ms" "median of 5 more starts, init-forms-run --font-setup-in-init"
   row "InitializeScriptForms: peak memory of the process" \
       "$(awk -v p="$peak" -v b="$base" 'BEGIN { printf "%.1f MB (%.1f MB more than without the call)", p / 1024, (p - b) / 1024 }')" \
       "/usr/bin/time -v, maximum resident set size"
@@ -144,7 +159,8 @@ hostRow() {
     row "$title" "skipped" "${line:-$(head -n 1 <<<"$hostRows")}"
   fi
 }
-hostRow "first window drawn" "Host: start to its first window drawn" "median of 5 starts"
+hostRow "first frame presented" "Host: start to its first frame, as the host reports it" "median of 5 starts, TARNILO_REPORT_FIRST_FRAME=1"
+hostRow "first window drawn" "Host: start to its first window drawn, seen from outside" "median of the same 5 starts, xdotool and xwd polls included"
 hostRow "idle host window" "Idle host window: CPU time over 10 s" "all threads, /proc"
 hostRow "idle exercise screen" "Idle exercise screen (1024 x 768 window): CPU over 10 s" "all threads, /proc"
 hostRow "idle full-screen exercise screen" "Idle exercise screen (full screen 1280 x 1024): CPU over 10 s" "all threads, /proc"

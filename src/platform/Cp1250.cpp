@@ -112,11 +112,14 @@ char UpperCp1250(char c)
     return Char(CaseTables.upper[Byte(c)]);
 }
 
+// The tables are read directly: the byte functions above are exported from a
+// shared library and so are not inlined into a loop, and archive lookups
+// lower-case every name they are given.
 std::string LowerCaseCp1250(std::string_view text)
 {
     std::string out(text);
     for (char& c : out) {
-        c = LowerCp1250(c);
+        c = Char(CaseTables.lower[Byte(c)]);
     }
     return out;
 }
@@ -125,7 +128,7 @@ std::string UpperCaseCp1250(std::string_view text)
 {
     std::string out(text);
     for (char& c : out) {
-        c = UpperCp1250(c);
+        c = Char(CaseTables.upper[Byte(c)]);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // Fonts by family name through fontconfig, opened with SDL2_ttf at 96 dpi and
-// cached by file, size and style; text measured after conversion from CP1250.
+// cached by file, size and style; text measured after conversion from CP1250,
+// and each measurement kept.
 #include "toolkit/FontEngine.h"
 
 #include <SDL_ttf.h>
@@ -7,13 +8,17 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 #include "platform/Cp1250.h"
+#include "platform/MappedFile.h"
 
 namespace tk {
 
@@ -23,6 +28,11 @@ namespace {
 // step upwards, and a size of 0 or less cannot be opened.
 constexpr int kMinPoints = 1;
 constexpr int kMaxPoints = 1000;
+
+// Measurements kept per engine before the store starts again: far more than
+// the texts of all screens, so that only a long run of new task words and
+// fitted notice sizes ever refills it.
+constexpr size_t kMaxKeptExtents = 8192;
 
 /// fontconfig reads all of its configuration once per process, most of a
 /// start-up's font work. A program may have it begun on a thread of its own
@@ -63,9 +73,32 @@ struct FontEngine::Impl {
     bool ttfReady = false;
     std::map<std::tuple<std::string, bool, bool>, Resolved> families;
     std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> opened;
+    // Every size of a face reads the same file: mapped once, so that loading
+    // a glyph is a memory access instead of a seek and a read on the file.
+    // Font files are replaced by new files on an upgrade, never rewritten in
+    // place, so a mapping stays whole while fonts are open.
+    std::map<std::string, platform::MappedFile> files;
+    // A text's extent depends only on the opened font and the text, so each
+    // is measured (shaped and laid out) once.
+    std::map<std::pair<TTF_Font*, std::string>, Size, std::less<>> extents;
 
     Resolved Resolve(const std::string& family, bool bold, bool italic);
+    TTF_Font* OpenFile(const std::string& file, int points);
 };
+
+TTF_Font* FontEngine::Impl::OpenFile(const std::string& file, int points)
+{
+    auto it = files.find(file);
+    if (it == files.end()) {
+        std::optional<platform::MappedFile> mapped = platform::MappedFile::Open(file);
+        // SDL takes a memory stream's length as an int.
+        if (!mapped || mapped->Size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+            return TTF_OpenFontDPI(file.c_str(), points, 96, 96);
+        it = files.emplace(file, std::move(*mapped)).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.Data(), static_cast<int>(it->second.Size()));
+    return rw != nullptr ? TTF_OpenFontIndexDPIRW(rw, 1, points, 0, 96, 96) : nullptr;
+}
 
 Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool italic)
 {
@@ -114,6 +147,7 @@ FontEngine::~FontEngine()
     for (auto& [key, font] : impl_->opened)
         if (font) TTF_CloseFont(font);
     impl_->opened.clear();
+    impl_->files.clear();
     if (impl_->ttfReady) TTF_Quit();
 }
 
@@ -143,12 +177,12 @@ _TTF_Font* FontEngine::Open(const Font& font)
 
     TTF_Font* opened = nullptr;
     Resolved resolved = impl_->Resolve(font.name, font.bold, font.italic);
-    if (!resolved.file.empty()) opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+    if (!resolved.file.empty()) opened = impl_->OpenFile(resolved.file, points);
     if (!opened) {
         // A family that resolves to nothing usable falls back to fontconfig's
         // default sans face, so that text is still measured and drawn.
         resolved = impl_->Resolve("sans-serif", font.bold, font.italic);
-        if (!resolved.file.empty()) opened = TTF_OpenFontDPI(resolved.file.c_str(), points, 96, 96);
+        if (!resolved.file.empty()) opened = impl_->OpenFile(resolved.file, points);
     }
     if (opened) {
         // Bold or italic asked of a family without such a face is synthesised.
@@ -167,15 +201,19 @@ Size FontEngine::TextExtent(const Font& font, std::string_view cp1250Text)
     if (!f) return {};
     Size size;
     size.cy = TTF_FontHeight(f);
-    if (!cp1250Text.empty()) {
-        const std::string utf8 = platform::Cp1250ToUtf8(cp1250Text);
-        int w = 0;
-        int h = 0;
-        if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0) {
-            size.cx = w;
-            size.cy = std::max(size.cy, h);
-        }
+    if (cp1250Text.empty()) return size;
+    auto& extents = impl_->extents;
+    const auto key = std::make_pair(f, std::string(cp1250Text));
+    if (auto it = extents.find(key); it != extents.end()) return it->second;
+    const std::string utf8 = platform::Cp1250ToUtf8(cp1250Text);
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0) {
+        size.cx = w;
+        size.cy = std::max(size.cy, h);
     }
+    if (extents.size() >= kMaxKeptExtents) extents.clear();
+    extents.emplace(key, size);
     return size;
 }
 

@@ -22,7 +22,8 @@ public:
     FontEngine& operator=(const FontEngine&) = delete;
 
     /// Width and height in pixels of the text drawn in the font; the height
-    /// is the font's line height also for an empty text.
+    /// is the font's line height also for an empty text. Each text is
+    /// measured once per font and the answer kept.
     Size TextExtent(const Font& font, std::string_view cp1250Text);
     int TextWidth(const Font& font, std::string_view cp1250Text) { return TextExtent(font, cp1250Text).cx; }
     int TextHeight(const Font& font, std::string_view cp1250Text) { return TextExtent(font, cp1250Text).cy; }

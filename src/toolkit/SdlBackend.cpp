@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -60,6 +62,7 @@ SdlBackend::SdlBackend(const Options& options)
     // the faster here, and with no renderer probing OpenGL nothing loads a
     // GL driver (see the README's performance notes).
     accelerated_ = platform::GetEnv("TARNILO_RENDERER").value_or("") == "accelerated";
+    reportFirstFrame_ = platform::GetEnv("TARNILO_REPORT_FIRST_FRAME").value_or("") == "1";
     if (!accelerated_) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -262,6 +265,7 @@ void SdlBackend::PresentOnSurface(Window& w)
     if (w.exposed) {
         w.exposed = false;
         SDL_UpdateWindowSurface(w.window);
+        FramePresented();
         return;
     }
     if (painted.empty()) {
@@ -273,6 +277,22 @@ void SdlBackend::PresentOnSurface(Window& w)
         rects.push_back({r.left, r.top, r.Width(), r.Height()});
     }
     SDL_UpdateWindowSurfaceRects(w.window, rects.data(), static_cast<int>(rects.size()));
+    FramePresented();
+}
+
+void SdlBackend::FramePresented()
+{
+    if (!reportFirstFrame_) {
+        return;
+    }
+    reportFirstFrame_ = false;
+    // Nanoseconds of the wall clock, as `date +%s%N` gives them to the script
+    // that started the program.
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    std::fprintf(stderr, "first frame presented: %lld ns\n", static_cast<long long>(ns));
+    std::fflush(stderr);
 }
 
 void SdlBackend::PresentThroughRenderer(Window& w)
@@ -296,6 +316,7 @@ void SdlBackend::PresentThroughRenderer(Window& w)
     PaintHint(w, canvas, Size{outW, outH});
     SDL_RenderPresent(w.renderer);
     w.form->MarkRedrawn();
+    FramePresented();
 }
 
 void SdlBackend::PaintHint(Window& w, Canvas& canvas, Size deviceSize)

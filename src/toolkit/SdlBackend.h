@@ -5,7 +5,9 @@
 // frame); TARNILO_RENDERER=accelerated draws through SDL's own choice of
 // renderer instead (OpenGL where there is one), the whole window per frame.
 // Between events the loop sleeps in SDL_WaitEventTimeout until the next event
-// or the next timer deadline.
+// or the next timer deadline. TARNILO_REPORT_FIRST_FRAME=1 prints the wall
+// clock time at which the first frame was handed to the display, for the
+// start-up benchmark.
 #pragma once
 
 #include <memory>
@@ -83,9 +85,11 @@ private:
     void PresentOnSurface(Window& w);
     void PresentThroughRenderer(Window& w);
     void ApplyCursor();
+    void FramePresented();
 
     Options options_;
-    bool accelerated_ = false;  // windows draw through SDL's renderer, not their surface
+    bool accelerated_ = false;       // windows draw through SDL's renderer, not their surface
+    bool reportFirstFrame_ = false;  // TARNILO_REPORT_FIRST_FRAME=1, until it is reported
     platform::RealClock clock_;
     platform::SdlSoundPlayer sound_;
     SdlMessagePresenter messages_;

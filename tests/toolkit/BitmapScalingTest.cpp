@@ -1,12 +1,15 @@
 // Software picture scaling: the pixels against a plain per-pixel reference,
-// a clipped part against the same pixels of the whole, the rounding of sums
-// that fall half-way, and the memory a very tall picture takes.
+// exactly the float sums of one channel at a time (what earlier pictures and
+// screenshots were made with), a clipped part against the same pixels of the
+// whole, the rounding of sums that fall half-way, and the memory a very tall
+// picture takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "support/PeakMemory.h"
@@ -74,6 +77,52 @@ struct Case {
     int sourceWidth, sourceHeight, destWidth, destHeight;
 };
 
+/// One axis's weights in float, as the scaler makes them: (first, weights).
+std::pair<int, std::vector<float>> FloatTap(int source, int dest, int d)
+{
+    const double scale = static_cast<double>(source) / dest;
+    std::vector<float> w;
+    int first = 0;
+    if (scale > 1.0) {
+        const double a = d * scale;
+        const double b = std::min<double>(source, (d + 1) * scale);
+        first = static_cast<int>(a);
+        const int last = std::min(source - 1, static_cast<int>(std::ceil(b)) - 1);
+        for (int s = first; s <= last; ++s)
+            w.push_back(static_cast<float>((std::min<double>(b, s + 1) - std::max<double>(a, s)) / (b - a)));
+    } else {
+        const double c = std::clamp((d + 0.5) * scale - 0.5, 0.0, source - 1.0);
+        first = static_cast<int>(c);
+        const double frac = c - first;
+        w.push_back(static_cast<float>(1.0 - frac));
+        if (first + 1 < source && frac > 0.0) w.push_back(static_cast<float>(frac));
+    }
+    return {first, w};
+}
+
+/// Across first, then down, each sum in float from 0 in the order of the
+/// taps, one channel at a time; rounded half away from zero.
+uint32_t FloatReference(const tk::Bitmap& picture, int destWidth, int destHeight, int x, int y)
+{
+    const auto [fx, wx] = FloatTap(picture.Width(), destWidth, x);
+    const auto [fy, wy] = FloatTap(picture.Height(), destHeight, y);
+    uint32_t out = 0;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        float sum = 0.0f;
+        for (size_t j = 0; j < wy.size(); ++j) {
+            float across = 0.0f;
+            for (size_t i = 0; i < wx.size(); ++i)
+                across += wx[i] *
+                          static_cast<float>(
+                              (picture.Pixel(fx + static_cast<int>(i), fy + static_cast<int>(j)) >> shift) & 0xFF);
+            sum += wy[j] * across;
+        }
+        sum = std::clamp(sum, 0.0f, 255.0f);
+        out = (out << 8) | static_cast<uint32_t>(std::lround(sum));
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(BitmapScaling, PixelsFollowThePlainReference)
@@ -88,6 +137,21 @@ TEST(BitmapScaling, PixelsFollowThePlainReference)
         for (int y = 0; y < c.destHeight; ++y)
             for (int x = 0; x < c.destWidth; ++x)
                 ASSERT_LE(ChannelDistance(scaled.Pixel(x, y), Reference(picture, c.destWidth, c.destHeight, x, y)), 1)
+                    << c.sourceWidth << "x" << c.sourceHeight << " to " << c.destWidth << "x" << c.destHeight << " at "
+                    << x << "," << y;
+    }
+}
+
+TEST(BitmapScaling, PixelsAreExactlyTheFloatSumsOfOneChannelAtATime)
+{
+    // Ratios that give one, two, three, four and many taps a pixel, both ways.
+    for (const Case c : {Case{512, 512, 272, 272}, Case{300, 200, 101, 97}, Case{64, 48, 15, 11}, Case{40, 30, 9, 4},
+                         Case{90, 7, 4, 20}, Case{13, 9, 40, 31}, Case{7, 5, 7, 5}}) {
+        const tk::Bitmap picture = Noise(c.sourceWidth, c.sourceHeight, 17);
+        const tk::Bitmap scaled = tk::ScalePart(picture, c.destWidth, c.destHeight, {0, 0, c.destWidth, c.destHeight});
+        for (int y = 0; y < c.destHeight; ++y)
+            for (int x = 0; x < c.destWidth; ++x)
+                ASSERT_EQ(scaled.Pixel(x, y), FloatReference(picture, c.destWidth, c.destHeight, x, y))
                     << c.sourceWidth << "x" << c.sourceHeight << " to " << c.destWidth << "x" << c.destHeight << " at "
                     << x << "," << y;
     }

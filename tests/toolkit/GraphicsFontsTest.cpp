@@ -1,10 +1,12 @@
 // Fonts: family names resolve through fontconfig to the expected files, text
 // is measured for real (wider with a larger size, bold wider than regular),
-// point sizes map to pixel heights at 96 dpi, and engines may overlap in time.
+// point sizes map to pixel heights at 96 dpi, a measurement kept by an engine
+// is the one a fresh engine makes, and engines may overlap in time.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/Font.h"
 #include "toolkit/FontEngine.h"
@@ -92,6 +94,28 @@ TEST(GraphicsFonts, PolishLettersAreMeasuredAsThemselves)
     const tk::Font f = Make("Arial", 20);
     EXPECT_GT(fonts.TextWidth(f, "\xB9\xB3\xBF"), 0);
     EXPECT_LT(fonts.TextWidth(f, "\xB3"), fonts.TextWidth(f, "W"));
+}
+
+TEST(GraphicsFonts, KeptMeasurementsAreTheOnesAFreshEngineMakes)
+{
+    // The same texts in fonts that differ only in size, weight or slant, each
+    // measured twice on one engine (the second time from what it kept).
+    std::vector<tk::Font> fonts = {Make("Arial", 12), Make("Arial", 13), Make("Arial", 12, true), Make("Verdana", 12)};
+    fonts.push_back(fonts[0]);
+    fonts.back().italic = true;
+    const char* texts[] = {"Data", "Poziom", "W", "\xB9\xB3\xBF", "Czas treningu [min]", "  "};
+    tk::FontEngine kept;
+    for (int round = 0; round < 2; ++round) {
+        for (const tk::Font& f : fonts) {
+            for (const char* text : texts) {
+                tk::FontEngine fresh;
+                const tk::Size expected = fresh.TextExtent(f, text);
+                const tk::Size got = kept.TextExtent(f, text);
+                EXPECT_EQ(got.cx, expected.cx) << f.name << " " << f.size << " " << text << " round " << round;
+                EXPECT_EQ(got.cy, expected.cy) << f.name << " " << f.size << " " << text << " round " << round;
+            }
+        }
+    }
 }
 
 TEST(GraphicsFonts, AnEngineKeepsWorkingAfterAnotherIsDestroyed)
