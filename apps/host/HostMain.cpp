@@ -15,9 +15,9 @@
 #include "PendingJournal.h"
 #include "ReportCommand.h"
 #include "ResultsKeeper.h"
-#include "ResultsStore.h"
 #include "ScriptBackend.h"
 #include "ScriptRunner.h"
+#include "SqliteResultsStore.h"
 #include "StoreHistory.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
@@ -42,7 +42,7 @@ std::string ReportedProgramPath(const HostOptions& o)
 
 std::string DataDir(const HostOptions& o)
 {
-    return o.dataDir.empty() ? ResultsStore::DefaultDataDir() : o.dataDir;
+    return o.dataDir.empty() ? SqliteResultsStore::DefaultDataDir() : o.dataDir;
 }
 
 namespace {
@@ -103,7 +103,7 @@ int RunHost(const HostOptions& o)
 
 int RunExport(const HostOptions& o)
 {
-    ResultsStore store(ResultsStore::FileIn(DataDir(o)));
+    SqliteResultsStore store(SqliteResultsStore::FileIn(DataDir(o)));
     // What a damaged store still holds is exported, and the exit status says
     // it is not all.
     if (!OpenStoreForReading(store, true)) {
@@ -171,7 +171,7 @@ int RunHeadless(const HostOptions& o)
     PatientIdentity patient;
     std::optional<int64_t> storedPatient;
     if (o.dataGiven) {
-        store = std::make_unique<ResultsStore>(ResultsStore::FileIn(o.dataDir));
+        store = std::make_unique<SqliteResultsStore>(SqliteResultsStore::FileIn(o.dataDir));
         journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(o.dataDir));
         keeper = std::make_unique<ResultsKeeper>(*store, *journal);
         if (!store->Open()) {

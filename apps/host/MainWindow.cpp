@@ -170,12 +170,13 @@ void MainWindow::TellStoreProblem()
     const char* text = nullptr;
     switch (store_.Problem()) {
     case StoreProblem::None: return;
-    case StoreProblem::Unavailable: text = texts::kStoreUnavailable; break;
+    case StoreProblem::Unavailable:
+    case StoreProblem::Offline: text = texts::kStoreUnavailable; break;
     case StoreProblem::Damaged: text = texts::kStoreDamaged; break;
     case StoreProblem::Newer: text = texts::kStoreNewer; break;
     }
-    const std::string message = Formatted(Formatted(Formatted(text, store_.Path()), keeper_.Journal().Path()),
-                                          ResultsStore::BackupOf(store_.Path())) +
+    const std::string message = Formatted(Formatted(Formatted(text, store_.Where()), keeper_.Journal().Path()),
+                                          store_.BackupWhere()) +
                                 Formatted(texts::kDetails, store_.LastError());
     Message(message, tk::MB_OK | tk::MB_ICONERROR);
 }
@@ -396,7 +397,7 @@ void MainWindow::ShowStoreStatus()
     // Under the disabled start button on the first start: why it is disabled.
     std::string status = patients_.empty() ? std::string(texts::kAddPatientFirst) + " " : std::string();
     if (store_.Problem() == StoreProblem::Damaged) {
-        status = Formatted(texts::kDamagedStatus, store_.Path());
+        status = Formatted(texts::kDamagedStatus, store_.Where());
     }
     if (const size_t waiting = keeper_.Pending(); waiting > 0) {
         status += Formatted(Formatted(texts::kWaitingStatus, std::to_string(waiting)), keeper_.Journal().Path());

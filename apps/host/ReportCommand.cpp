@@ -9,7 +9,7 @@
 #include "ModuleSession.h"
 #include "ReportFiles.h"
 #include "ReportPdf.h"
-#include "ResultsStore.h"
+#include "SqliteResultsStore.h"
 #include "StoreHistory.h"
 #include "platform/Clock.h"
 
@@ -17,7 +17,7 @@ namespace host {
 
 int RunReport(const HostOptions& o)
 {
-    ResultsStore store(ResultsStore::FileIn(DataDir(o)));
+    SqliteResultsStore store(SqliteResultsStore::FileIn(DataDir(o)));
     // A report is handed on as the patient's whole history: it is not made
     // from a damaged store or from a read that stopped early.
     if (!OpenStoreForReading(store, false)) {

@@ -10,8 +10,8 @@ namespace host {
 
 bool OpenStoreForReading(ResultsStore& store, bool readDamaged)
 {
-    if (!platform::FileExists(store.Path())) {
-        std::cerr << "tarnilo-host: there is no store at " << store.Path() << "\n";
+    if (!store.Exists()) {
+        std::cerr << "tarnilo-host: there is no store at " << store.Where() << "\n";
         return false;
     }
     if (!store.Open() && !(readDamaged && store.IsOpen())) {

@@ -9,8 +9,8 @@
 #include "ModuleSession.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
-#include "ResultsStore.h"
 #include "SoundNotice.h"
+#include "SqliteResultsStore.h"
 #include "StoreTexts.h"
 #include "WindowTexts.h"
 #include "platform/Files.h"
@@ -35,7 +35,7 @@ int RunWindow(const HostOptions& o)
         return 1;
     }
     const std::string dataDir = DataDir(o);
-    ResultsStore store(ResultsStore::FileIn(dataDir));
+    SqliteResultsStore store(SqliteResultsStore::FileIn(dataDir));
     PendingJournal journal(PendingJournal::FileIn(dataDir));
     ResultsKeeper keeper(store, journal);
     if (!store.Open()) {

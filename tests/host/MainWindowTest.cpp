@@ -24,8 +24,8 @@
 #include "ModuleSession.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
-#include "ResultsStore.h"
 #include "SoundNotice.h"
+#include "SqliteResultsStore.h"
 #include "StoreTexts.h"
 #include "WindowTexts.h"
 #include "platform/Cp1250.h"
@@ -95,7 +95,7 @@ protected:
     testsupport::HeadlessApp h;
     std::unique_ptr<host::ModuleLibrary> module;
     std::unique_ptr<host::ModuleSession> session;
-    host::ResultsStore store{host::ResultsStore::FileIn(dir / "data")};
+    host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
     host::PendingJournal journal{host::PendingJournal::FileIn(dir / "data")};
     host::ResultsKeeper keeper{store, journal};
     host::MainWindow* window = nullptr;
@@ -203,7 +203,7 @@ TEST_F(Window, AResultTheStoreCannotTakeStaysOnScreenAndIsToldOfOnce)
     // Once the store can be written again, the result goes in.
     platform::DeleteFile(dir / "data");
     EXPECT_TRUE(keeper.Retry());
-    host::ResultsStore reader(host::ResultsStore::FileIn(dir / "data"));
+    host::SqliteResultsStore reader(host::SqliteResultsStore::FileIn(dir / "data"));
     ASSERT_TRUE(reader.Open());
     EXPECT_EQ(reader.Trainings(std::nullopt).size(), 1u);
 }
@@ -261,7 +261,7 @@ TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
     ASSERT_FALSE(h.boxes().Boxes().empty());
     const std::string told = platform::Cp1250ToUtf8(h.boxes().Boxes().back().text);
     EXPECT_EQ(told.rfind("Baza wyników jest uszkodzona:\n" + store.Path(), 0), 0u) << told;
-    EXPECT_NE(told.find(host::ResultsStore::BackupOf(store.Path())), std::string::npos);
+    EXPECT_NE(told.find(host::SqliteResultsStore::BackupOf(store.Path())), std::string::npos);
     EXPECT_NE(platform::Cp1250ToUtf8(w.HistoryTitle()).find("niepełna"), std::string::npos);
     EXPECT_NE(w.StoreStatus().find("uszkodzona"), std::string::npos);
 

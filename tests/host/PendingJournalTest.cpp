@@ -9,7 +9,7 @@
 
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
-#include "ResultsStore.h"
+#include "SqliteResultsStore.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 
@@ -93,7 +93,7 @@ TEST_F(Journal, ALastLineCutShortIsSetAsideAndTheNextEntryStaysWhole)
 
 TEST_F(Journal, ImportStoresEachEntryOnceAndRemovesOnlyWhatWasStored)
 {
-    host::ResultsStore store(host::ResultsStore::FileIn(dir / "data"));
+    host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
     ASSERT_TRUE(store.Open());
     const auto a = Entry(1), b = Entry(2, "Jan"), c = Entry(3);
     for (const auto& e : {a, b, c}) ASSERT_TRUE(journal.Append(e));

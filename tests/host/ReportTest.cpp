@@ -16,7 +16,7 @@
 
 #include "CsvExport.h"
 #include "HostProcess.h"
-#include "ResultsStore.h"
+#include "SqliteResultsStore.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
@@ -121,7 +121,7 @@ class Report : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host::ResultsStore store(host::ResultsStore::FileIn(dir / "data"));
+        host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
         ASSERT_TRUE(store.Open()) << store.LastError();
         anna = *store.AddPatient("Anna Żak");
         const int64_t jan = *store.AddPatient("Jan \"Kowal\", senior");
@@ -292,7 +292,7 @@ TEST_F(Report, NoReportIsMadeFromADamagedStore)
     // Pages of the trainings overwritten in the middle of the file, or a file
     // that is no database at all: the report would pass a part off as the
     // whole history.
-    const std::string file = host::ResultsStore::FileIn(dir / "data");
+    const std::string file = host::SqliteResultsStore::FileIn(dir / "data");
     const auto size = std::filesystem::file_size(file);
     ASSERT_GT(size, 4096u * 4);
     {

@@ -18,7 +18,7 @@
 #include "PatientIdentity.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
-#include "ResultsStore.h"
+#include "SqliteResultsStore.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 
@@ -52,13 +52,13 @@ void RunSql(const std::string& path, const char* sql)
 
 class Store : public ::testing::Test {
 protected:
-    std::string Path() const { return host::ResultsStore::FileIn(dir / "data"); }
+    std::string Path() const { return host::SqliteResultsStore::FileIn(dir / "data"); }
     testsupport::TempDir dir;
 };
 
 TEST_F(Store, KeepsPatientsAndTrainingsWithEveryField)
 {
-    host::ResultsStore store(Path());
+    host::SqliteResultsStore store(Path());
     ASSERT_TRUE(store.Open()) << store.LastError();
     EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);
     // Names go in as parameters: quotes are just characters.
@@ -75,7 +75,7 @@ TEST_F(Store, KeepsPatientsAndTrainingsWithEveryField)
     ASSERT_TRUE(store.AddTraining(Record(7), jan, "Brevanto"));
     store.Close();
 
-    host::ResultsStore again(Path());
+    host::SqliteResultsStore again(Path());
     ASSERT_TRUE(again.Open());
     ASSERT_EQ(again.Patients().size(), 2u);
     EXPECT_EQ(again.FindPatient("jan żółtek")->id, *jan);
@@ -103,7 +103,7 @@ TEST_F(Store, AnOlderFileIsMigratedAndANewerOneRefused)
            "INSERT INTO trainings(patient_id, Correct, Props) VALUES (1, 3, 'a=1; ');"
            "PRAGMA user_version = 1;");
     {
-        host::ResultsStore store(Path());
+        host::SqliteResultsStore store(Path());
         ASSERT_TRUE(store.Open()) << store.LastError();
         EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);
         const auto old = store.Trainings(std::nullopt);
@@ -117,13 +117,13 @@ TEST_F(Store, AnOlderFileIsMigratedAndANewerOneRefused)
         EXPECT_EQ(store.LastUsedPatient(), store.FindPatient("ewa")->id);
     }
     // The file as it was before the migration is in the backup.
-    host::ResultsStore backup(host::ResultsStore::BackupOf(Path()));
+    host::SqliteResultsStore backup(host::SqliteResultsStore::BackupOf(Path()));
     ASSERT_TRUE(backup.Open());
     EXPECT_EQ(backup.Trainings(std::nullopt).size(), 1u);
     backup.Close();
 
     RunSql(Path(), "PRAGMA user_version = 99;");
-    host::ResultsStore newer(Path());
+    host::SqliteResultsStore newer(Path());
     EXPECT_FALSE(newer.Open());
     EXPECT_EQ(newer.Problem(), host::StoreProblem::Newer);
     EXPECT_EQ(newer.LastError(), Path() + " was written by a newer program (schema 99)");
@@ -166,11 +166,11 @@ TEST_F(Store, AReadOnlyFileSendsTheResultsToTheJournalUntilItCanBeWritten)
     const std::string failed = AsOrdinaryUser(dir.Path(), [&]() -> std::string {
         const host::PatientIdentity anna{host::NewUid(), "Anna"};
         {
-            host::ResultsStore store(path);
+            host::SqliteResultsStore store(path);
             if (!store.Open()) return "first open: " + store.LastError();
         }
         if (chmod(path.c_str(), 0444) != 0) return "chmod";
-        host::ResultsStore store(path);
+        host::SqliteResultsStore store(path);
         host::PendingJournal journal(journalPath);
         host::ResultsKeeper keeper(store, journal);
         for (int i = 1; i <= 2; ++i) {
@@ -198,7 +198,7 @@ TEST_F(Store, AReadOnlyFileSendsTheResultsToTheJournalUntilItCanBeWritten)
 
 TEST_F(Store, AFileDeletedWhileRunningNeverGivesAResultToAnotherPatient)
 {
-    host::ResultsStore store(Path());
+    host::SqliteResultsStore store(Path());
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
     host::ResultsKeeper keeper(store, journal);
     ASSERT_TRUE(store.Open());
@@ -216,7 +216,7 @@ TEST_F(Store, AFileDeletedWhileRunningNeverGivesAResultToAnotherPatient)
     ASSERT_EQ(keeper.Submit(host::PendingResult::Of(Record(2), {anna.uid, anna.name}, "Brevanto")),
               host::KeptIn::Store);
 
-    host::ResultsStore reader(Path());
+    host::SqliteResultsStore reader(Path());
     ASSERT_TRUE(reader.Open());
     EXPECT_TRUE(reader.Trainings(*janId).empty()) << "Anna's training went to Jan";
     const auto annaNow = reader.FindPatientByUid(anna.uid);
@@ -228,7 +228,7 @@ TEST_F(Store, AFileDeletedWhileRunningNeverGivesAResultToAnotherPatient)
 
 TEST_F(Store, AResultOfferedTwiceIsStoredOnceAndNeverWithoutItsPatient)
 {
-    host::ResultsStore store(Path());
+    host::SqliteResultsStore store(Path());
     ASSERT_TRUE(store.Open());
     const auto result = host::PendingResult::Of(Record(4), {host::NewUid(), "Ola"}, "Brevanto");
     EXPECT_EQ(store.Store(result), host::StoreOutcome::Stored);
@@ -248,7 +248,7 @@ TEST_F(Store, AResultOfferedTwiceIsStoredOnceAndNeverWithoutItsPatient)
 TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)
 {
     {
-        host::ResultsStore store(Path());
+        host::SqliteResultsStore store(Path());
         ASSERT_TRUE(store.Open());
         const auto anna = store.AddPatient("Anna");
         for (int i = 0; i < 400; ++i) {
@@ -260,7 +260,7 @@ TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)
     for (size_t i = 0; i < 2000; ++i) bytes[4096 * 20 + 10 + i] ^= 0x5A;
     platform::WriteWholeFile(Path(), bytes);
 
-    host::ResultsStore store(Path());
+    host::SqliteResultsStore store(Path());
     EXPECT_FALSE(store.Open());
     EXPECT_EQ(store.Problem(), host::StoreProblem::Damaged);
     ASSERT_TRUE(store.IsOpen()) << "what can be read is still shown";
@@ -272,25 +272,26 @@ TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)
               host::StoreOutcome::Failed);
     store.Close();
     EXPECT_EQ(*platform::ReadWholeFile(Path()), bytes) << "the damaged file was written";
-    EXPECT_FALSE(platform::FileExists(host::ResultsStore::BackupOf(Path()) + ".1")) << "a good backup was rotated out";
+    EXPECT_FALSE(platform::FileExists(host::SqliteResultsStore::BackupOf(Path()) + ".1"))
+        << "a good backup was rotated out";
 }
 
 TEST_F(Store, BackupsKeepAFewGenerations)
 {
-    host::ResultsStore store(Path());
+    host::SqliteResultsStore store(Path());
     ASSERT_TRUE(store.Open());
     const auto anna = store.AddPatient("Anna");
     ASSERT_TRUE(store.AddTraining(Record(0), anna, "B"));
-    ASSERT_TRUE(platform::FileExists(host::ResultsStore::BackupOf(Path()))) << "the day's backup";
+    ASSERT_TRUE(platform::FileExists(host::SqliteResultsStore::BackupOf(Path()))) << "the day's backup";
     for (int i = 1; i < 4; ++i) {
         ASSERT_TRUE(store.AddTraining(Record(i), anna, "B"));
         ASSERT_TRUE(store.Backup());
     }
-    const std::string bak = host::ResultsStore::BackupOf(Path());
+    const std::string bak = host::SqliteResultsStore::BackupOf(Path());
     EXPECT_TRUE(platform::FileExists(bak + ".1"));
     EXPECT_TRUE(platform::FileExists(bak + ".2"));
     EXPECT_FALSE(platform::FileExists(bak + ".3"));
-    host::ResultsStore newest(bak);
+    host::SqliteResultsStore newest(bak);
     ASSERT_TRUE(newest.Open());
     EXPECT_EQ(newest.Trainings(std::nullopt).size(), 4u);
 }
@@ -299,7 +300,7 @@ TEST_F(Store, AStoreAndJournalThatCannotBeWrittenKeepTheResultInMemory)
 {
     // The data folder is a file: nothing can be created in it.
     platform::WriteWholeFile(dir / "data", {'x'});
-    host::ResultsStore store(Path());
+    host::SqliteResultsStore store(Path());
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
     host::ResultsKeeper keeper(store, journal);
     const auto result = host::PendingResult::Of(Record(5), {host::NewUid(), "Ewa"}, "Brevanto");

@@ -11,7 +11,7 @@
 
 #include "HostProcess.h"
 #include "PendingJournal.h"
-#include "ResultsStore.h"
+#include "SqliteResultsStore.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 
@@ -36,7 +36,7 @@ protected:
     }
     size_t StoredOf(const std::string& name)
     {
-        host::ResultsStore store(host::ResultsStore::FileIn(dir / "data"));
+        host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
         store.Open();
         const auto patient = store.FindPatient(name);
         return patient ? store.Trainings(patient->id).size() : 0;
@@ -61,7 +61,7 @@ TEST_F(ScriptedStore, ResultsAreToldAsStoredOnlyOnceTheyAre)
 TEST_F(ScriptedStore, AResultTheStoreCannotTakeWaitsInTheJournalAndTheRunFails)
 {
     // A folder where the store's file should be.
-    std::filesystem::create_directories(host::ResultsStore::FileIn(dir / "data"));
+    std::filesystem::create_directories(host::SqliteResultsStore::FileIn(dir / "data"));
     const auto run = Run(std::string("init\n") + kTraining);
     EXPECT_EQ(run.status, 3) << run.errors;
     ASSERT_EQ(run.Of("results").size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(ScriptedStore, AResultTheStoreCannotTakeWaitsInTheJournalAndTheRunFails)
     ASSERT_TRUE(platform::FileExists(journal));
 
     // The next start imports it, once.
-    std::filesystem::remove(host::ResultsStore::FileIn(dir / "data"));
+    std::filesystem::remove(host::SqliteResultsStore::FileIn(dir / "data"));
     const auto next = Run("info\n");
     EXPECT_EQ(next.status, 0) << next.errors;
     EXPECT_FALSE(platform::FileExists(journal));
@@ -114,7 +114,7 @@ TEST_F(ScriptedStore, DataWithoutAPatientIsRefused)
 TEST_F(ScriptedStore, TheExportOfADamagedStoreFails)
 {
     ASSERT_EQ(Run(std::string("init\n") + kTraining).status, 0);
-    std::ofstream(host::ResultsStore::FileIn(dir / "data"), std::ios::trunc) << "no longer a database";
+    std::ofstream(host::SqliteResultsStore::FileIn(dir / "data"), std::ios::trunc) << "no longer a database";
     const auto exported = RunHost("--export-csv - --data " + Quote(dir / "data"));
     EXPECT_NE(exported.status, 0);
     EXPECT_NE(exported.errors.find("incomplete"), std::string::npos) << exported.errors;

@@ -1,5 +1,5 @@
 // The SQLite results store.
-#include "ResultsStore.h"
+#include "SqliteResultsStore.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -114,7 +114,7 @@ const char* const kMigrations[] = {
     "ALTER TABLE trainings ADD COLUMN result_id TEXT;"
     "CREATE UNIQUE INDEX trainings_by_result ON trainings(result_id);",
 };
-static_assert(std::size(kMigrations) == ResultsStore::kSchemaVersion);
+static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
 constexpr const char* kTrainingColumns =
     "id, patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, LevelStart, LevelStop, "
@@ -123,25 +123,30 @@ constexpr const char* kTrainingColumns =
 
 }  // namespace
 
-ResultsStore::ResultsStore(std::string path) : path_(std::move(path)) {}
+SqliteResultsStore::SqliteResultsStore(std::string path) : path_(std::move(path)) {}
 
-ResultsStore::~ResultsStore()
+SqliteResultsStore::~SqliteResultsStore()
 {
     Close();
 }
 
-std::string ResultsStore::FileIn(const std::string& dataDir)
+std::string SqliteResultsStore::FileIn(const std::string& dataDir)
 {
     return platform::JoinPath(dataDir, "tarnilo.sqlite");
 }
 
-std::string ResultsStore::DefaultDataDir()
+bool SqliteResultsStore::Exists() const
+{
+    return platform::FileExists(path_);
+}
+
+std::string SqliteResultsStore::DefaultDataDir()
 {
     const std::string base = XdgDataHome();
     return base.empty() ? std::string("tarnilo") : platform::JoinPath(base, "tarnilo");
 }
 
-bool ResultsStore::Fail(const std::string& what)
+bool SqliteResultsStore::Fail(const std::string& what)
 {
     error_ = what;
     if (db_ != nullptr && sqlite3_errcode(db_) != SQLITE_OK) {
@@ -150,7 +155,7 @@ bool ResultsStore::Fail(const std::string& what)
     return false;
 }
 
-void ResultsStore::Close()
+void SqliteResultsStore::Close()
 {
     if (db_ != nullptr) {
         sqlite3_close(db_);
@@ -158,7 +163,7 @@ void ResultsStore::Close()
     }
 }
 
-bool ResultsStore::Exec(const char* sql)
+bool SqliteResultsStore::Exec(const char* sql)
 {
     int rc = SQLITE_OK;
     for (int attempt = 0; attempt <= kBusyRetries; ++attempt) {
@@ -168,26 +173,26 @@ bool ResultsStore::Exec(const char* sql)
     return rc == SQLITE_OK;
 }
 
-bool ResultsStore::Begin()
+bool SqliteResultsStore::Begin()
 {
     return Exec("BEGIN IMMEDIATE");
 }
 
-bool ResultsStore::Commit()
+bool SqliteResultsStore::Commit()
 {
     // On failure the caller abandons the transaction (a failed commit may
     // have rolled it back already).
     return Exec("COMMIT");
 }
 
-bool ResultsStore::FileStillOurs() const
+bool SqliteResultsStore::FileStillOurs() const
 {
     struct stat st {};
     return ::stat(path_.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_dev) == device_ &&
            static_cast<uint64_t>(st.st_ino) == inode_;
 }
 
-bool ResultsStore::OpenFile(int flags)
+bool SqliteResultsStore::OpenFile(int flags)
 {
     Close();
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -202,7 +207,7 @@ bool ResultsStore::OpenFile(int flags)
     return true;
 }
 
-bool ResultsStore::Open()
+bool SqliteResultsStore::Open()
 {
     error_.clear();
     problem_ = StoreProblem::None;
@@ -303,7 +308,7 @@ bool ResultsStore::Open()
     return true;
 }
 
-bool ResultsStore::EnsureOpen()
+bool SqliteResultsStore::EnsureOpen()
 {
     if (db_ != nullptr && (problem_ != StoreProblem::None || FileStillOurs())) {
         return true;
@@ -312,7 +317,7 @@ bool ResultsStore::EnsureOpen()
     return db_ != nullptr;
 }
 
-bool ResultsStore::EnsureWritable()
+bool SqliteResultsStore::EnsureWritable()
 {
     if (db_ != nullptr && problem_ == StoreProblem::None && FileStillOurs()) {
         return true;
@@ -325,7 +330,7 @@ bool ResultsStore::EnsureWritable()
     return Open();
 }
 
-std::optional<int> ResultsStore::SchemaVersion()
+std::optional<int> SqliteResultsStore::SchemaVersion()
 {
     if (db_ == nullptr) {
         return std::nullopt;
@@ -338,7 +343,7 @@ std::optional<int> ResultsStore::SchemaVersion()
     return static_cast<int>(s.Int(0));
 }
 
-bool ResultsStore::Migrate()
+bool SqliteResultsStore::Migrate()
 {
     // One immediate transaction for all steps: of several hosts starting
     // together one migrates, the others wait and then find it done.
@@ -363,7 +368,7 @@ bool ResultsStore::Migrate()
     return true;
 }
 
-bool ResultsStore::Backup()
+bool SqliteResultsStore::Backup()
 {
     if (db_ == nullptr || problem_ == StoreProblem::Damaged) {
         return false;
@@ -392,7 +397,7 @@ bool ResultsStore::Backup()
     return !ec;
 }
 
-void ResultsStore::BackupIfDue()
+void SqliteResultsStore::BackupIfDue()
 {
     std::error_code ec;
     const auto written = std::filesystem::last_write_time(BackupOf(path_), ec);
@@ -406,7 +411,7 @@ void ResultsStore::BackupIfDue()
     }
 }
 
-std::vector<Patient> ResultsStore::Patients()
+std::vector<Patient> SqliteResultsStore::Patients()
 {
     std::vector<Patient> out;
     readComplete_ = EnsureOpen();
@@ -425,7 +430,7 @@ std::vector<Patient> ResultsStore::Patients()
     return out;
 }
 
-std::optional<Patient> ResultsStore::PatientWhere(const char* where, const std::string& value)
+std::optional<Patient> SqliteResultsStore::PatientWhere(const char* where, const std::string& value)
 {
     // Inside a transaction the connection stays the one it began on.
     readComplete_ = (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) || EnsureOpen();
@@ -447,17 +452,17 @@ std::optional<Patient> ResultsStore::PatientWhere(const char* where, const std::
     return std::nullopt;
 }
 
-std::optional<Patient> ResultsStore::FindPatient(const std::string& name)
+std::optional<Patient> SqliteResultsStore::FindPatient(const std::string& name)
 {
     return PatientWhere("name_key = ?1", NameKey(name));
 }
 
-std::optional<Patient> ResultsStore::FindPatientByUid(const std::string& uid)
+std::optional<Patient> SqliteResultsStore::FindPatientByUid(const std::string& uid)
 {
     return PatientWhere("uid = ?1", uid);
 }
 
-std::optional<int64_t> ResultsStore::AddPatient(const std::string& name)
+std::optional<int64_t> SqliteResultsStore::AddPatient(const std::string& name)
 {
     if (NameKey(name).empty() || !EnsureWritable()) {
         return std::nullopt;
@@ -476,7 +481,7 @@ std::optional<int64_t> ResultsStore::AddPatient(const std::string& name)
     return id;
 }
 
-std::optional<int64_t> ResultsStore::InsertPatient(const PatientIdentity& patient)
+std::optional<int64_t> SqliteResultsStore::InsertPatient(const PatientIdentity& patient)
 {
     Statement s(db_,
                 "INSERT INTO patients(name, uid, name_key, last_used) "
@@ -487,19 +492,19 @@ std::optional<int64_t> ResultsStore::InsertPatient(const PatientIdentity& patien
     return sqlite3_last_insert_rowid(db_);
 }
 
-void ResultsStore::Rollback()
+void SqliteResultsStore::Rollback()
 {
     if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-bool ResultsStore::Abandon(const std::string& what)
+bool SqliteResultsStore::Abandon(const std::string& what)
 {
     Fail(what);
     Rollback();
     return false;
 }
 
-std::optional<Patient> ResultsStore::EnsurePatient(const PatientIdentity& patient)
+std::optional<Patient> SqliteResultsStore::EnsurePatient(const PatientIdentity& patient)
 {
     if (Store(PendingResult::PatientOnly(patient)) != StoreOutcome::Stored) {
         return std::nullopt;
@@ -508,7 +513,7 @@ std::optional<Patient> ResultsStore::EnsurePatient(const PatientIdentity& patien
     return found ? found : FindPatient(patient.name);
 }
 
-bool ResultsStore::RenamePatient(int64_t id, const std::string& newName)
+bool SqliteResultsStore::RenamePatient(int64_t id, const std::string& newName)
 {
     if (NameKey(newName).empty() || !EnsureWritable()) {
         return false;
@@ -529,7 +534,7 @@ bool ResultsStore::RenamePatient(int64_t id, const std::string& newName)
     return true;
 }
 
-void ResultsStore::MarkUsed(int64_t patientId)
+void SqliteResultsStore::MarkUsed(int64_t patientId)
 {
     if (!EnsureWritable()) {
         return;
@@ -542,7 +547,7 @@ void ResultsStore::MarkUsed(int64_t patientId)
     }
 }
 
-std::optional<int64_t> ResultsStore::LastUsedPatient()
+std::optional<int64_t> SqliteResultsStore::LastUsedPatient()
 {
     if (!EnsureOpen()) {
         return std::nullopt;
@@ -554,7 +559,7 @@ std::optional<int64_t> ResultsStore::LastUsedPatient()
     return std::nullopt;
 }
 
-StoreOutcome ResultsStore::Store(const PendingResult& result)
+StoreOutcome SqliteResultsStore::Store(const PendingResult& result)
 {
     if (!EnsureWritable()) {
         return StoreOutcome::Failed;
@@ -618,8 +623,8 @@ StoreOutcome ResultsStore::Store(const PendingResult& result)
     return StoreOutcome::Stored;
 }
 
-bool ResultsStore::AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
-                               const std::string& moduleId)
+bool SqliteResultsStore::AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
+                                     const std::string& moduleId)
 {
     if (!patientId) {
         return Fail("a training without its patient is not stored");
@@ -631,7 +636,7 @@ bool ResultsStore::AddTraining(const TrainingRecord& record, std::optional<int64
     return Store(PendingResult::Of(record, {patient->uid, patient->name}, moduleId)) == StoreOutcome::Stored;
 }
 
-std::vector<StoredTraining> ResultsStore::Trainings(std::optional<int64_t> patientId)
+std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t> patientId)
 {
     std::vector<StoredTraining> out;
     readComplete_ = EnsureOpen();
@@ -682,7 +687,7 @@ std::vector<StoredTraining> ResultsStore::Trainings(std::optional<int64_t> patie
     return out;
 }
 
-std::optional<std::string> ResultsStore::LastProps(int64_t patientId)
+std::optional<std::string> SqliteResultsStore::LastProps(int64_t patientId)
 {
     readComplete_ = EnsureOpen();
     if (!readComplete_) {
