@@ -54,6 +54,10 @@ public:
     /// it keeps none (a server is backed up by the clinic).
     virtual std::string BackupWhere() const = 0;
 
+    /// Whether its calls may wait on a network (a server's store): results
+    /// are then sent from a thread of their own, so that a training never
+    /// waits for the server.
+    virtual bool Remote() const = 0;
     /// Whether there is a store there before it is opened (a read from the
     /// command line makes none).
     virtual bool Exists() const = 0;

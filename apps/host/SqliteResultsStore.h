@@ -39,6 +39,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string Where() const override { return path_; }
     std::string BackupWhere() const override { return BackupOf(path_); }
+    bool Remote() const override { return false; }
     bool Exists() const override;
     /// Creates the folder and the file when needed, and makes the day's
     /// backup.
