@@ -27,6 +27,7 @@ struct StoredTraining {
     std::optional<int64_t> patientId;
     std::string moduleId;
     TrainingRecord record;
+    std::string resultId;  // empty for a training stored before results had ids
 };
 
 /// Why the store cannot be written.
