@@ -2,6 +2,7 @@
 #include "HistoryImport.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -95,6 +96,13 @@ int RunImport(const HostOptions& o)
     // A damaged file is not copied in part: its backup is restored first.
     if (!source.Open()) {
         std::cerr << "tarnilo-host: " << source.LastError() << "\n";
+        return 1;
+    }
+    // Into itself, the rows from before result ids would be added again.
+    std::error_code ec;
+    if (location->kind == StoreLocation::Kind::Sqlite &&
+        std::filesystem::equivalent(o.importSqlite, location->target, ec)) {
+        std::cerr << "tarnilo-host: " << o.importSqlite << " is the store it would be copied into\n";
         return 1;
     }
     const auto target = MakeResultsStore(*location);

@@ -112,7 +112,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
         throw std::invalid_argument("--store in the scripted mode needs --patient NAME");
     }
     if (!o.importSqlite.empty() && (!o.store || o.headless || !o.exportCsv.empty() || !o.reportPdf.empty())) {
-        throw std::invalid_argument("--import-sqlite FILE goes with --store and nothing else to do");
+        throw std::invalid_argument(
+            "--import-sqlite FILE needs --store STORE, the store to copy into, and no other task");
     }
     return o;
 }

@@ -252,7 +252,8 @@ bool PgResultsStore::Open()
     }
     where_ = Describe("", PQhost(conn_), PQport(conn_), PQdb(conn_), PQuser(conn_));
     // The server's notices are not the therapist's business.
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
     // A statement that the server cannot finish in time is given up, unless
     // the clinic set its own limit (for the role, the database or the line).
     bool ok = false;

@@ -44,7 +44,8 @@ std::string Exec(const std::string& conninfo, const std::string& sql)
 {
     PGconn* conn = PQconnectdb(conninfo.c_str());
     std::string error;
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);  // "drop cascades to ..."
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);  // "drop cascades to ..."
     if (PQstatus(conn) != CONNECTION_OK) {
         error = PQerrorMessage(conn);
     } else {

@@ -127,6 +127,11 @@ TEST_P(StoreHosts, AWorkstationsFileIsCopiedInOnceHoweverOftenItIsImported)
     const auto missing = Host("--import-sqlite " + Quote(dir / "none.sqlite") + " --store " + Quote(StoreArgument()));
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.errors.find("there is no store at"), std::string::npos) << missing.errors;
+    if (!IsServer()) {
+        const auto itself = Host("--import-sqlite " + Quote(Location().target) + " --store " + Quote(StoreArgument()));
+        EXPECT_EQ(itself.status, 1);
+        EXPECT_NE(itself.errors.find("is the store it would be copied into"), std::string::npos) << itself.errors;
+    }
 }
 
 TEST(StoreOptions, APasswordOnTheCommandLineIsRefusedBeforeAnythingRuns)
