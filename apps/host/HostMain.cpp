@@ -255,6 +255,11 @@ int RunHeadless(const HostOptions& o)
         status = runner.Run(lines);
         session.Finalize();
     }
+    // A server lost during the run is asked once more before the results
+    // that waited are sent; a file store opens itself again when it can.
+    if (keeper && store->Remote() && !store->Writable()) {
+        store->Open();
+    }
     if (keeper && !keeper->Retry() && keeper->InMemory() > 0) {
         std::cerr << "tarnilo-host: " << keeper->InMemory()
                   << " result(s) could be written neither to the store nor to " << journal->Path() << ": "
