@@ -129,7 +129,8 @@ std::string UsageText()
            "  tarnilo-host --import-sqlite FILE --store STORE\n"
            "  tarnilo-host --version\n"
            "STORE is sqlite:PATH, a postgresql://... address or a connection line such as service=NAME (no\n"
-           "password: libpq's ~/.pgpass keeps it); --store goes with every form above, in place of --data.\n"
+           "password: libpq's ~/.pgpass keeps it). --store goes with every form above in place of --data; with a\n"
+           "server, --data DIR still names the folder of the pending journal.\n"
            "Without either, the store is the one tarnilo.conf names (store = STORE), else the data folder's.\n";
 }
 
