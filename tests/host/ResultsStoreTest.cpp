@@ -1,4 +1,4 @@
-// The SQLite results store (what every store does is in StoreContractTest):
+// The SQLite results store (what every store does is in ResultsStoreContractTest):
 // schema migrated from an older file (after a backup), a file of a newer
 // program refused, a damaged file read as incomplete and never written, and
 // no result lost or misfiled when the file is read-only, deleted while the

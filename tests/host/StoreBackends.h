@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "PgTestServer.h"
+#include "PostgresServers.h"
 #include "SqliteResultsStore.h"
 #include "StoreLocation.h"
 #include "support/TempDir.h"

@@ -1,5 +1,5 @@
 // The tests' PostgreSQL servers.
-#include "PgTestServer.h"
+#include "PostgresServers.h"
 
 #include <libpq-fe.h>
 
