@@ -173,20 +173,24 @@ std::vector<std::pair<std::string, std::string>> PgResultsStore::ConnectParamete
     const auto given = OptionsOf(conninfo);
     // Given before the line itself, so that what the line sets wins; the
     // environment's own settings count as set.
-    const std::pair<const char*, const char*> defaults[][2] = {
-        {{"connect_timeout", kConnectTimeout}, {"PGCONNECT_TIMEOUT", nullptr}},
-        {{"keepalives", "1"}, {nullptr, nullptr}},
-        {{"keepalives_idle", "30"}, {nullptr, nullptr}},
-        {{"keepalives_interval", "10"}, {nullptr, nullptr}},
-        {{"keepalives_count", "3"}, {nullptr, nullptr}},
-        {{"tcp_user_timeout", kTcpUserTimeoutMs}, {nullptr, nullptr}},
-        {{"application_name", "tarnilo-host"}, {"PGAPPNAME", nullptr}},
+    struct Default {
+        const char* key;
+        const char* value;
+        const char* environment;  // the variable that sets it instead, if any
+    };
+    const Default defaults[] = {
+        {"connect_timeout", kConnectTimeout, "PGCONNECT_TIMEOUT"},
+        {"keepalives", "1", nullptr},
+        {"keepalives_idle", "30", nullptr},
+        {"keepalives_interval", "10", nullptr},
+        {"keepalives_count", "3", nullptr},
+        {"tcp_user_timeout", kTcpUserTimeoutMs, nullptr},
+        {"application_name", "tarnilo-host", "PGAPPNAME"},
     };
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& d : defaults) {
-        const char* env = d[1].first;
-        if (given.count(d[0].first) != 0 || (env != nullptr && std::getenv(env) != nullptr)) continue;
-        out.emplace_back(d[0].first, d[0].second);
+    for (const Default& d : defaults) {
+        if (given.count(d.key) != 0 || (d.environment != nullptr && std::getenv(d.environment) != nullptr)) continue;
+        out.emplace_back(d.key, d.value);
     }
     out.emplace_back("dbname", conninfo);
     return out;
@@ -287,8 +291,9 @@ PgResultsStore::Result PgResultsStore::Run(const char* sql, const std::vector<st
     for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
     Result r(PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
     if (!r.Ok()) {
-        Fail("the results server refused a statement", r.Get());
-        if (PQstatus(conn_) == CONNECTION_BAD || IsConnectionLoss(r.SqlState())) {
+        const bool lost = PQstatus(conn_) == CONNECTION_BAD || IsConnectionLoss(r.SqlState());
+        Fail(lost ? "the results server does not answer" : "the results server refused a statement", r.Get());
+        if (lost) {
             Close();
             problem_ = StoreProblem::Offline;
         }
