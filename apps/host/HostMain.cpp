@@ -9,6 +9,7 @@
 #include "ControlStateRestore.h"
 #include "CsvExport.h"
 #include "EventSink.h"
+#include "HistoryImport.h"
 #include "Json.h"
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
@@ -43,6 +44,16 @@ std::string ReportedProgramPath(const HostOptions& o)
 std::string DataDir(const HostOptions& o)
 {
     return o.dataDir.empty() ? SqliteResultsStore::DefaultDataDir() : o.dataDir;
+}
+
+std::optional<StoreLocation> ChosenStore(const HostOptions& o)
+{
+    try {
+        return ChooseStoreLocation(o.store, DataDir(o), o.dataGiven);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "tarnilo-host: " << e.what() << "\n";
+        return std::nullopt;
+    }
 }
 
 namespace {
@@ -98,12 +109,20 @@ int RunHost(const HostOptions& o)
     if (!o.reportPdf.empty()) {
         return RunReport(o);
     }
+    if (!o.importSqlite.empty()) {
+        return RunImport(o);
+    }
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
 
 int RunExport(const HostOptions& o)
 {
-    SqliteResultsStore store(SqliteResultsStore::FileIn(DataDir(o)));
+    const auto location = ChosenStore(o);
+    if (!location) {
+        return 1;
+    }
+    const auto storeOwned = MakeResultsStore(*location);
+    ResultsStore& store = *storeOwned;
     // What a damaged store still holds is exported, and the exit status says
     // it is not all.
     if (!OpenStoreForReading(store, true)) {
@@ -163,16 +182,18 @@ int RunHeadless(const HostOptions& o)
         return startupError(e.what());
     }
 
-    // Results go to the store only when a data folder is given (and then
-    // always with their patient).
+    // Results go to the store only when a data folder or a store is given
+    // (and then always with their patient).
     std::unique_ptr<ResultsStore> store;
     std::unique_ptr<PendingJournal> journal;
     std::unique_ptr<ResultsKeeper> keeper;
     PatientIdentity patient;
     std::optional<int64_t> storedPatient;
-    if (o.dataGiven) {
-        store = std::make_unique<SqliteResultsStore>(SqliteResultsStore::FileIn(o.dataDir));
-        journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(o.dataDir));
+    if (o.dataGiven || o.store) {
+        const auto location = ChosenStore(o);
+        if (!location) return 64;
+        store = MakeResultsStore(*location);
+        journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(JournalFolder(*location, DataDir(o))));
         keeper = std::make_unique<ResultsKeeper>(*store, *journal);
         if (!store->Open()) {
             std::cerr << "tarnilo-host: " << store->LastError() << " (results go to " << journal->Path()
@@ -233,6 +254,11 @@ int RunHeadless(const HostOptions& o)
         }
         status = runner.Run(lines);
         session.Finalize();
+    }
+    // A server lost during the run is asked once more before the results
+    // that waited are sent; a file store opens itself again when it can.
+    if (keeper && store->Remote() && !store->Writable()) {
+        store->Open();
     }
     if (keeper && !keeper->Retry() && keeper->InMemory() > 0) {
         std::cerr << "tarnilo-host: " << keeper->InMemory()

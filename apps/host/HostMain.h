@@ -2,7 +2,10 @@
 // headless mode, and the export of the history.
 #pragma once
 
+#include <optional>
+
 #include "HostOptions.h"
+#include "StoreLocation.h"
 
 namespace host {
 
@@ -23,5 +26,8 @@ std::string ModulePath(const HostOptions& options);
 std::string ReportedProgramPath(const HostOptions& options);
 /// The store's data folder: --data, else the default one.
 std::string DataDir(const HostOptions& options);
+/// The results store in use (--store, --data, tarnilo.conf, the default);
+/// nothing, after printing why, when the configuration file is bad.
+std::optional<StoreLocation> ChosenStore(const HostOptions& options);
 
 }  // namespace host

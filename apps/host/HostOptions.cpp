@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "StoreLocation.h"
+
 namespace host {
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text)
@@ -72,6 +74,11 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
             const auto day = ParseDay(value());
             if (!day) throw std::invalid_argument(a + " takes a date YYYY-MM-DD, such as 2026-03-02");
             (a == "--from" ? o.period.from : o.period.to) = day;
+        } else if (a == "--store") {
+            o.store = value();
+            ParseStoreLocation(*o.store);  // a bad line or a password is refused before anything runs
+        } else if (a == "--import-sqlite") {
+            o.importSqlite = value();
         } else if (a == "--patient") {
             o.patient = value();
         } else if (a == "--help" || a == "-h") {
@@ -101,6 +108,13 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
     if (o.headless && o.dataGiven && !o.patient && !o.help) {
         throw std::invalid_argument("--data in the scripted mode needs --patient NAME");
     }
+    if (o.headless && o.store && !o.patient && !o.help) {
+        throw std::invalid_argument("--store in the scripted mode needs --patient NAME");
+    }
+    if (!o.importSqlite.empty() && (!o.store || o.headless || !o.exportCsv.empty() || !o.reportPdf.empty())) {
+        throw std::invalid_argument(
+            "--import-sqlite FILE needs --store STORE, the store to copy into, and no other task");
+    }
     return o;
 }
 
@@ -112,7 +126,12 @@ std::string UsageText()
            "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR --patient NAME]\n"
            "  tarnilo-host --export-csv FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
-           "  tarnilo-host --version\n";
+           "  tarnilo-host --import-sqlite FILE --store STORE\n"
+           "  tarnilo-host --version\n"
+           "STORE is sqlite:PATH, a postgresql://... address or a connection line such as service=NAME (no\n"
+           "password: libpq's ~/.pgpass keeps it). --store goes with every form above in place of --data; with a\n"
+           "server, --data DIR still names the folder of the pending journal.\n"
+           "Without either, the store is the one tarnilo.conf names (store = STORE), else the data folder's.\n";
 }
 
 }  // namespace host

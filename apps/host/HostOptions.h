@@ -25,6 +25,8 @@ struct HostOptions {
     std::string reportPdf;  // the PDF report of --patient into this file
     TrainingPeriod period;  // --from, --to: the days of the export or report
     std::optional<std::string> patient;
+    std::optional<std::string> store;  // --store: sqlite:PATH or a PostgreSQL connection line
+    std::string importSqlite;          // --import-sqlite: a workstation's store file to copy into --store
     bool help = false;
     bool version = false;
 };

@@ -9,15 +9,20 @@
 #include "ModuleSession.h"
 #include "ReportFiles.h"
 #include "ReportPdf.h"
-#include "SqliteResultsStore.h"
 #include "StoreHistory.h"
+#include "StoreLocation.h"
 #include "platform/Clock.h"
 
 namespace host {
 
 int RunReport(const HostOptions& o)
 {
-    SqliteResultsStore store(SqliteResultsStore::FileIn(DataDir(o)));
+    const auto location = ChosenStore(o);
+    if (!location) {
+        return 1;
+    }
+    const auto storeOwned = MakeResultsStore(*location);
+    ResultsStore& store = *storeOwned;
     // A report is handed on as the patient's whole history: it is not made
     // from a damaged store or from a read that stopped early.
     if (!OpenStoreForReading(store, false)) {

@@ -3,7 +3,7 @@
 // patient (found by the patient's stable identity, or added from it), and
 // carrying its result's unique id, so that storing the same result twice
 // stores it once. A store is a file of this workstation (SqliteResultsStore)
-// or a database server the clinic shares.
+// or a database server the clinic shares (PgResultsStore).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,7 @@ struct StoredTraining {
     std::optional<int64_t> patientId;
     std::string moduleId;
     TrainingRecord record;
+    std::string resultId;  // empty for a training stored before results had ids
 };
 
 /// Why the store cannot be written.

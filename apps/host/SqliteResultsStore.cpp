@@ -119,7 +119,7 @@ static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 constexpr const char* kTrainingColumns =
     "id, patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, LevelStart, LevelStop, "
     "Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, MinReaction, MaxReaction, "
-    "MeanReaction, Script, Props, Percent, UsrBreak";
+    "MeanReaction, Script, Props, Percent, UsrBreak, result_id";
 
 }  // namespace
 
@@ -678,6 +678,7 @@ std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t>
         r.Props = s.Text(22);
         r.Percent = s.Double(23);
         r.UsrBreak = static_cast<int>(s.Int(24));
+        t.resultId = s.Text(25);
         out.push_back(std::move(t));
     }
     if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {

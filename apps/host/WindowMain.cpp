@@ -10,7 +10,7 @@
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
 #include "SoundNotice.h"
-#include "SqliteResultsStore.h"
+#include "StoreLocation.h"
 #include "StoreTexts.h"
 #include "WindowTexts.h"
 #include "platform/Files.h"
@@ -34,9 +34,13 @@ int RunWindow(const HostOptions& o)
         std::cerr << "tarnilo-host: " << e.what() << "\n";
         return 1;
     }
-    const std::string dataDir = DataDir(o);
-    SqliteResultsStore store(SqliteResultsStore::FileIn(dataDir));
-    PendingJournal journal(PendingJournal::FileIn(dataDir));
+    const auto location = ChosenStore(o);
+    if (!location) {
+        return 1;
+    }
+    const auto storeOwned = MakeResultsStore(*location);
+    ResultsStore& store = *storeOwned;
+    PendingJournal journal(PendingJournal::FileIn(JournalFolder(*location, DataDir(o))));
     ResultsKeeper keeper(store, journal);
     if (!store.Open()) {
         std::cerr << "tarnilo-host: " << store.LastError() << "\n";  // the window tells it in Polish

@@ -1,9 +1,8 @@
-// The results store: schema created and migrated from an older file (after a
-// backup), a file of a newer program refused, texts passed as parameters,
-// names compared without letter case, a damaged file read as incomplete and
-// never written, a result stored once however often it is offered, and no
-// result lost or misfiled when the file is read-only, deleted while the host
-// runs, or cannot be made at all. The CSV export.
+// The SQLite results store (what every store does is in ResultsStoreContractTest):
+// schema migrated from an older file (after a backup), a file of a newer
+// program refused, a damaged file read as incomplete and never written, and
+// no result lost or misfiled when the file is read-only, deleted while the
+// host runs, or cannot be made at all. The CSV export.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -19,28 +18,13 @@
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
 #include "SqliteResultsStore.h"
+#include "StoreBackends.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 
-namespace {
+using storetest::Record;
 
-host::TrainingRecord Record(int correct, const std::string& props = "BrevantoCkPoziom=1; ")
-{
-    host::TrainingRecord r;
-    r.StartTime = 46083.375 + correct;
-    r.CzasPracy = 0.01;
-    r.LevelStart = 3;
-    r.LevelStop = 5;
-    r.Correct = correct;
-    r.Incorrect = 2;
-    r.Total = correct + 2;
-    r.Score = 33.333332f;
-    r.MinReaction = 60;
-    r.Props = props;
-    r.Percent = 99.0;
-    r.UsrBreak = 1;
-    return r;
-}
+namespace {
 
 void RunSql(const std::string& path, const char* sql)
 {
@@ -55,38 +39,6 @@ protected:
     std::string Path() const { return host::SqliteResultsStore::FileIn(dir / "data"); }
     testsupport::TempDir dir;
 };
-
-TEST_F(Store, KeepsPatientsAndTrainingsWithEveryField)
-{
-    host::SqliteResultsStore store(Path());
-    ASSERT_TRUE(store.Open()) << store.LastError();
-    EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);
-    // Names go in as parameters: quotes are just characters.
-    const auto anna = store.AddPatient("Anna O'Hara\"; DROP TABLE patients; --");
-    ASSERT_TRUE(anna);
-    EXPECT_FALSE(store.AddPatient("Anna O'Hara\"; DROP TABLE patients; --")) << "names are unique";
-    const auto jan = store.AddPatient("Jan Żółć");
-    ASSERT_TRUE(jan);
-    EXPECT_FALSE(store.AddPatient(" JAN ŻÓŁĆ")) << "letter case and blanks around make no other patient";
-    ASSERT_TRUE(store.RenamePatient(*jan, "Jan Żółtek"));
-    EXPECT_FALSE(store.RenamePatient(*jan, "ANNA o'hara\"; DROP TABLE patients; --"));
-
-    ASSERT_TRUE(store.AddTraining(Record(4, "BrevantoEPoziom=x'; y; "), anna, "Brevanto"));
-    ASSERT_TRUE(store.AddTraining(Record(7), jan, "Brevanto"));
-    store.Close();
-
-    host::SqliteResultsStore again(Path());
-    ASSERT_TRUE(again.Open());
-    ASSERT_EQ(again.Patients().size(), 2u);
-    EXPECT_EQ(again.FindPatient("jan żółtek")->id, *jan);
-    EXPECT_EQ(again.FindPatient("Jan Żółtek")->uid.size(), 32u);
-    const auto annas = again.Trainings(anna);
-    ASSERT_EQ(annas.size(), 1u);
-    EXPECT_EQ(annas[0].record.ToJson(), Record(4, "BrevantoEPoziom=x'; y; ").ToJson());
-    EXPECT_EQ(annas[0].moduleId, "Brevanto");
-    EXPECT_EQ(again.Trainings(std::nullopt).size(), 2u);
-    EXPECT_EQ(again.LastProps(*jan), Record(7).Props);
-}
 
 TEST_F(Store, AnOlderFileIsMigratedAndANewerOneRefused)
 {
@@ -224,25 +176,6 @@ TEST_F(Store, AFileDeletedWhileRunningNeverGivesAResultToAnotherPatient)
     EXPECT_EQ(annaNow->name, "Anna Żak");
     ASSERT_EQ(reader.Trainings(annaNow->id).size(), 1u);
     EXPECT_EQ(reader.Trainings(annaNow->id)[0].record.Correct, 2);
-}
-
-TEST_F(Store, AResultOfferedTwiceIsStoredOnceAndNeverWithoutItsPatient)
-{
-    host::SqliteResultsStore store(Path());
-    ASSERT_TRUE(store.Open());
-    const auto result = host::PendingResult::Of(Record(4), {host::NewUid(), "Ola"}, "Brevanto");
-    EXPECT_EQ(store.Store(result), host::StoreOutcome::Stored);
-    EXPECT_EQ(store.Store(result), host::StoreOutcome::AlreadyStored);
-    EXPECT_EQ(store.Trainings(std::nullopt).size(), 1u);
-    // The same patient name with another identity (added again elsewhere) is the same patient.
-    EXPECT_EQ(store.Store(host::PendingResult::Of(Record(5), {host::NewUid(), "OLA"}, "B")),
-              host::StoreOutcome::Stored);
-    EXPECT_EQ(store.Patients().size(), 1u);
-    EXPECT_EQ(store.Trainings(store.FindPatient("ola")->id).size(), 2u);
-
-    EXPECT_EQ(store.Store(host::PendingResult::Of(Record(6), {host::NewUid(), " "}, "B")), host::StoreOutcome::Failed);
-    EXPECT_FALSE(store.AddTraining(Record(7), std::nullopt, "B"));
-    EXPECT_EQ(store.Trainings(std::nullopt).size(), 2u);
 }
 
 TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)

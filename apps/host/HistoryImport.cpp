@@ -1,0 +1,128 @@
+// Copying a history from one store into another.
+#include "HistoryImport.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "HostMain.h"
+#include "SqliteResultsStore.h"
+#include "StoreLocation.h"
+
+namespace host {
+
+namespace {
+
+uint64_t Fnv1a(const std::string& text, uint64_t hash)
+{
+    for (const unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::string Hex(uint64_t v)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, v >>= 4) out[static_cast<size_t>(i)] = kHex[v & 0xF];
+    return out;
+}
+
+}  // namespace
+
+std::string DerivedResultId(const std::string& patientUid, const StoredTraining& training)
+{
+    // The row's number keeps two identical trainings of one patient apart;
+    // the content and the patient make an id no result of another history
+    // has. Two differently seeded hashes give the 32 digits of a result id.
+    const std::string key = patientUid + '\n' + std::to_string(training.id) + '\n' + training.moduleId + '\n' +
+                            training.record.ToJson();
+    return Hex(Fnv1a(key, 0xcbf29ce484222325ULL)) + Hex(Fnv1a(key, 0x84222325cbf29ce4ULL));
+}
+
+ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::string& error)
+{
+    ImportCounts counts;
+    std::map<int64_t, PatientIdentity> patients;
+    for (const Patient& p : source.Patients()) patients[p.id] = {p.uid.empty() ? NewUid() : p.uid, p.name};
+    const std::vector<StoredTraining> trainings = source.Trainings(std::nullopt);
+    if (!source.LastReadComplete()) {
+        error = "cannot read the whole history of " + source.Where() + ": " + source.LastError();
+        return counts;
+    }
+    for (const auto& [id, identity] : patients) {
+        const bool there = target.FindPatientByUid(identity.uid) || target.FindPatient(identity.name);
+        if (!target.LastReadComplete() || target.Store(PendingResult::PatientOnly(identity)) == StoreOutcome::Failed) {
+            error = "cannot copy the patient \"" + identity.name + "\": " + target.LastError();
+            return counts;
+        }
+        ++(there ? counts.patientsThere : counts.patientsCopied);
+    }
+    for (const StoredTraining& t : trainings) {
+        const auto patient = t.patientId ? patients.find(*t.patientId) : patients.end();
+        if (patient == patients.end()) {
+            ++counts.trainingsWithoutPatient;
+            continue;
+        }
+        PendingResult result;
+        result.resultId = t.resultId.empty() ? DerivedResultId(patient->second.uid, t) : t.resultId;
+        result.patient = patient->second;
+        result.moduleId = t.moduleId;
+        result.record = t.record;
+        switch (target.Store(result)) {
+        case StoreOutcome::Stored: ++counts.trainingsCopied; break;
+        case StoreOutcome::AlreadyStored: ++counts.trainingsThere; break;
+        case StoreOutcome::Failed:
+            error = "cannot copy a training of \"" + patient->second.name + "\": " + target.LastError();
+            return counts;
+        }
+    }
+    counts.complete = true;
+    return counts;
+}
+
+int RunImport(const HostOptions& o)
+{
+    const auto location = ChosenStore(o);
+    if (!location) return 1;
+    SqliteResultsStore source(o.importSqlite);
+    if (!source.Exists()) {
+        std::cerr << "tarnilo-host: there is no store at " << o.importSqlite << "\n";
+        return 1;
+    }
+    // A damaged file is not copied in part: its backup is restored first.
+    if (!source.Open()) {
+        std::cerr << "tarnilo-host: " << source.LastError() << "\n";
+        return 1;
+    }
+    // Into itself, the rows from before result ids would be added again.
+    std::error_code ec;
+    if (location->kind == StoreLocation::Kind::Sqlite &&
+        std::filesystem::equivalent(o.importSqlite, location->target, ec)) {
+        std::cerr << "tarnilo-host: " << o.importSqlite << " is the store it would be copied into\n";
+        return 1;
+    }
+    const auto target = MakeResultsStore(*location);
+    if (!target->Open()) {
+        std::cerr << "tarnilo-host: " << target->LastError() << "\n";
+        return 1;
+    }
+    std::string error;
+    const ImportCounts c = ImportHistory(source, *target, error);
+    std::cout << "copied " << c.patientsCopied << " patient(s) and " << c.trainingsCopied << " training(s) from "
+              << source.Where() << " into " << target->Where() << "; already there: " << c.patientsThere
+              << " patient(s) and " << c.trainingsThere << " training(s)\n";
+    if (c.trainingsWithoutPatient > 0) {
+        std::cout << "left out " << c.trainingsWithoutPatient << " training(s) that belong to no patient\n";
+    }
+    if (!c.complete) {
+        std::cerr << "tarnilo-host: the copy stopped: " << error << " (run it again to go on)\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace host

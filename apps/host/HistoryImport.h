@@ -1,0 +1,34 @@
+// Moving a workstation's history into another store (the clinic's server):
+// every patient with their identity and every training with its result's
+// id, so that copying the same file again adds nothing.
+#pragma once
+
+#include <string>
+
+#include "HostOptions.h"
+#include "ResultsStore.h"
+
+namespace host {
+
+struct ImportCounts {
+    int patientsCopied = 0;
+    int patientsThere = 0;  // found in the target by identity or by name
+    int trainingsCopied = 0;
+    int trainingsThere = 0;           // their result id was stored already
+    int trainingsWithoutPatient = 0;  // left out: a result needs its patient
+    bool complete = false;            // everything read was offered and taken
+};
+
+/// The id of a training stored before results had ids: the same for the
+/// same row of the same history, so that a second copy finds it.
+std::string DerivedResultId(const std::string& patientUid, const StoredTraining& training);
+
+/// Copies every patient and training of `source` into `target`; stops at
+/// the first failure (what was copied stays, and a second run goes on).
+ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::string& error);
+
+/// tarnilo-host --import-sqlite FILE --store STORE: prints what it copied
+/// and what was there already; the exit status.
+int RunImport(const HostOptions& options);
+
+}  // namespace host

@@ -1,0 +1,201 @@
+// What every results store does, run on the SQLite file and on the
+// PostgreSQL server: every field kept, texts passed as parameters, names
+// compared without letter case (Polish letters too), a result stored once
+// however often and by however many writers it is offered, never a result
+// without its patient, the patient last in use, and a workstation's SQLite
+// history copied in twice without a duplicate.
+#include <sqlite3.h>
+
+#include <set>
+#include <thread>
+
+#include "HistoryImport.h"
+#include "StoreBackends.h"
+
+using storetest::Record;
+
+namespace {
+
+class StoreContract : public storetest::StoreBackend {};
+STORE_TEST_ON_BOTH_STORES(StoreContract);
+
+TEST_P(StoreContract, KeepsPatientsAndTrainingsWithEveryField)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    EXPECT_EQ(store->SchemaVersion(), host::ResultsStore::kSchemaVersion);
+    // Names go in as parameters: quotes are just characters.
+    const auto anna = store->AddPatient("Anna O'Hara\"; DROP TABLE patients; --");
+    ASSERT_TRUE(anna) << store->LastError();
+    EXPECT_FALSE(store->AddPatient("Anna O'Hara\"; DROP TABLE patients; --")) << "names are unique";
+    const auto jan = store->AddPatient("Jan Żółć");
+    ASSERT_TRUE(jan);
+    EXPECT_FALSE(store->AddPatient(" JAN ŻÓŁĆ")) << "letter case and blanks around make no other patient";
+    ASSERT_TRUE(store->RenamePatient(*jan, "Jan Żółtek"));
+    EXPECT_FALSE(store->RenamePatient(*jan, "ANNA o'hara\"; DROP TABLE patients; --"));
+
+    host::TrainingRecord odd = Record(4, "BrevantoEPoziom=x'; y; ");
+    odd.Score = 1.0f / 3.0f;
+    odd.StartTime = 46083.123456789012;
+    odd.Script = "zażółć $1 \\ ?";
+    ASSERT_TRUE(store->AddTraining(odd, anna, "Brevanto"));
+    ASSERT_TRUE(store->AddTraining(Record(7), jan, "Brevanto"));
+    store->Close();
+
+    auto again = Make();
+    ASSERT_TRUE(again->Open());
+    ASSERT_EQ(again->Patients().size(), 2u);
+    EXPECT_EQ(again->FindPatient("jan żółtek")->id, *jan);
+    EXPECT_EQ(again->FindPatient("Jan Żółtek")->uid.size(), 32u);
+    const auto annas = again->Trainings(anna);
+    ASSERT_EQ(annas.size(), 1u);
+    EXPECT_EQ(annas[0].record.ToJson(), odd.ToJson());
+    EXPECT_EQ(annas[0].record.StartTime, odd.StartTime) << "the time is kept to the last bit";
+    EXPECT_EQ(annas[0].moduleId, "Brevanto");
+    EXPECT_EQ(annas[0].resultId.size(), 32u);
+    EXPECT_EQ(again->Trainings(std::nullopt).size(), 2u);
+    EXPECT_EQ(again->LastProps(*jan), Record(7).Props);
+    EXPECT_TRUE(again->LastReadComplete());
+}
+
+TEST_P(StoreContract, AResultOfferedTwiceIsStoredOnceAndNeverWithoutItsPatient)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const auto result = host::PendingResult::Of(Record(4), {host::NewUid(), "Ola"}, "Brevanto");
+    EXPECT_EQ(store->Store(result), host::StoreOutcome::Stored);
+    EXPECT_EQ(store->Store(result), host::StoreOutcome::AlreadyStored);
+    EXPECT_EQ(store->Trainings(std::nullopt).size(), 1u);
+    // The same patient name with another identity (added again elsewhere) is the same patient.
+    EXPECT_EQ(store->Store(host::PendingResult::Of(Record(5), {host::NewUid(), "OLA"}, "B")),
+              host::StoreOutcome::Stored);
+    EXPECT_EQ(store->Patients().size(), 1u);
+    EXPECT_EQ(store->Trainings(store->FindPatient("ola")->id).size(), 2u);
+
+    EXPECT_EQ(store->Store(host::PendingResult::Of(Record(6), {host::NewUid(), " "}, "B")), host::StoreOutcome::Failed);
+    EXPECT_FALSE(store->AddTraining(Record(7), std::nullopt, "B"));
+    EXPECT_FALSE(store->AddTraining(Record(7), 999, "B")) << "no such patient";
+    EXPECT_EQ(store->Trainings(std::nullopt).size(), 2u);
+}
+
+TEST_P(StoreContract, TheLastUsedPatientIsTheOneChosenOrTrainedLast)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const auto anna = store->AddPatient("Anna");
+    const auto jan = store->AddPatient("Jan");
+    ASSERT_TRUE(anna && jan);
+    EXPECT_EQ(store->LastUsedPatient(), jan) << "the patient just added";
+    store->MarkUsed(*anna);
+    EXPECT_EQ(store->LastUsedPatient(), anna);
+    ASSERT_TRUE(store->AddTraining(Record(1), jan, "B"));
+    store->Close();
+    EXPECT_EQ(Make()->LastUsedPatient(), jan) << "kept in the store";
+}
+
+TEST_P(StoreContract, WritersAtOnceMakeOnePatientPerNameAndStoreEveryResultOnce)
+{
+    ASSERT_TRUE(Make()->Open());
+    // Each writer is a workstation with its own connection, that added the
+    // patient itself (its own identity) under one of the spellings.
+    const std::string names[] = {"Zofia Łąka", "ZOFIA ŁĄKA", " zofia łąka", "Jan Nowak", "JAN NOWAK", "Jan nowak"};
+    constexpr int kWriters = 6, kEach = 20;
+    std::vector<std::vector<host::PendingResult>> results(kWriters);
+    for (int w = 0; w < kWriters; ++w) {
+        const host::PatientIdentity patient{host::NewUid(), names[w]};
+        for (int i = 0; i < kEach; ++i)
+            results[w].push_back(host::PendingResult::Of(Record(w * 100 + i), patient, "B"));
+    }
+    std::vector<std::string> failures(kWriters);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            auto store = Make();
+            if (!store->Open()) failures[w] = store->LastError();
+            for (int i = 0; i < kEach && failures[w].empty(); ++i) {
+                if (store->Store(results[w][i]) != host::StoreOutcome::Stored) failures[w] = store->LastError();
+                // And a result another writer also sends: stored by one of them.
+                if (store->Store(results[(w + 1) % kWriters][i]) == host::StoreOutcome::Failed) {
+                    failures[w] = store->LastError();
+                }
+            }
+        });
+    }
+    for (auto& t : writers) t.join();
+    for (const auto& f : failures) EXPECT_EQ(f, "");
+
+    auto store = Make();
+    ASSERT_TRUE(store->Open());
+    const auto patients = store->Patients();
+    ASSERT_EQ(patients.size(), 2u);
+    std::set<int64_t> patientIds;
+    for (const auto& p : patients) patientIds.insert(p.id);
+    const auto all = store->Trainings(std::nullopt);
+    EXPECT_EQ(all.size(), size_t{kWriters * kEach});
+    std::set<std::string> ids;
+    for (const auto& t : all) {
+        ASSERT_TRUE(t.patientId && patientIds.count(*t.patientId)) << "a training without its patient";
+        ids.insert(t.resultId);
+    }
+    EXPECT_EQ(ids.size(), all.size()) << "a result stored twice";
+    EXPECT_EQ(store->Trainings(store->FindPatient("zofia łąka")->id).size(), size_t{3 * kEach});
+}
+
+TEST_P(StoreContract, AnSqliteHistoryCopiedTwiceIsCopiedOnce)
+{
+    const std::string sourcePath = host::SqliteResultsStore::FileIn(dir / "workstation");
+    {
+        host::SqliteResultsStore source(sourcePath);
+        ASSERT_TRUE(source.Open());
+        const auto ewa = source.AddPatient("Ewa Kłos");
+        ASSERT_TRUE(source.AddTraining(Record(1), ewa, "Brevanto"));
+        ASSERT_TRUE(source.AddTraining(Record(2), ewa, "Brevanto"));
+        ASSERT_TRUE(source.AddPatient("Olek"));  // no training yet
+    }
+    // Rows from before results had ids, one of them twice the same, and one
+    // that lost its patient long ago.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(sourcePath.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO trainings(patient_id, module_id, StartTime, Correct, Props) "
+                           "SELECT id, 'Brevanto', 46000.5, 9, 'old' FROM patients WHERE name = 'Ewa Kłos';"
+                           "INSERT INTO trainings(patient_id, module_id, StartTime, Correct, Props) "
+                           "SELECT id, 'Brevanto', 46000.5, 9, 'old' FROM patients WHERE name = 'Ewa Kłos';"
+                           "INSERT INTO trainings(patient_id, StartTime, Correct) VALUES (NULL, 46000.7, 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto target = Make();
+    ASSERT_TRUE(target->Open());
+    // The target knows Olek already, under another spelling and identity.
+    ASSERT_TRUE(target->AddPatient("OLEK"));
+    host::SqliteResultsStore source(sourcePath);
+    ASSERT_TRUE(source.Open());
+    std::string error;
+    const auto first = host::ImportHistory(source, *target, error);
+    EXPECT_TRUE(first.complete) << error;
+    EXPECT_EQ(first.patientsCopied, 1);
+    EXPECT_EQ(first.patientsThere, 1);
+    EXPECT_EQ(first.trainingsCopied, 4);
+    EXPECT_EQ(first.trainingsThere, 0);
+    EXPECT_EQ(first.trainingsWithoutPatient, 1);
+
+    const auto second = host::ImportHistory(source, *target, error);
+    EXPECT_TRUE(second.complete) << error;
+    EXPECT_EQ(second.patientsCopied, 0);
+    EXPECT_EQ(second.patientsThere, 2);
+    EXPECT_EQ(second.trainingsCopied, 0);
+    EXPECT_EQ(second.trainingsThere, 4);
+
+    const auto ewa = target->FindPatient("ewa kłos");
+    ASSERT_TRUE(ewa);
+    EXPECT_EQ(ewa->uid, source.FindPatient("Ewa Kłos")->uid) << "the patient keeps the identity";
+    const auto copied = target->Trainings(ewa->id);
+    ASSERT_EQ(copied.size(), 4u);
+    EXPECT_EQ(copied[0].record.Props, "old");
+    EXPECT_NE(copied[0].resultId, copied[1].resultId) << "two identical old rows stay two";
+    EXPECT_EQ(target->Patients().size(), 2u);
+}
+
+}  // namespace
