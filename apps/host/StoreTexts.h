@@ -27,6 +27,7 @@ inline constexpr const char* kPatientNotAdded = "Nie można dodać pacjenta.";
 inline constexpr const char* kPatientNotRenamed = "Nie można zmienić nazwy pacjenta.";
 inline constexpr const char* kWaitingStatus = "Wyniki czekające na zapis w bazie: %s (plik %s)";
 inline constexpr const char* kWaitingInMemory = "; tylko w pamięci: %s";
+inline constexpr const char* kOfflineStatus = "offline – serwer bazy wyników nie odpowiada (%s). ";
 inline constexpr const char* kDamagedStatus = "Baza wyników jest uszkodzona i otwarta tylko do odczytu: %s. ";
 inline constexpr const char* kHistoryIncomplete = " – niepełna (nie wszystko dało się odczytać)";
 inline constexpr const char* kAddPatientFirst =

@@ -9,6 +9,7 @@
 #include "ModuleSession.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
+#include "ResultsSender.h"
 #include "SoundNotice.h"
 #include "SqliteResultsStore.h"
 #include "StoreTexts.h"
@@ -37,11 +38,22 @@ int RunWindow(const HostOptions& o)
     const std::string dataDir = DataDir(o);
     SqliteResultsStore store(SqliteResultsStore::FileIn(dataDir));
     PendingJournal journal(PendingJournal::FileIn(dataDir));
-    ResultsKeeper keeper(store, journal);
+    // A server's store: results go to it from a thread of their own, through
+    // a store of that thread's own.
+    std::unique_ptr<ResultsSender> sender;
+    if (store.Remote()) {
+        sender = std::make_unique<ResultsSender>(
+            [dataDir]() -> std::unique_ptr<ResultsStore> {
+                return std::make_unique<SqliteResultsStore>(SqliteResultsStore::FileIn(dataDir));
+            },
+            journal);
+    }
+    ResultsKeeper keeper(store, journal, sender.get());
     if (!store.Open()) {
         std::cerr << "tarnilo-host: " << store.LastError() << "\n";  // the window tells it in Polish
     }
     keeper.Retry();  // what earlier runs could not store
+    if (sender) sender->Start();
 
     tk::SdlBackend::Options options;
     options.fullScreen = !o.windowed;
