@@ -184,8 +184,8 @@ void MainWindow::TellStoreProblem()
     const char* text = nullptr;
     switch (store_.Problem()) {
     case StoreProblem::None: return;
-    case StoreProblem::Unavailable:
-    case StoreProblem::Offline: text = texts::kStoreUnavailable; break;
+    case StoreProblem::Unavailable: text = texts::kStoreUnavailable; break;
+    case StoreProblem::Offline: text = texts::kStoreOffline; break;
     case StoreProblem::Damaged: text = texts::kStoreDamaged; break;
     case StoreProblem::Newer: text = texts::kStoreNewer; break;
     }

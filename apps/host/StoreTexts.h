@@ -9,6 +9,9 @@ inline constexpr const char* kStoreUnavailable =
     "Nie można otworzyć bazy wyników:\n%s\n\nMożna dodawać pacjentów i prowadzić treningi: wyniki czekają w pliku\n"
     "%s\ni trafią do bazy, gdy tylko będzie dostępna. Sprawdź, czy folder danych istnieje i czy można w nim "
     "zapisywać.";
+inline constexpr const char* kStoreOffline =
+    "Serwer bazy wyników nie odpowiada:\n%s\n\nMożna dodawać pacjentów i prowadzić treningi: wyniki czekają w pliku\n"
+    "%s\ni zostaną wysłane na serwer, gdy tylko odpowie. Sprawdź połączenie z siecią kliniki.";
 inline constexpr const char* kStoreDamaged =
     "Baza wyników jest uszkodzona:\n%s\n\nHistoria pokazuje tylko to, co da się odczytać; nic nie zostanie w niej "
     "zapisane. Nowe wyniki czekają w pliku\n%s\n\nZamknij program i przywróć kopię zapasową bazy (plik %s, "

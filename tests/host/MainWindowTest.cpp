@@ -458,6 +458,26 @@ TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)
     EXPECT_EQ(w.StoreStatus(), "");
 }
 
+TEST_F(RemoteWindow, AServerAwayAtStartIsToldOfAndItsPatientsComeOnceItAnswers)
+{
+    const auto anna = AddAnna();
+    server.SetOnline(false);
+    EXPECT_FALSE(store.Open());
+    host::MainWindow& w = Open();
+    ASSERT_EQ(h.boxes().Boxes().size(), 1u);
+    const std::string told = platform::Cp1250ToUtf8(h.boxes().Boxes()[0].text);
+    EXPECT_EQ(told.rfind("Serwer bazy wyników nie odpowiada:\nserwer/tarnilo", 0), 0u) << told;
+    EXPECT_FALSE(w.CurrentPatient());
+    w.FollowSender();
+    EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
+
+    server.SetOnline(true);
+    sender.SendOnce();
+    w.FollowSender();
+    EXPECT_EQ(w.CurrentPatient(), anna);
+    EXPECT_EQ(w.StoreStatus(), "");
+}
+
 TEST_F(RemoteWindow, ShowsWhatAnotherWorkstationWroteWhenShownAgainAndAfterATraining)
 {
     const auto anna = AddAnna();
