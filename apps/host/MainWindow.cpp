@@ -356,7 +356,9 @@ void MainWindow::StartTraining()
     // The two host values: the patient's number in the store and the number
     // of this training among the patient's trainings (those waiting too).
     const size_t done = table_->Rows().size();
+    training_ = true;
     session_.Show(static_cast<int>(current_->id), static_cast<int>(done + 1));
+    training_ = false;
     if (!storeFailure_.empty()) {
         const std::string why = storeFailure_;
         storeFailure_.clear();
@@ -415,6 +417,12 @@ void MainWindow::FollowSender()
 {
     ResultsSender* sender = keeper_.Sender();
     if (sender == nullptr) return;
+    if (training_) {
+        // The panel and the store are left alone until the training ends
+        // (which refreshes them); the exercise never waits for the server.
+        ShowStoreStatus();
+        return;
+    }
     const SenderState state = sender->State();
     bool reread = false;
     if (StoreOffline()) {

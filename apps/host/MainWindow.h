@@ -132,6 +132,7 @@ private:
     uint64_t storedSeen_ = 0;
     std::optional<int64_t> lastOpenMs_;
     bool shown_ = false;
+    bool training_ = false;  // a training's screen is in front
     bool moduleReady_ = false;
     // The panel as the module built it: where a patient without trainings starts.
     std::string defaultSettings_;
