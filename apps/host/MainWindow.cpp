@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "ControlStateRestore.h"
 #include "DesktopOpener.h"
@@ -138,6 +139,19 @@ void MainWindow::Build()
     retryTimer_ = Make<tk::Timer>();
     retryTimer_->SetInterval(60000);
     retryTimer_->OnTimer = [this](tk::Timer&) { RetryPending(); };
+
+    // A server's store: the sender's state is looked at every few seconds.
+    senderTimer_ = Make<tk::Timer>();
+    senderTimer_->SetInterval(kFollowMs);
+    senderTimer_->SetEnabled(keeper_.Sender() != nullptr);
+    senderTimer_->OnTimer = [this](tk::Timer&) { FollowSender(); };
+
+    // Shown again (the training's screen or another program gave it back):
+    // other workstations may have written meanwhile.
+    OnShow = [this](tk::Form&) {
+        if (shown_) Refresh();
+        shown_ = true;
+    };
 }
 
 int MainWindow::Start()
@@ -170,8 +184,8 @@ void MainWindow::TellStoreProblem()
     const char* text = nullptr;
     switch (store_.Problem()) {
     case StoreProblem::None: return;
-    case StoreProblem::Unavailable:
-    case StoreProblem::Offline: text = texts::kStoreUnavailable; break;
+    case StoreProblem::Unavailable: text = texts::kStoreUnavailable; break;
+    case StoreProblem::Offline: text = texts::kStoreOffline; break;
     case StoreProblem::Damaged: text = texts::kStoreDamaged; break;
     case StoreProblem::Newer: text = texts::kStoreNewer; break;
     }
@@ -186,9 +200,21 @@ std::optional<int64_t> MainWindow::CurrentPatient() const
     return current_ ? std::optional<int64_t>(current_->id) : std::nullopt;
 }
 
+bool MainWindow::StoreOffline() const
+{
+    return store_.Problem() == StoreProblem::Offline;
+}
+
 void MainWindow::ReloadPatients(std::string chooseUid)
 {
-    patients_ = store_.Patients();
+    std::vector<Patient> read = store_.Patients();
+    if (StoreOffline()) {
+        // The server does not answer: the patients as last read stay.
+        read.clear();
+        std::copy_if(patients_.begin(), patients_.end(), std::back_inserter(read),
+                     [](const Patient& p) { return p.id != 0; });
+    }
+    patients_ = std::move(read);
     // Patients added while the store could not be written wait with their results.
     for (const PendingResult& entry : keeper_.Waiting()) {
         const bool known = std::any_of(patients_.begin(), patients_.end(), [&](const Patient& p) {
@@ -245,15 +271,20 @@ void MainWindow::ChoosePatient(int index)
     if (changed && chosen.id != 0 && store_.Writable()) {
         store_.MarkUsed(chosen.id);
     }
-    if (changed && session_.Panel() != nullptr) {
+    if (session_.Panel() != nullptr) {
         // The panel starts where this patient left off; the stored text is
-        // UTF-8, the controls hold CP1250.
-        // A patient without trainings starts from the panel as built.
+        // UTF-8, the controls hold CP1250. A patient without trainings starts
+        // from the panel as built. For the patient already chosen, only
+        // settings newer than those shown (trained on another workstation)
+        // are put back: the therapist's changes since stay otherwise.
         const auto props = keeper_.LastSettings({chosen.uid, chosen.name},
                                                 chosen.id != 0 ? std::optional<int64_t>(chosen.id) : std::nullopt);
-        RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
-        // Setting edits moves the focus through the panel; give it back.
-        SetActiveControl(patientList_);
+        if (changed || (props && props != settingsShown_)) {
+            RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
+            settingsShown_ = props;
+            // Setting edits moves the focus through the panel; give it back.
+            SetActiveControl(patientList_);
+        }
     }
     RefreshHistory();
 }
@@ -325,7 +356,9 @@ void MainWindow::StartTraining()
     // The two host values: the patient's number in the store and the number
     // of this training among the patient's trainings (those waiting too).
     const size_t done = table_->Rows().size();
+    training_ = true;
     session_.Show(static_cast<int>(current_->id), static_cast<int>(done + 1));
+    training_ = false;
     if (!storeFailure_.empty()) {
         const std::string why = storeFailure_;
         storeFailure_.clear();
@@ -360,17 +393,81 @@ void MainWindow::ReceiveResults(const TrainingRecord& record)
     if (!current_) {
         return;
     }
+    settingsShown_ = record.Props;  // the panel as the training left it
     switch (keeper_.Submit(PendingResult::Of(record, {current_->uid, current_->name}, moduleId_))) {
     case KeptIn::Store: return;
-    case KeptIn::Journal: storeFailure_ = Formatted(texts::kResultWaits, keeper_.Journal().Path()); break;
+    case KeptIn::Journal:
+        // With a sender the journal is the way to the server; the foot line
+        // says when it does not answer.
+        if (keeper_.Sender() != nullptr) return;
+        storeFailure_ = Formatted(texts::kResultWaits, keeper_.Journal().Path());
+        break;
     case KeptIn::Memory: storeFailure_ = Formatted(texts::kResultInMemory, keeper_.Journal().Path()); break;
     }
     // Told once the training's form is gone.
     storeFailure_ += Formatted(texts::kDetails, keeper_.LastError());
 }
 
+void MainWindow::Refresh()
+{
+    ReloadPatients(current_ ? current_->uid : std::string());
+}
+
+void MainWindow::FollowSender()
+{
+    ResultsSender* sender = keeper_.Sender();
+    if (sender == nullptr) return;
+    if (training_) {
+        // The panel and the store are left alone until the training ends
+        // (which refreshes them); the exercise never waits for the server.
+        ShowStoreStatus();
+        return;
+    }
+    const SenderState state = sender->State();
+    bool reread = false;
+    if (StoreOffline()) {
+        const int64_t now = App().Clock().TickMs();
+        if (!windowOffline_) {
+            // Noticed by the window first: the sender finds out whether the
+            // server answers, and the window opens its store again only once
+            // the sender has reached it.
+            windowOffline_ = true;
+            contactsAtFailure_ = state.contacts;
+            sender->CheckServer();
+        } else if (state.online && state.contacts != contactsAtFailure_ &&
+                   (!lastOpenMs_ || now - *lastOpenMs_ >= kReopenMs)) {
+            lastOpenMs_ = now;
+            contactsAtFailure_ = state.contacts;
+            if (!store_.Open()) sender->CheckServer();
+        }
+        if (!StoreOffline()) {
+            windowOffline_ = false;
+            reread = true;
+        }
+    } else if (windowOffline_) {
+        windowOffline_ = false;
+        reread = true;
+    }
+    // Results that reached the server come from the store now; patients
+    // added while it did not answer have their numbers.
+    if (!StoreOffline() && state.stored != storedSeen_) {
+        storedSeen_ = state.stored;
+        reread = true;
+    }
+    if (reread) {
+        Refresh();
+    } else {
+        ShowStoreStatus();
+    }
+}
+
 void MainWindow::RetryPending()
 {
+    if (keeper_.Sender() != nullptr) {
+        keeper_.Retry();  // what waits in memory goes into the journal; the sender sends it
+        ShowStoreStatus();
+        return;
+    }
     if (keeper_.Waiting().empty()) {
         return;
     }
@@ -399,6 +496,10 @@ void MainWindow::ShowStoreStatus()
     if (store_.Problem() == StoreProblem::Damaged) {
         status = Formatted(texts::kDamagedStatus, store_.Where());
     }
+    if (const ResultsSender* sender = keeper_.Sender();
+        sender != nullptr && (StoreOffline() || !sender->State().online)) {
+        status = Formatted(texts::kOfflineStatus, store_.Where());
+    }
     if (const size_t waiting = keeper_.Pending(); waiting > 0) {
         status += Formatted(Formatted(texts::kWaitingStatus, std::to_string(waiting)), keeper_.Journal().Path());
         if (keeper_.InMemory() > 0) status += Formatted(texts::kWaitingInMemory, std::to_string(keeper_.InMemory()));
@@ -416,6 +517,15 @@ void MainWindow::RefreshHistory()
                 rows.push_back({std::move(t.record), false});
             }
             complete = store_.LastReadComplete();
+            if (!StoreOffline()) {
+                storedRows_ = rows;
+                storedRowsOf_ = current_->uid;
+                storedRowsComplete_ = complete;
+            } else if (storedRowsOf_ == current_->uid) {
+                // The server does not answer: the history as last read stays.
+                rows = storedRows_;
+                complete = storedRowsComplete_;
+            }
         }
         for (const PendingResult& entry : keeper_.Waiting()) {
             if (entry.record && SamePatient(entry.patient, {current_->uid, current_->name})) {

@@ -57,6 +57,16 @@ public:
     void SetDocumentOpener(std::function<bool(const std::string&)> open) { openDocument_ = std::move(open); }
     /// Writes a record from the callback (before it returns).
     void ReceiveResults(const TrainingRecord& record);
+    /// Reads the patients, the chosen patient's history and, when another
+    /// workstation has trained the patient since, their last settings again.
+    void Refresh();
+    /// Follows the sender (a timer calls it every few seconds): the foot
+    /// line, the own store opened again once the server answers (not more
+    /// often than every `kReopenMs`), the history re-read once results
+    /// reached the server.
+    void FollowSender();
+    static constexpr int kFollowMs = 2000;
+    static constexpr int64_t kReopenMs = 5000;
 
     /// The chosen patient's number in the store (0 for one that waits to be
     /// stored).
@@ -75,6 +85,9 @@ private:
     void RefreshHistory();
     void RetryPending();
     void TellStoreProblem();
+    /// The server does not answer the window's store (its calls fail at once
+    /// until it is opened again).
+    bool StoreOffline() const;
     void ShowStoreStatus();
     void Message(const std::string& utf8Text, unsigned flags);
 
@@ -97,6 +110,7 @@ private:
     HistoryTable* table_ = nullptr;
     HistoryChart* chart_ = nullptr;
     tk::Timer* retryTimer_ = nullptr;
+    tk::Timer* senderTimer_ = nullptr;
     tk::Label* storeStatus_ = nullptr;
 
     // The stored patients and those that wait to be stored (id 0).
@@ -104,6 +118,21 @@ private:
     std::optional<Patient> current_;
     std::string storeFailure_;     // told after the training ends
     bool historyComplete_ = true;  // whether the history shown is all the store holds
+    // The chosen patient's stored history as last read, shown while the
+    // server does not answer.
+    std::vector<HistoryRow> storedRows_;
+    std::string storedRowsOf_;  // the patient's uid
+    bool storedRowsComplete_ = true;
+    // The settings text last put into the panel or trained with: newer
+    // ones come from another workstation.
+    std::optional<std::string> settingsShown_;
+    // Following the sender.
+    bool windowOffline_ = false;
+    uint64_t contactsAtFailure_ = 0;
+    uint64_t storedSeen_ = 0;
+    std::optional<int64_t> lastOpenMs_;
+    bool shown_ = false;
+    bool training_ = false;  // a training's screen is in front
     bool moduleReady_ = false;
     // The panel as the module built it: where a patient without trainings starts.
     std::string defaultSettings_;

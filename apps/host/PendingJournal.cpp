@@ -109,8 +109,21 @@ bool PendingJournal::Fail(const std::string& what)
     return false;
 }
 
+size_t PendingJournal::SetAside() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return setAside_;
+}
+
+std::string PendingJournal::LastError() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return error_;
+}
+
 bool PendingJournal::Append(const PendingResult& entry)
 {
+    std::lock_guard<std::mutex> guard(mutex_);
     std::error_code ec;
     std::filesystem::create_directories(FolderOf(path_), ec);
     JournalLock lock(path_);
@@ -161,6 +174,7 @@ bool PendingJournal::Append(const PendingResult& entry)
 
 std::vector<PendingResult> PendingJournal::Read()
 {
+    std::lock_guard<std::mutex> guard(mutex_);
     setAside_ = 0;
     std::vector<PendingResult> entries;
     JournalLock lock(path_);
@@ -197,6 +211,7 @@ std::vector<PendingResult> PendingJournal::Read()
 bool PendingJournal::Remove(const std::set<std::string>& ids)
 {
     if (ids.empty()) return true;
+    std::lock_guard<std::mutex> guard(mutex_);
     JournalLock lock(path_);
     std::string unfinished;
     std::vector<std::string> keep;
@@ -241,6 +256,7 @@ bool PendingJournal::Rewrite(const std::vector<std::string>& lines)
 
 void PendingJournal::KeepReserve()
 {
+    std::lock_guard<std::mutex> guard(mutex_);
     const std::string reserve = path_ + ".reserve";
     if (platform::FileExists(reserve) || !platform::FolderExists(FolderOf(path_))) return;
     const int fd = ::open(reserve.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -5,9 +5,11 @@
 // rewrite into a temporary file that then takes the journal's place. A line
 // that is not a whole entry (cut short by a crash or a full disk) is moved
 // to a file aside and never imported in part. The journal knows nothing of
-// the store behind it.
+// the store behind it. Its calls may come from two threads (the window and
+// the one that sends results to a server): each runs whole under its mutex.
 #pragma once
 
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,8 +38,8 @@ public:
     /// rewritten (or had nothing to remove).
     bool Remove(const std::set<std::string>& ids);
     /// Lines moved aside by the last `Read`.
-    size_t SetAside() const { return setAside_; }
-    const std::string& LastError() const { return error_; }
+    size_t SetAside() const;
+    std::string LastError() const;
 
     /// Keeps a little disk space in reserve for the journal: on a full disk
     /// the reserve is given up so that the next lines still fit.
@@ -47,7 +49,8 @@ private:
     bool Fail(const std::string& what);
     bool Rewrite(const std::vector<std::string>& lines);
 
-    std::string path_;
+    const std::string path_;
+    mutable std::mutex mutex_;  // guards the file's changes, error_ and setAside_
     std::string error_;
     size_t setAside_ = 0;
 };

@@ -8,6 +8,17 @@ namespace host {
 
 KeptIn ResultsKeeper::Submit(const PendingResult& result)
 {
+    if (sender_ != nullptr) {
+        JournalMemory();  // keeps the order when the journal can be written again
+        if (memory_.empty() && journal_.Append(result)) {
+            sender_->Queued(result);
+            error_.clear();
+            return KeptIn::Journal;
+        }
+        error_ = journal_.LastError();
+        memory_.push_back(result);
+        return KeptIn::Memory;
+    }
     if (journaled_.empty() && memory_.empty()) {
         if (store_.Store(result) != StoreOutcome::Failed) return KeptIn::Store;
         error_ = store_.LastError();
@@ -35,8 +46,22 @@ KeptIn ResultsKeeper::Submit(const PendingResult& result)
     return KeptIn::Memory;
 }
 
+void ResultsKeeper::JournalMemory()
+{
+    while (!memory_.empty() && journal_.Append(memory_.front())) {
+        sender_->Queued(memory_.front());
+        memory_.pop_front();
+    }
+    if (memory_.empty()) error_.clear();
+}
+
 bool ResultsKeeper::Retry()
 {
+    if (sender_ != nullptr) {
+        JournalMemory();
+        sender_->Wake();
+        return Pending() == 0;
+    }
     journaled_ = journal_.Read();
     std::set<std::string> stored;
     for (const PendingResult& entry : journaled_) {
@@ -81,9 +106,20 @@ size_t Results(const List& list)
 
 }  // namespace
 
+std::vector<PendingResult> ResultsKeeper::Journaled() const
+{
+    return sender_ != nullptr ? sender_->Waiting() : journaled_;
+}
+
 size_t ResultsKeeper::Pending() const
 {
-    return Results(journaled_) + Results(memory_);
+    return (sender_ != nullptr ? sender_->State().waiting : Results(journaled_)) + Results(memory_);
+}
+
+std::string ResultsKeeper::LastError() const
+{
+    if (!error_.empty() || sender_ == nullptr) return error_;
+    return sender_->State().lastError;
 }
 
 size_t ResultsKeeper::InMemory() const
@@ -103,7 +139,8 @@ std::optional<std::string> ResultsKeeper::LastSettings(const PatientIdentity& pa
 {
     // What waits came after everything the store holds.
     const PendingResult* newest = nullptr;
-    for (const PendingResult& entry : journaled_) {
+    const std::vector<PendingResult> journaled = Journaled();
+    for (const PendingResult& entry : journaled) {
         if (entry.record && SamePatient(entry.patient, patient)) newest = &entry;
     }
     for (const PendingResult& entry : memory_) {
@@ -115,7 +152,7 @@ std::optional<std::string> ResultsKeeper::LastSettings(const PatientIdentity& pa
 
 std::vector<PendingResult> ResultsKeeper::Waiting() const
 {
-    std::vector<PendingResult> all(journaled_.begin(), journaled_.end());
+    std::vector<PendingResult> all = Journaled();
     all.insert(all.end(), memory_.begin(), memory_.end());
     return all;
 }

@@ -5,6 +5,11 @@
 // store at every start, and with memory at each new result and on a retry.
 // Storing is idempotent, so a result that reached the store just before a
 // crash is not stored twice when the journal is imported.
+//
+// With a server's store (a sender given), a result goes to the journal first
+// and the keeper returns at once: the sender's thread takes it to the server,
+// so that a training never waits on the network. Only what the journal could
+// not take stays in memory, and goes into the journal on a retry.
 #pragma once
 
 #include <deque>
@@ -15,22 +20,32 @@
 
 #include "PendingJournal.h"
 #include "PendingResult.h"
+#include "ResultsSender.h"
 #include "ResultsStore.h"
 
 namespace host {
 
-/// Where a submitted result went.
+/// Where a submitted result went. With a sender, Journal is the way to the
+/// server: the result is on its way, not stuck.
 enum class KeptIn { Store, Journal, Memory };
 
 class ResultsKeeper {
 public:
-    ResultsKeeper(ResultsStore& store, PendingJournal& journal) : store_(store), journal_(journal) {}
+    /// Without a sender, results are written into `store` as they come.
+    ResultsKeeper(ResultsStore& store, PendingJournal& journal, ResultsSender* sender = nullptr)
+        : store_(store), journal_(journal), sender_(sender)
+    {}
 
-    /// Stores the result, or keeps it where it is safest.
+    /// Stores the result, or keeps it where it is safest. With a sender:
+    /// journals it and wakes the sender, never waiting for the store.
     KeptIn Submit(const PendingResult& result);
     /// Offers what waits (journal first, then memory) to the store. True
-    /// when nothing is left waiting.
+    /// when nothing is left waiting. With a sender: puts what waits in
+    /// memory into the journal and wakes the sender.
     bool Retry();
+    /// The sender that takes results to a server; null when the keeper
+    /// writes them itself.
+    ResultsSender* Sender() const { return sender_; }
     /// Results (with a record) still waiting, in the journal and in memory.
     size_t Pending() const;
     /// Of those, the ones only in memory (lost if the program ends).
@@ -45,15 +60,22 @@ public:
     std::optional<std::string> LastSettings(const PatientIdentity& patient, std::optional<int64_t> storedId);
     const PendingJournal& Journal() const { return journal_; }
     /// Why the last result was not stored.
-    const std::string& LastError() const { return error_; }
+    std::string LastError() const;
     /// The results still only in memory as journal lines, for the last
     /// place they can go.
     void WriteRest(std::ostream& out) const;
 
 private:
+    /// With a sender: what waits in memory into the journal, in order.
+    void JournalMemory();
+    /// What waits in the journal: as the sender last saw it, or as read or
+    /// written here.
+    std::vector<PendingResult> Journaled() const;
+
     ResultsStore& store_;
     PendingJournal& journal_;
-    std::vector<PendingResult> journaled_;  // the journal as last read or written
+    ResultsSender* sender_;
+    std::vector<PendingResult> journaled_;  // the journal as last read or written (without a sender)
     std::deque<PendingResult> memory_;
     std::string error_;
 };

@@ -9,6 +9,9 @@ inline constexpr const char* kStoreUnavailable =
     "Nie można otworzyć bazy wyników:\n%s\n\nMożna dodawać pacjentów i prowadzić treningi: wyniki czekają w pliku\n"
     "%s\ni trafią do bazy, gdy tylko będzie dostępna. Sprawdź, czy folder danych istnieje i czy można w nim "
     "zapisywać.";
+inline constexpr const char* kStoreOffline =
+    "Serwer bazy wyników nie odpowiada:\n%s\n\nMożna dodawać pacjentów i prowadzić treningi: wyniki czekają w pliku\n"
+    "%s\ni zostaną wysłane na serwer, gdy tylko odpowie. Sprawdź połączenie z siecią kliniki.";
 inline constexpr const char* kStoreDamaged =
     "Baza wyników jest uszkodzona:\n%s\n\nHistoria pokazuje tylko to, co da się odczytać; nic nie zostanie w niej "
     "zapisane. Nowe wyniki czekają w pliku\n%s\n\nZamknij program i przywróć kopię zapasową bazy (plik %s, "
@@ -27,6 +30,7 @@ inline constexpr const char* kPatientNotAdded = "Nie można dodać pacjenta.";
 inline constexpr const char* kPatientNotRenamed = "Nie można zmienić nazwy pacjenta.";
 inline constexpr const char* kWaitingStatus = "Wyniki czekające na zapis w bazie: %s (plik %s)";
 inline constexpr const char* kWaitingInMemory = "; tylko w pamięci: %s";
+inline constexpr const char* kOfflineStatus = "offline – serwer bazy wyników nie odpowiada (%s). ";
 inline constexpr const char* kDamagedStatus = "Baza wyników jest uszkodzona i otwarta tylko do odczytu: %s. ";
 inline constexpr const char* kHistoryIncomplete = " – niepełna (nie wszystko dało się odczytać)";
 inline constexpr const char* kAddPatientFirst =

@@ -9,6 +9,7 @@
 #include "ModuleSession.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
+#include "ResultsSender.h"
 #include "SoundNotice.h"
 #include "StoreLocation.h"
 #include "StoreTexts.h"
@@ -41,11 +42,18 @@ int RunWindow(const HostOptions& o)
     const auto storeOwned = MakeResultsStore(*location);
     ResultsStore& store = *storeOwned;
     PendingJournal journal(PendingJournal::FileIn(JournalFolder(*location, DataDir(o))));
-    ResultsKeeper keeper(store, journal);
+    // A server's store: results go to it from a thread of their own, through
+    // a store of that thread's own.
+    std::unique_ptr<ResultsSender> sender;
+    if (store.Remote()) {
+        sender = std::make_unique<ResultsSender>([where = *location]() { return MakeResultsStore(where); }, journal);
+    }
+    ResultsKeeper keeper(store, journal, sender.get());
     if (!store.Open()) {
         std::cerr << "tarnilo-host: " << store.LastError() << "\n";  // the window tells it in Polish
     }
     keeper.Retry();  // what earlier runs could not store
+    if (sender) sender->Start();
 
     tk::SdlBackend::Options options;
     options.fullScreen = !o.windowed;

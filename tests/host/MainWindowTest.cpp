@@ -8,7 +8,10 @@
 // journal), a damaged store told of in Polish with its history marked
 // incomplete, and the window drawn with a history of two trainings (saved as
 // PNG when TARNILO_HOST_SCREENSHOTS names a folder), the report button
-// writing into the documents folder, and the notice without sound.
+// writing into the documents folder, and the notice without sound. On a
+// server's store: "offline" and the count while it does not answer, the
+// normal line once it does, and what another workstation wrote shown after
+// a training and when the window is shown again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include <fstream>
 
 #include "ControlDriver.h"
+#include "FakeRemoteStore.h"
 #include "HistoryChart.h"
 #include "HistoryTable.h"
 #include "HostProcess.h"
@@ -24,6 +28,7 @@
 #include "ModuleSession.h"
 #include "PendingJournal.h"
 #include "ResultsKeeper.h"
+#include "ResultsSender.h"
 #include "SoundNotice.h"
 #include "SqliteResultsStore.h"
 #include "StoreTexts.h"
@@ -60,7 +65,7 @@ host::TrainingRecord Training(double start, int correct, int incorrect, int leve
     return r;
 }
 
-class Window : public ::testing::Test {
+class WindowBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,7 +78,7 @@ protected:
     }
     void TearDown() override { session.reset(); }
 
-    host::MainWindow& Open()
+    host::MainWindow& OpenWith(host::ResultsStore& store, host::ResultsKeeper& keeper)
     {
         window = h.app->Make<host::MainWindow>(*session, store, keeper);
         EXPECT_EQ(window->Start(), 0);
@@ -95,10 +100,16 @@ protected:
     testsupport::HeadlessApp h;
     std::unique_ptr<host::ModuleLibrary> module;
     std::unique_ptr<host::ModuleSession> session;
-    host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
     host::PendingJournal journal{host::PendingJournal::FileIn(dir / "data")};
-    host::ResultsKeeper keeper{store, journal};
     host::MainWindow* window = nullptr;
+};
+
+class Window : public WindowBase {
+protected:
+    host::MainWindow& Open() { return OpenWith(store, keeper); }
+
+    host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
+    host::ResultsKeeper keeper{store, journal};
 };
 
 TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
@@ -372,6 +383,134 @@ TEST_F(Window, WithoutSoundANoticeAlongTheFootSaysSoAndWhy)
         EXPECT_GE(notice->Top(), above->Top() + above->Height()) << name;
     }
     Shot("main-window-no-sound.png");
+}
+
+/// The window on a server's store, its sender driven round by round; a second
+/// workstation writes to the same server.
+class RemoteWindow : public WindowBase {
+protected:
+    host::MainWindow& Open() { return OpenWith(store, keeper); }
+    std::optional<int64_t> AddAnna()
+    {
+        EXPECT_TRUE(otherWorkstation.Open());
+        return otherWorkstation.AddPatient("Anna Żak");
+    }
+    bool StatusSaysOffline() { return window->StoreStatus().rfind("offline", 0) == 0; }
+
+    hosttest::FakeServer server;
+    hosttest::FakeRemoteStore store{server};
+    hosttest::FakeRemoteStore otherWorkstation{server};
+    host::ResultsSender sender{[this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, journal};
+    host::ResultsKeeper keeper{store, journal, &sender};
+};
+
+TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)
+{
+    const auto anna = AddAnna();
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    ASSERT_EQ(w.CurrentPatient(), anna);
+    const size_t boxes = h.boxes().Boxes().size();
+
+    // The server goes away: the training is kept without a box, the patient
+    // stays chosen and the result is shown as waiting.
+    server.SetOnline(false);
+    w.StartTraining();
+    EXPECT_EQ(h.boxes().Boxes().size(), boxes);
+    EXPECT_EQ(w.CurrentPatient(), anna);
+    ASSERT_EQ(w.Table().Rows().size(), 1u);
+    EXPECT_TRUE(w.Table().Rows()[0].unsaved);
+    sender.SendOnce();
+    w.FollowSender();
+    EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
+    EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1"), std::string::npos) << w.StoreStatus();
+    Shot("offline.png");
+
+    // Back: the sender sends, the window opens its store again and shows
+    // the history as the server has it.
+    server.SetOnline(true);
+    sender.SendOnce();
+    w.FollowSender();
+    EXPECT_EQ(w.StoreStatus(), "");
+    ASSERT_EQ(w.Table().Rows().size(), 1u);
+    EXPECT_FALSE(w.Table().Rows()[0].unsaved);
+    EXPECT_EQ(otherWorkstation.Trainings(anna).size(), 1u);
+
+    // Lost while nothing is sent: the window notices first and the sender
+    // checks; once the sender reaches the server again, the window opens its
+    // store, but not twice within a few seconds.
+    server.SetOnline(false);
+    w.Refresh();
+    w.FollowSender();
+    sender.SendOnce();
+    EXPECT_FALSE(sender.State().online);
+    EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
+    EXPECT_EQ(w.Table().Rows().size(), 1u) << "the history as last read stays";
+    server.SetOnline(true);
+    sender.SendOnce();
+    const int connects = server.Connects();
+    w.FollowSender();
+    EXPECT_EQ(server.Connects(), connects);
+    EXPECT_TRUE(StatusSaysOffline());
+    h.clock().Advance(host::MainWindow::kReopenMs);
+    w.FollowSender();
+    EXPECT_EQ(server.Connects(), connects + 1);
+    EXPECT_EQ(w.StoreStatus(), "");
+}
+
+TEST_F(RemoteWindow, AServerAwayAtStartIsToldOfAndItsPatientsComeOnceItAnswers)
+{
+    const auto anna = AddAnna();
+    server.SetOnline(false);
+    EXPECT_FALSE(store.Open());
+    host::MainWindow& w = Open();
+    ASSERT_EQ(h.boxes().Boxes().size(), 1u);
+    const std::string told = platform::Cp1250ToUtf8(h.boxes().Boxes()[0].text);
+    EXPECT_EQ(told.rfind("Serwer bazy wyników nie odpowiada:\nserwer/tarnilo", 0), 0u) << told;
+    EXPECT_FALSE(w.CurrentPatient());
+    w.FollowSender();
+    EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
+
+    server.SetOnline(true);
+    sender.SendOnce();
+    w.FollowSender();
+    EXPECT_EQ(w.CurrentPatient(), anna);
+    EXPECT_EQ(w.StoreStatus(), "");
+}
+
+TEST_F(RemoteWindow, ShowsWhatAnotherWorkstationWroteWhenShownAgainAndAfterATraining)
+{
+    const auto anna = AddAnna();
+    otherWorkstation.AddTraining(Training(46083.4, 5, 1, 3, 50, "BrevantoUDPoziomNizszy=55; "), anna, "B");
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    EXPECT_EQ(Value("UDPoziomNizszy"), "55");
+
+    // Anna trains at another workstation: shown here once the window is
+    // shown again, her settings as that training left them.
+    otherWorkstation.AddTraining(Training(46084.4, 2, 4, 2, -20, "BrevantoUDPoziomNizszy=65; "), anna, "B");
+    w.SetVisible(false);
+    w.Show();
+    EXPECT_EQ(w.Table().Rows().size(), 2u);
+    EXPECT_EQ(Value("UDPoziomNizszy"), "65");
+
+    // The therapist's own change stays while nothing newer is stored.
+    ASSERT_EQ(host::SetAsUser(*host::FindControl(*session->Panel(), "UDPoziomNizszy"), "70"), host::SetOutcome::Done);
+    w.Refresh();
+    EXPECT_EQ(Value("UDPoziomNizszy"), "70");
+
+    // After a training here the history holds the other workstation's
+    // training too, and this one's once the sender has sent it.
+    otherWorkstation.AddTraining(Training(46085.4, 7, 0, 4, 90, "BrevantoUDPoziomNizszy=45; "), anna, "B");
+    w.StartTraining();
+    ASSERT_EQ(w.Table().Rows().size(), 4u);
+    EXPECT_EQ(Value("UDPoziomNizszy"), "70");
+    sender.SendOnce();
+    w.FollowSender();
+    const auto rows = w.Table().Rows();
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const host::HistoryRow& r) { return r.unsaved; }));
+    EXPECT_NE(otherWorkstation.LastProps(*anna).value_or("").find("BrevantoUDPoziomNizszy=70; "), std::string::npos);
 }
 
 }  // namespace
