@@ -2,7 +2,8 @@
 // line that does not set them, a server that does not answer (offline at
 // once, tried again only when opened again), a server stopped during a run
 // and started again (nothing lost, nothing twice, the scripted host
-// importing its journal at the next start), a schema of a newer program.
+// importing its journal at the next start, the window's sender thread
+// reaching it again), a schema of a newer program.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "PendingJournal.h"
 #include "PgResultsStore.h"
 #include "ResultsKeeper.h"
+#include "ResultsSender.h"
 #include "StoreBackends.h"
 #include "platform/Files.h"
 
@@ -135,6 +137,51 @@ TEST(PgStore, AServerStoppedDuringARunLosesNothingAndStoresNothingTwice)
     for (const auto& t : all) ids.insert(t.resultId);
     EXPECT_EQ(ids.size(), all.size());
     EXPECT_TRUE(platform::FileExists(host::PendingJournal::FileIn(dir / "host")) == false);
+}
+
+TEST(PgStore, TheWindowsSenderReachesAServerThatCameBackAndSendsEachResultOnce)
+{
+    if (!pgtest::TestServer()) GTEST_SKIP() << pgtest::kNoServer;
+    pgtest::OwnServer server;
+    ASSERT_NE(server.Conninfo(), "") << "cannot start a server of the test's own";
+    testsupport::TempDir dir;
+    const host::PatientIdentity anna{host::NewUid(), "Anna Żak"};
+    const std::string conninfo = server.Conninfo();
+
+    host::PgResultsStore store(conninfo);
+    host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
+    // Driven round by round here; the window's thread calls the same rounds.
+    host::ResultsSender sender([conninfo] { return std::make_unique<host::PgResultsStore>(conninfo); }, journal);
+    host::ResultsKeeper keeper(store, journal, &sender);
+    ASSERT_TRUE(store.Open()) << store.LastError();
+
+    EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Record(0), anna, "B")), host::KeptIn::Journal);
+    sender.SendOnce();
+    EXPECT_TRUE(sender.State().online) << sender.State().lastError;
+    EXPECT_EQ(sender.State().waiting, 0u);
+
+    ASSERT_TRUE(server.Stop());
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Record(i), anna, "B")), host::KeptIn::Journal);
+    }
+    sender.SendOnce();
+    EXPECT_FALSE(sender.State().online);
+    EXPECT_EQ(sender.State().waiting, 2u);
+
+    ASSERT_TRUE(server.Start());
+    sender.SendOnce();
+    EXPECT_TRUE(sender.State().online) << sender.State().lastError;
+    EXPECT_EQ(sender.State().waiting, 0u);
+    sender.SendOnce();  // a round more sends nothing twice
+
+    host::PgResultsStore reader(conninfo);
+    ASSERT_TRUE(reader.Open()) << reader.LastError();
+    const auto all = reader.Trainings(std::nullopt);
+    std::set<std::string> ids;
+    for (const auto& t : all) ids.insert(t.resultId);
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_TRUE(journal.Read().empty());
 }
 
 }  // namespace
