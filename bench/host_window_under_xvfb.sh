@@ -6,8 +6,9 @@
 #   start       the time from starting tarnilo-host to its first frame, the
 #               median of 5 starts: as the host reports it
 #               (TARNILO_REPORT_FIRST_FRAME=1: the wall clock time at which
-#               the frame went to the display), and as seen from outside
-#               (the window found and its picture no longer black)
+#               the frame went to the display), with nothing else using the
+#               display; and in 5 more starts as seen from outside (the
+#               window found and its picture no longer black)
 #   window      the therapist's window idle for SECONDS; a click on
 #               "Rozpocznij trening" opens the exercise screen in a 1024x768
 #               window; it idles for SECONDS waiting for an answer; then
@@ -89,17 +90,31 @@ findWindow() {  # the host's window, waiting up to 30 s
 }
 
 if [ "$mode" = start ]; then
-  # Each start is timed twice: by the host itself, which with
-  # TARNILO_REPORT_FIRST_FRAME=1 prints the wall clock time at which its
+  # Two sets of 5 starts. In the first the host times itself: with
+  # TARNILO_REPORT_FIRST_FRAME=1 it prints the wall clock time at which its
   # first frame went to the display (from the start of the program, loading
-  # included), and from outside, until xdotool finds the window and xwd sees
-  # it drawn; each such look costs 10 to 25 ms on a busy machine, so the
-  # outside figure runs late by about one or two of them.
-  times=()
+  # included), and nothing else talks to the display meanwhile. In the second
+  # it is timed from outside, until xdotool finds the window and xwd sees it
+  # drawn; each such look costs 10 to 25 ms on a busy machine and competes
+  # with the host for the display server, so that figure runs late by about
+  # one or two of them (and a host timing itself during those looks reports
+  # later too).
   reported=()
   for _ in 1 2 3 4 5; do
     start=$(nowNs)
     TARNILO_REPORT_FIRST_FRAME=1 startHost --windowed 1024x768
+    for _ in $(seq 1000); do
+      grep -q '^first frame presented: ' "$work/stderr" && break
+      sleep 0.005
+    done
+    frame=$(awk '/^first frame presented: / { print $4; exit }' "$work/stderr")
+    [ -n "$frame" ] && reported+=("$(( (frame - start) / 1000000 ))")
+    stopHost
+  done
+  times=()
+  for _ in 1 2 3 4 5; do
+    start=$(nowNs)
+    startHost --windowed 1024x768
     wid=$(findWindow)
     [ -n "$wid" ] || { echo "no host window"; cat "$work/stderr"; exit 1; }
     for _ in $(seq 3000); do
@@ -107,12 +122,6 @@ if [ "$mode" = start ]; then
       sleep 0.002
     done
     times+=("$(( ($(nowNs) - start) / 1000000 ))")
-    for _ in $(seq 500); do
-      grep -q '^first frame presented: ' "$work/stderr" && break
-      sleep 0.01
-    done
-    frame=$(awk '/^first frame presented: / { print $4; exit }' "$work/stderr")
-    [ -n "$frame" ] && reported+=("$(( (frame - start) / 1000000 ))")
     stopHost
   done
   if [ "${#reported[@]}" -eq 5 ]; then
