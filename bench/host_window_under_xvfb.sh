@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole host process in real windows under Xvfb (1280x1024), measured
-# from outside: CPU time of all its threads from /proc/PID/stat, peak memory
-# (VmHWM) and threads from /proc/PID/status, keys sent with xdotool.
+# from outside: CPU time of all its threads from /proc/PID/task/*/schedstat,
+# peak memory (VmHWM) and threads from /proc/PID/status, keys sent with
+# xdotool.
 #
 #   start       the time from starting tarnilo-host to its first frame, the
 #               median of 5 starts: as the host reports it
@@ -58,15 +59,19 @@ export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
-hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$host_pid/stat"; }
+# The CPU time of all the host's threads in nanoseconds, from each thread's
+# schedstat: /proc/PID/stat counts in clock ticks of 10 ms, too coarse for
+# an idle screen that uses about a millisecond a second. A thread that ends
+# between two readings is not counted; the idle screen and the keys start
+# and end none.
+cpuNs() { cat /proc/"$host_pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 nowNs() { date +%s%N; }
 cpuOver() {  # the CPU seconds of the host over $1 seconds
   local before after
-  before=$(ticks)
+  before=$(cpuNs)
   sleep "$1"
-  after=$(ticks)
-  awk -v a="$after" -v b="$before" -v hz="$hz" 'BEGIN { printf "%.3f", (a - b) / hz }'
+  after=$(cpuNs)
+  awk -v a="$after" -v b="$before" 'BEGIN { printf "%.4f", (a - b) / 1e9 }'
 }
 # Whether a window's picture has a pixel that is not black (past the dump's
 # header and colour map); stops reading at the first one.
@@ -153,14 +158,14 @@ echo "idle exercise screen, ${seconds} s: ${idle} s"
 if [ "$mode" = window ]; then
   keys=()
   for _ in $(seq "$pairs"); do keys+=(k BackSpace); done
-  before=$(ticks)
+  before=$(cpuNs)
   start=$(nowNs)
   xdotool key --delay 40 "${keys[@]}"
   sleep 0.5  # the last keys are drawn
   elapsed=$(( $(nowNs) - start ))
-  after=$(ticks)
-  awk -v a="$after" -v b="$before" -v hz="$hz" -v idle="$idle" -v s="$seconds" -v ns="$elapsed" -v n=$((2 * pairs)) \
-    'BEGIN { cpu = (a - b) / hz - idle / s * ns / 1e9; if (cpu < 0) cpu = 0; printf "one key: %.2f ms\n", cpu * 1000 / n }'
+  after=$(cpuNs)
+  awk -v a="$after" -v b="$before" -v idle="$idle" -v s="$seconds" -v ns="$elapsed" -v n=$((2 * pairs)) \
+    'BEGIN { cpu = (a - b) / 1e9 - idle / s * ns / 1e9; if (cpu < 0) cpu = 0; printf "one key: %.2f ms\n", cpu * 1000 / n }'
   echo "peak memory: $(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$host_pid/status") MiB"
   echo "threads: $(ls "/proc/$host_pid/task" | wc -l)"
 fi
