@@ -43,12 +43,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The host runs as a user would, with a home of its own: run as root, this
+# script runs it as nobody (setpriv, which keeps its process id), since
+# libraries treat root apart (libX11 keeps no cache of its compose table
+# for root, so each start would parse it again).
+export APPDATA=$work/appdata HOME=$work/home
+mkdir -p "$APPDATA/Velmor/Tarnilo" "$HOME" "$work/data"
+asUser=()
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  chown -R nobody "$APPDATA" "$HOME" "$work/data"
+  asUser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+runHost() { "${asUser[@]}" "$host" "$@"; }
+
 # A store with one patient, so that the window starts with a patient chosen
 # and the start button enabled.
-export APPDATA=$work/appdata
-mkdir -p "$APPDATA/Velmor/Tarnilo"
 echo info >"$work/script"
-"$host" --headless --script "$work/script" --program-dir "$programDir" --data "$work/data" --patient Bench >/dev/null
+runHost --headless --script "$work/script" --program-dir "$programDir" --data "$work/data" --patient Bench >/dev/null
 
 # A black root window: a window not drawn yet shows black.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -77,7 +89,7 @@ cpuOver() {  # the CPU seconds of the host over $1 seconds
 # header and colour map); stops reading at the first one.
 drawn() { [ "$(xwd -id "$1" -silent 2>/dev/null | tail -c +16385 | tr -d '\0' | head -c 1 | wc -c)" -eq 1 ]; }
 startHost() {
-  "$host" "$@" --program-dir "$programDir" --data "$work/data" >"$work/stdout" 2>"$work/stderr" &
+  "${asUser[@]}" "$host" "$@" --program-dir "$programDir" --data "$work/data" >"$work/stdout" 2>"$work/stderr" &
   host_pid=$!
 }
 stopHost() {
@@ -173,7 +185,7 @@ fi
 xdotool key Escape
 recorded=
 for _ in $(seq 150); do
-  if "$host" --export-csv - --data "$work/data" 2>/dev/null | sed -n 2p | grep -q .; then recorded=1; break; fi
+  if runHost --export-csv - --data "$work/data" 2>/dev/null | sed -n 2p | grep -q .; then recorded=1; break; fi
   sleep 0.2
 done
 [ -n "$recorded" ] || echo "no training was recorded: the figures are not trusted"
