@@ -1,6 +1,7 @@
 // Paints a control tree: each visible control at its place, clipped to its
 // own rectangle and its parents' client areas, children in z-order, and the
-// open drop-down lists last so that they lie over everything.
+// open drop-down lists last so that they lie over everything. What an opaque
+// child covers of the part being painted is not painted beneath it.
 #include "toolkit/TreePainter.h"
 
 #include <algorithm>
@@ -39,10 +40,6 @@ struct OpenList {
     Point formClientOrigin;  // device position of the form's client area
 };
 
-// `clip` decides what shows (the control's place within its parents);
-// `region` is the part of the target being painted now. A control outside the
-// region is walked but not painted, so that an open list over the region
-// still finds its combo box.
 bool Contains(const Rect& outer, const Rect& inner)
 {
     return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
@@ -67,6 +64,10 @@ const Control* CoveringChild(const Control& c, Point client, const Rect& clientC
     return nullptr;
 }
 
+// `clip` decides what shows (the control's place within its parents);
+// `region` is the part of the target being painted now. A control outside the
+// region is walked but not painted, so that an open list over the region
+// still finds its combo box.
 void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentClip, const Rect& region,
                   std::vector<OpenList>& lists)
 {
