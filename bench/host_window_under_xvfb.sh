@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The whole host process in real windows under Xvfb (1280x1024), measured
-# from outside: CPU time of all its threads from /proc/PID/stat, peak memory
-# (VmHWM) and threads from /proc/PID/status, keys sent with xdotool.
+# from outside: CPU time of all its threads from /proc/PID/task/*/schedstat,
+# peak memory (VmHWM) and threads from /proc/PID/status, keys sent with
+# xdotool.
 #
 #   start       the time from starting tarnilo-host to its first frame, the
 #               median of 5 starts: as the host reports it
 #               (TARNILO_REPORT_FIRST_FRAME=1: the wall clock time at which
-#               the frame went to the display), and as seen from outside
-#               (the window found and its picture no longer black)
+#               the frame went to the display), with nothing else using the
+#               display; and in 5 more starts as seen from outside (the
+#               window found and its picture no longer black)
 #   window      the therapist's window idle for SECONDS; a click on
 #               "Rozpocznij trening" opens the exercise screen in a 1024x768
 #               window; it idles for SECONDS waiting for an answer; then
@@ -41,12 +43,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The host runs as a user would, with a home of its own: run as root, this
+# script runs it as nobody (setpriv, which keeps its process id), since
+# libraries treat root apart (libX11 keeps no cache of its compose table
+# for root, so each start would parse it again).
+export APPDATA=$work/appdata HOME=$work/home
+mkdir -p "$APPDATA/Velmor/Tarnilo" "$HOME" "$work/data"
+asUser=()
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  chown -R nobody "$APPDATA" "$HOME" "$work/data"
+  asUser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+runHost() { "${asUser[@]}" "$host" "$@"; }
+
 # A store with one patient, so that the window starts with a patient chosen
 # and the start button enabled.
-export APPDATA=$work/appdata
-mkdir -p "$APPDATA/Velmor/Tarnilo"
 echo info >"$work/script"
-"$host" --headless --script "$work/script" --program-dir "$programDir" --data "$work/data" --patient Bench >/dev/null
+runHost --headless --script "$work/script" --program-dir "$programDir" --data "$work/data" --patient Bench >/dev/null
 
 # A black root window: a window not drawn yet shows black.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -57,21 +71,25 @@ export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
-hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$host_pid/stat"; }
+# The CPU time of all the host's threads in nanoseconds, from each thread's
+# schedstat: /proc/PID/stat counts in clock ticks of 10 ms, too coarse for
+# an idle screen that uses about a millisecond a second. A thread that ends
+# between two readings is not counted; the idle screen and the keys start
+# and end none.
+cpuNs() { cat /proc/"$host_pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 nowNs() { date +%s%N; }
 cpuOver() {  # the CPU seconds of the host over $1 seconds
   local before after
-  before=$(ticks)
+  before=$(cpuNs)
   sleep "$1"
-  after=$(ticks)
-  awk -v a="$after" -v b="$before" -v hz="$hz" 'BEGIN { printf "%.3f", (a - b) / hz }'
+  after=$(cpuNs)
+  awk -v a="$after" -v b="$before" 'BEGIN { printf "%.4f", (a - b) / 1e9 }'
 }
 # Whether a window's picture has a pixel that is not black (past the dump's
 # header and colour map); stops reading at the first one.
 drawn() { [ "$(xwd -id "$1" -silent 2>/dev/null | tail -c +16385 | tr -d '\0' | head -c 1 | wc -c)" -eq 1 ]; }
 startHost() {
-  "$host" "$@" --program-dir "$programDir" --data "$work/data" >"$work/stdout" 2>"$work/stderr" &
+  "${asUser[@]}" "$host" "$@" --program-dir "$programDir" --data "$work/data" >"$work/stdout" 2>"$work/stderr" &
   host_pid=$!
 }
 stopHost() {
@@ -89,17 +107,31 @@ findWindow() {  # the host's window, waiting up to 30 s
 }
 
 if [ "$mode" = start ]; then
-  # Each start is timed twice: by the host itself, which with
-  # TARNILO_REPORT_FIRST_FRAME=1 prints the wall clock time at which its
+  # Two sets of 5 starts. In the first the host times itself: with
+  # TARNILO_REPORT_FIRST_FRAME=1 it prints the wall clock time at which its
   # first frame went to the display (from the start of the program, loading
-  # included), and from outside, until xdotool finds the window and xwd sees
-  # it drawn; each such look costs 10 to 25 ms on a busy machine, so the
-  # outside figure runs late by about one or two of them.
-  times=()
+  # included), and nothing else talks to the display meanwhile. In the second
+  # it is timed from outside, until xdotool finds the window and xwd sees it
+  # drawn; each such look costs 10 to 25 ms on a busy machine and competes
+  # with the host for the display server, so that figure runs late by about
+  # one or two of them (and a host timing itself during those looks reports
+  # later too).
   reported=()
   for _ in 1 2 3 4 5; do
     start=$(nowNs)
     TARNILO_REPORT_FIRST_FRAME=1 startHost --windowed 1024x768
+    for _ in $(seq 1000); do
+      grep -q '^first frame presented: ' "$work/stderr" && break
+      sleep 0.005
+    done
+    frame=$(awk '/^first frame presented: / { print $4; exit }' "$work/stderr")
+    [ -n "$frame" ] && reported+=("$(( (frame - start) / 1000000 ))")
+    stopHost
+  done
+  times=()
+  for _ in 1 2 3 4 5; do
+    start=$(nowNs)
+    startHost --windowed 1024x768
     wid=$(findWindow)
     [ -n "$wid" ] || { echo "no host window"; cat "$work/stderr"; exit 1; }
     for _ in $(seq 3000); do
@@ -107,12 +139,6 @@ if [ "$mode" = start ]; then
       sleep 0.002
     done
     times+=("$(( ($(nowNs) - start) / 1000000 ))")
-    for _ in $(seq 500); do
-      grep -q '^first frame presented: ' "$work/stderr" && break
-      sleep 0.01
-    done
-    frame=$(awk '/^first frame presented: / { print $4; exit }' "$work/stderr")
-    [ -n "$frame" ] && reported+=("$(( (frame - start) / 1000000 ))")
     stopHost
   done
   if [ "${#reported[@]}" -eq 5 ]; then
@@ -144,14 +170,14 @@ echo "idle exercise screen, ${seconds} s: ${idle} s"
 if [ "$mode" = window ]; then
   keys=()
   for _ in $(seq "$pairs"); do keys+=(k BackSpace); done
-  before=$(ticks)
+  before=$(cpuNs)
   start=$(nowNs)
   xdotool key --delay 40 "${keys[@]}"
   sleep 0.5  # the last keys are drawn
   elapsed=$(( $(nowNs) - start ))
-  after=$(ticks)
-  awk -v a="$after" -v b="$before" -v hz="$hz" -v idle="$idle" -v s="$seconds" -v ns="$elapsed" -v n=$((2 * pairs)) \
-    'BEGIN { cpu = (a - b) / hz - idle / s * ns / 1e9; if (cpu < 0) cpu = 0; printf "one key: %.2f ms\n", cpu * 1000 / n }'
+  after=$(cpuNs)
+  awk -v a="$after" -v b="$before" -v idle="$idle" -v s="$seconds" -v ns="$elapsed" -v n=$((2 * pairs)) \
+    'BEGIN { cpu = (a - b) / 1e9 - idle / s * ns / 1e9; if (cpu < 0) cpu = 0; printf "one key: %.2f ms\n", cpu * 1000 / n }'
   echo "peak memory: $(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$host_pid/status") MiB"
   echo "threads: $(ls "/proc/$host_pid/task" | wc -l)"
 fi
@@ -159,7 +185,7 @@ fi
 xdotool key Escape
 recorded=
 for _ in $(seq 150); do
-  if "$host" --export-csv - --data "$work/data" 2>/dev/null | sed -n 2p | grep -q .; then recorded=1; break; fi
+  if runHost --export-csv - --data "$work/data" 2>/dev/null | sed -n 2p | grep -q .; then recorded=1; break; fi
   sleep 0.2
 done
 [ -n "$recorded" ] || echo "no training was recorded: the figures are not trusted"

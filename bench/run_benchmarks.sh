@@ -159,11 +159,11 @@ hostRow() {
     row "$title" "skipped" "${line:-$(head -n 1 <<<"$hostRows")}"
   fi
 }
-hostRow "first frame presented" "Host: start to its first frame, as the host reports it" "median of 5 starts, TARNILO_REPORT_FIRST_FRAME=1"
-hostRow "first window drawn" "Host: start to its first window drawn, seen from outside" "median of the same 5 starts, xdotool and xwd polls included"
-hostRow "idle host window" "Idle host window: CPU time over 10 s" "all threads, /proc"
-hostRow "idle exercise screen" "Idle exercise screen (1024 x 768 window): CPU over 10 s" "all threads, /proc"
-hostRow "idle full-screen exercise screen" "Idle exercise screen (full screen 1280 x 1024): CPU over 10 s" "all threads, /proc"
+hostRow "first frame presented" "Host: start to its first frame, as the host reports it" "median of 5 starts, TARNILO_REPORT_FIRST_FRAME=1, nothing else on the display"
+hostRow "first window drawn" "Host: start to its first window drawn, seen from outside" "median of 5 more starts, xdotool and xwd polls included"
+hostRow "idle host window" "Idle host window: CPU time over 10 s" "all threads, /proc/PID/task/*/schedstat"
+hostRow "idle exercise screen" "Idle exercise screen (1024 x 768 window): CPU over 10 s" "all threads, /proc/PID/task/*/schedstat"
+hostRow "idle full-screen exercise screen" "Idle exercise screen (full screen 1280 x 1024): CPU over 10 s" "all threads, /proc/PID/task/*/schedstat"
 hostRow "one key" "One key in the window (letter + Backspace pairs)" "CPU of all threads per key, idle taken off, 200 keys"
 hostRow "peak memory" "Peak memory of a training in a window" "VmHWM of the host, /proc"
 hostRow "threads" "Threads of the host during a training" "/proc/PID/task"

@@ -1,8 +1,9 @@
-# The Debian package: the host, the module, its platform and toolkit
-# libraries, the material tool and the sample archive in one program folder
-# (the module finds its archive next to the program), the two programs on the
-# PATH, a desktop entry with its icons, manual pages, AppStream metadata and
-# the copyright file. `make package` makes the files below, then runs CPack.
+# The Debian package: the host and its report library, the module, its
+# platform and toolkit libraries, the material tool and the sample archive in
+# one program folder (the module finds its archive next to the program), the
+# two programs on the PATH, a desktop entry with its icons, manual pages,
+# AppStream metadata and the copyright file. `make package` makes the files
+# below, then runs CPack.
 include(GNUInstallDirs)
 
 set(TARNILO_APP_ID org.velmor.Tarnilo)
@@ -38,7 +39,7 @@ add_custom_target(tarnilo-package-files DEPENDS ${packageFiles})
 # --- What goes where.
 set(libraryPermissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(TARGETS tarnilo-host brevanto RUNTIME DESTINATION ${TARNILO_PROGRAM_DIR})
-install(TARGETS kel_Brevanto tarnilo_platform tarnilo_toolkit
+install(TARGETS kel_Brevanto tarnilo_platform tarnilo_toolkit tarnilo-report
         LIBRARY DESTINATION ${TARNILO_PROGRAM_DIR} PERMISSIONS ${libraryPermissions})
 install(FILES ${PROJECT_BINARY_DIR}/bin/kel_Brevanto.dat DESTINATION ${TARNILO_PROGRAM_DIR})
 file(MAKE_DIRECTORY ${TARNILO_PACKAGE_OUT}/links)

@@ -8,17 +8,32 @@
 
 namespace host {
 
-std::string XdgDataHome()
+namespace {
+
+/// $VARIABLE when it is an absolute path, else `underHome` in $HOME.
+std::string XdgFolder(const char* variable, const char* underHome)
 {
-    const auto xdg = platform::GetEnv("XDG_DATA_HOME");
+    const auto xdg = platform::GetEnv(variable);
     if (xdg && !xdg->empty() && (*xdg)[0] == '/') {
         return *xdg;
     }
     const auto home = platform::GetEnv("HOME");
     if (home && !home->empty()) {
-        return *home + "/.local/share";
+        return *home + underHome;
     }
     return {};
+}
+
+}  // namespace
+
+std::string XdgDataHome()
+{
+    return XdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string XdgCacheHome()
+{
+    return XdgFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 std::string EnsureAppData()

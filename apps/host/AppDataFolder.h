@@ -10,6 +10,10 @@ namespace host {
 /// $HOME/.local/share (empty when neither is known).
 std::string XdgDataHome();
 
+/// The XDG cache folder: $XDG_CACHE_HOME when set to an absolute path, else
+/// $HOME/.cache (empty when neither is known).
+std::string XdgCacheHome();
+
 /// When "APPDATA" is not set, sets it for this process to the XDG data folder
 /// and creates "Velmor/Tarnilo" under it. Returns the folder in use.
 std::string EnsureAppData();

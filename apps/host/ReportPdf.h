@@ -24,8 +24,12 @@ struct ReportInput {
     std::vector<HistoryRow> trainings;    // oldest first
 };
 
-/// The report as the bytes of a PDF file; nothing, with the reason in
-/// `error`, when it could not be made.
+/// The report as the bytes of a PDF file, made by the report library
+/// (ReportLibrary.h), opened on first use; nothing, with the reason in
+/// `error`, when the library is missing or the report could not be made.
 std::optional<std::string> ReportPdf(const ReportInput& input, std::string& error);
+
+/// The making itself, inside the report library.
+std::optional<std::string> MakeReportPdf(const ReportInput& input, std::string& error);
 
 }  // namespace host

@@ -18,6 +18,7 @@
 #include "platform/SdlSoundPlayer.h"
 #include "tarnilo/Version.h"
 #include "toolkit/Application.h"
+#include "toolkit/ComposeCache.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/SdlBackend.h"
 #include "toolkit/SdlVideoDriverCheck.h"
@@ -26,8 +27,12 @@ namespace host {
 
 int RunWindow(const HostOptions& o)
 {
-    tk::FontEngine::PrepareFontconfig();  // goes on while the module and the store open
+    // The environment is settled before the font set-up's thread starts.
     EnsureAppData();
+    if (const std::string cache = XdgCacheHome(); !cache.empty()) {
+        tk::UseComposeCache(cache + "/Velmor/Tarnilo/compose");
+    }
+    tk::FontEngine::PrepareFontconfig();  // goes on while the module and the store open
     std::unique_ptr<ModuleLibrary> module;
     try {
         module = std::make_unique<ModuleLibrary>(ModulePath(o));

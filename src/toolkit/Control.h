@@ -158,6 +158,9 @@ public:
     /// Draws the control (not its children) with the canvas origin at its
     /// top-left corner.
     virtual void Paint(Canvas& canvas);
+    /// Whether Paint covers every pixel of the control's rectangle, so that
+    /// nothing beneath it shows there (what is beneath is then not painted).
+    virtual bool Opaque() const { return false; }
     /// Whether the control's children are drawn and hit-tested.
     virtual bool HasChildrenArea() const { return true; }
 

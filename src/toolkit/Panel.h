@@ -27,6 +27,8 @@ public:
     int FrameThickness() const;
 
     void Paint(Canvas& canvas) override;
+    /// Its background fills all of it (a kind that paints less says so).
+    bool Opaque() const override { return true; }
 
 private:
     Bevel bevelInner_ = Bevel::None;

@@ -1,6 +1,7 @@
 // Paints a control tree: each visible control at its place, clipped to its
 // own rectangle and its parents' client areas, children in z-order, and the
-// open drop-down lists last so that they lie over everything.
+// open drop-down lists last so that they lie over everything. What an opaque
+// child covers of the part being painted is not painted beneath it.
 #include "toolkit/TreePainter.h"
 
 #include <algorithm>
@@ -39,6 +40,30 @@ struct OpenList {
     Point formClientOrigin;  // device position of the form's client area
 };
 
+bool Contains(const Rect& outer, const Rect& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+/// The topmost visible opaque child of `c` that covers all of `painted`
+/// (device pixels), whose client area starts at `client` and is clipped to
+/// `clientClip`: what lies beneath it there is hidden, so neither `c` nor
+/// the children below that one need painting.
+const Control* CoveringChild(const Control& c, Point client, const Rect& clientClip, const Rect& painted)
+{
+    if (IsEmpty(painted) || !Contains(clientClip, painted)) return nullptr;
+    const std::vector<Control*>& children = c.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const Control* child = *it;
+        if (child == nullptr || !child->Visible() || !child->Opaque()) continue;
+        const Rect place{client.x + child->Left(), client.y + child->Top(), client.x + child->Left() + child->Width(),
+                         client.y + child->Top() + child->Height()};
+        if (Contains(place, painted)) return child;
+    }
+    return nullptr;
+}
+
 // `clip` decides what shows (the control's place within its parents);
 // `region` is the part of the target being painted now. A control outside the
 // region is walked but not painted, so that an open list over the region
@@ -50,7 +75,12 @@ void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentCl
     const Rect clip = Intersect(own, parentClip);
     if (IsEmpty(clip)) return;
     const Rect painted = Intersect(clip, region);
-    if (!IsEmpty(painted)) {
+    const Point offset = ClientOffset(c);
+    const Point client{origin.x + offset.x, origin.y + offset.y};
+    const Rect clientClip = Intersect(clip,
+                                      {client.x, client.y, client.x + c.ClientWidth(), client.y + c.ClientHeight()});
+    const Control* covering = c.HasChildrenArea() ? CoveringChild(c, client, clientClip, painted) : nullptr;
+    if (!IsEmpty(painted) && covering == nullptr) {
         canvas.SetOrigin(origin);
         canvas.SetClip(painted);
         c.Paint(canvas);
@@ -64,18 +94,19 @@ void PaintControl(Control& c, Canvas& canvas, Point origin, const Rect& parentCl
         }
     }
     if (!c.HasChildrenArea()) return;
-    const Point offset = ClientOffset(c);
-    const Point client{origin.x + offset.x, origin.y + offset.y};
-    const Rect clientClip = Intersect(clip,
-                                      {client.x, client.y, client.x + c.ClientWidth(), client.y + c.ClientHeight()});
     if (IsEmpty(clientClip)) return;
     // Copied: painting must not change the tree, but a copy keeps the walk
-    // safe should a paint method do so anyway.
+    // safe should a paint method do so anyway. The children under a covering
+    // one are still walked, painting nothing, for their open lists.
     const std::vector<Control*> children = c.Children();
-    for (Control* child : children)
+    const Rect none{};
+    bool hidden = covering != nullptr;
+    for (Control* child : children) {
+        if (child == covering) hidden = false;
         if (child && child->Visible())
-            PaintControl(*child, canvas, {client.x + child->Left(), client.y + child->Top()}, clientClip, region,
-                         lists);
+            PaintControl(*child, canvas, {client.x + child->Left(), client.y + child->Top()}, clientClip,
+                         hidden ? none : region, lists);
+    }
 }
 
 }  // namespace

@@ -44,13 +44,18 @@ std::vector<host::JsonValue> HostRun::Of(const std::string& kind) const
 
 HostRun RunHost(const std::string& args, const std::string& env)
 {
+    return RunProgram(HostProgram(), args, env);
+}
+
+HostRun RunProgram(const std::string& program, const std::string& args, const std::string& env)
+{
     HostRun run;
     // The system's temporary folder (TMPDIR or its default).
     std::string errTemplate = (std::filesystem::temp_directory_path() / "host-test-stderr-XXXXXX").string();
     const int fd = mkstemp(errTemplate.data());
     if (fd >= 0) close(fd);
     const char* errPath = errTemplate.c_str();
-    const std::string command = "env " + env + " " + Quote(HostProgram()) + " " + args + " 2>" + Quote(errPath);
+    const std::string command = "env " + env + " " + Quote(program) + " " + args + " 2>" + Quote(errPath);
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::string out;

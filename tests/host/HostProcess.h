@@ -25,6 +25,8 @@ std::string ModuleLibraryPath();
 /// Runs `tarnilo-host ARGS` with `env` (such as "APPDATA=/x", or "-u NAME"
 /// to unset one) before it.
 HostRun RunHost(const std::string& args, const std::string& env = "");
+/// The same with another copy of the program.
+HostRun RunProgram(const std::string& program, const std::string& args, const std::string& env = "");
 
 /// Writes a small archive with the definition file `definition` (and a
 /// sound entry for each name in `sounds`) into `folder`.

@@ -310,6 +310,30 @@ TEST_F(Report, NoReportIsMadeFromADamagedStore)
     EXPECT_FALSE(platform::FileExists(dir / "nodb.pdf"));
 }
 
+TEST_F(Report, WithoutTheReportLibraryTheProgramSaysItsInstallationIsIncomplete)
+{
+    // The program folder copied without the report library: the program
+    // still starts and reads the store, and the report fails with a reason.
+    const std::filesystem::path bin = std::filesystem::path(hosttest::HostProgram()).parent_path();
+    const std::filesystem::path copy = dir / "program";
+    std::filesystem::create_directory(copy);
+    for (const auto& entry : std::filesystem::directory_iterator(bin)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "tarnilo-host" || (entry.path().extension() == ".so" && name != "libtarnilo-report.so")) {
+            std::filesystem::copy(entry.path(), copy / name);
+        }
+    }
+    const auto run = hosttest::RunProgram((copy / "tarnilo-host").string(),
+                                          "--report-pdf " + Quote(dir / "missing.pdf") +
+                                              " --patient 'Anna Żak' --data " + Quote(dir / "data") +
+                                              " --program-dir " + Quote(copy));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("cannot make the report: the report library could not be loaded"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("libtarnilo-report.so"), std::string::npos) << run.errors;
+    EXPECT_FALSE(platform::FileExists(dir / "missing.pdf"));
+}
+
 TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
 {
     const auto run = RunHost("--export-csv " + Quote(dir / "out.csv") + " --data " + Quote(dir / "data") +

@@ -3,7 +3,8 @@
 //   a move its old and its new place, hiding the place it leaves; nothing
 //   inside a hidden container, nothing for a value set again;
 // - a frame painted from those places onto a kept surface gives the same
-//   pixels as painting the whole form, open drop-down lists included;
+//   pixels as painting the whole form, open drop-down lists included, and
+//   leaves out what an opaque panel covers;
 // - texts are rendered once and then reused, within the cache's bounds.
 #include <gtest/gtest.h>
 
@@ -136,6 +137,67 @@ TEST_F(RedrawTest, PaintingThePlacesGivesTheWholeFormsPixels)
             const tk::Bitmap whole = tk::RenderToBitmap(*form);
             EXPECT_EQ(Pixels(surface).Pixels(), whole.Pixels());
         }
+    }
+    SDL_FreeSurface(surface);
+}
+
+/// A control that counts how often it is painted.
+struct PaintCounter : tk::Control {
+    using tk::Control::Control;
+    int paints = 0;
+    void Paint(tk::Canvas& canvas) override
+    {
+        ++paints;
+        canvas.brush = {tk::clRed, tk::BrushStyle::Solid};
+        canvas.FillRect({0, 0, Width(), Height()});
+    }
+};
+
+TEST_F(RedrawTest, WhatAnOpaquePanelCoversIsNotPaintedAndLooksTheSame)
+{
+    // Beneath the panel: a control reaching out of it to the left and a
+    // combo box whose open list lies over the panel; on it, the label.
+    auto* beneath = form->Make<PaintCounter>();
+    beneath->SetParent(form);
+    beneath->SetBounds(60, 60, 100, 40);
+    auto* combo = form->Make<tk::ComboBox>();
+    combo->SetParent(form);
+    combo->SetBounds(60, 100, 80, 21);
+    combo->SetItems({"one", "two", "three", "four"});
+    panel->BringToFront();
+    combo->SetDroppedDown(true);
+    ASSERT_GT(combo->DropDownRect().bottom, 121);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    {
+        tk::FramePainter painter(h.app->Fonts());
+        ASSERT_TRUE(painter.SetTarget(surface));
+        painter.Paint(*form);
+        const int before = beneath->paints;
+
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            bool beneathPainted;
+        } steps[] = {
+            {"inside the panel, over the one beneath", [&] { label->SetCaption("after"); }, false},
+            {"inside the panel, under the open list", [&] { label->SetBounds(10, 75, 80, 16); }, false},
+            {"reaching out of the panel",
+             [&] {
+                 form->InvalidateRect({90, 70, 120, 90});
+             },
+             true},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            const int paints = beneath->paints;
+            step.change();
+            ASSERT_FALSE(painter.Paint(*form).empty());
+            EXPECT_EQ(beneath->paints > paints, step.beneathPainted);
+            EXPECT_EQ(Pixels(surface).Pixels(), tk::RenderToBitmap(*form).Pixels());
+        }
+        EXPECT_GT(beneath->paints, before);
     }
     SDL_FreeSurface(surface);
 }

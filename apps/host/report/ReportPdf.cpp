@@ -431,7 +431,7 @@ std::optional<int> Render(const ReportInput& in, int totalPages, std::string& ou
 
 }  // namespace
 
-std::optional<std::string> ReportPdf(const ReportInput& input, std::string& error)
+std::optional<std::string> MakeReportPdf(const ReportInput& input, std::string& error)
 {
     std::string counted;
     const auto pages = Render(input, 0, counted, error);
