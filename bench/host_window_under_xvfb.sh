@@ -163,7 +163,10 @@ sleep 2  # let the first drawing settle
 # The start button: 16 + 607 / 2 across, 146 + 365 + 16 + 48 / 2 down.
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y
 xdotool mousemove --sync $((X + 319)) $((Y + 551)) click 1
-sleep 6  # the opening countdown, then the first task waits for an answer
+# The opening instruction stays about 7 s; then the first task is drawn and
+# waits for an answer. Measured from 9 s, so that the task's first drawing
+# (its picture decoded and the whole screen painted) is not counted as idle.
+sleep 9
 idle=$(cpuOver "$seconds")
 echo "idle exercise screen, ${seconds} s: ${idle} s"
 
