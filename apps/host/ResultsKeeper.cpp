@@ -64,12 +64,8 @@ bool ResultsKeeper::Retry()
     }
     journaled_ = journal_.Read();
     std::set<std::string> stored;
-    for (const PendingResult& entry : journaled_) {
-        if (store_.Store(entry) == StoreOutcome::Failed) {
-            error_ = store_.LastError();
-            break;
-        }
-        stored.insert(entry.resultId);
+    if (!StoreInOrder(store_, journaled_, stored)) {
+        error_ = store_.LastError();
     }
     // Only what is in the store leaves the journal; should the rewrite fail,
     // the entries stay and the next import finds them stored already.

@@ -119,14 +119,8 @@ std::chrono::milliseconds ResultsSender::SendOnce()
         } else if (check) {
             connected_ = store_->SchemaVersion().has_value();
         }
-        for (const PendingResult& entry : entries) {
-            if (!connected_) break;
-            // In order: a later result is not stored before an earlier one.
-            if (store_->Store(entry) == StoreOutcome::Failed) {
-                connected_ = false;
-            } else {
-                stored.insert(entry.resultId);
-            }
+        if (connected_ && !StoreInOrder(*store_, entries, stored)) {
+            connected_ = false;
         }
         reached = connected_;
         if (!connected_) error = store_->LastError();

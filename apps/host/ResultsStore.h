@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,5 +110,11 @@ public:
     /// The control-state text of the patient's last training, if any.
     virtual std::optional<std::string> LastProps(int64_t patientId) = 0;
 };
+
+/// Offers waiting results to the store in their order, stopping at the first
+/// it does not take, so that a later result is never stored before an
+/// earlier one. `stored` gets the ids of those it took (or had already).
+/// True when it took them all.
+bool StoreInOrder(ResultsStore& store, const std::vector<PendingResult>& entries, std::set<std::string>& stored);
 
 }  // namespace host
