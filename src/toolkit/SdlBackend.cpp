@@ -20,6 +20,7 @@
 #include "toolkit/SdlWindowFocus.h"
 #include "toolkit/TextCache.h"
 #include "toolkit/TreePainter.h"
+#include "toolkit/X11Errors.h"
 
 namespace tk {
 
@@ -55,6 +56,7 @@ SdlBackend::SdlBackend(const Options& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw;
     }
+    ReportX11ErrorsAndGoOn();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_StartTextInput();
