@@ -5,6 +5,7 @@
 // --import-sqlite.
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <thread>
@@ -34,7 +35,10 @@ protected:
     {
         std::string script = "init\n";
         for (int i = 0; i < trainings; ++i) script += kTraining;
-        const std::string path = dir / ("script" + std::to_string(trainings) + ".txt");
+        // A file of each host's own: hosts started together must not read a
+        // script another is still writing.
+        const std::string path = dir / ("script" + std::to_string(trainings) + "-" +
+                                        std::to_string(std::hash<std::string>{}(patient)) + ".txt");
         std::ofstream(path) << script;
         return Host("--headless --script " + Quote(path) + " --program-dir " + Quote(dir.Path()) +
                     " --clock 2026-03-02T09:00:00 " + storeArgs + " --patient " + Quote(patient));
