@@ -141,9 +141,11 @@ tk::Form& ScriptRunner::Front() const
 
 std::string ScriptRunner::StateJson() const
 {
-    // Outside a training the form keeps its last task, which is on no screen.
+    // Outside a training the form keeps its last task, which is on no screen;
+    // a form asked to close shows no task either, although its loop has not
+    // yet taken it down.
     const tk::Form* exer = session_.Initialized() ? session_.ExerciseForm() : nullptr;
-    return exer != nullptr && exer->Visible() ? exer->StateJson() : std::string();
+    return exer != nullptr && exer->Visible() && !exer->CloseRequested() ? exer->StateJson() : std::string();
 }
 
 bool ScriptRunner::KeyStroke(uint16_t key, uint8_t shift, char character)
@@ -272,7 +274,7 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands()
          &ScriptRunner::Wait},
         {{"until-state"},
          "`until-state N [SECONDS]`",
-         "advances timer by timer until the exercise screen is in state N (at most SECONDS, default 120); outside a training there is no screen state (`\"state\":null`), also for the rest of one cut short by the training's close",
+         "advances timer by timer until the exercise screen is in state N (at most SECONDS, default 120); outside a training there is no screen state (`\"state\":null`), nor once the training has been asked to close (while \"KONIEC TRENINGU\" or \"MINĄŁ CZAS TRENINGU\" ends), also for the rest of one cut short by the training's close",
          [](const Words& w) { return w.size() == 2 || w.size() == 3; },
          &ScriptRunner::UntilStateCommand},
         {{"key"},
@@ -302,7 +304,7 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands()
          &ScriptRunner::Click},
         {{"dump"},
          "`dump`",
-         "the screen state, the task and every control of the form in front (place, looks, colours as `#rrggbb`, a shape's pen and brush too)",
+         "the screen state and the task (`\"state\":null` and no task outside a training, as for `until-state`), and every control of the form in front (place, looks, colours as `#rrggbb`, a shape's pen and brush too)",
          [](const Words& w) { return w.size() == 1; },
          &ScriptRunner::Dump},
         {{"screenshot"},
@@ -491,7 +493,7 @@ bool ScriptRunner::Click(const std::string&, const std::vector<std::string>& wor
 
 bool ScriptRunner::Dump(const std::string&, const std::vector<std::string>&)
 {
-    events_.Line(DumpJson(session_.Initialized() ? session_.ExerciseForm() : nullptr, Front()));
+    events_.Line(DumpJson(StateJson(), Front()));
     return true;
 }
 

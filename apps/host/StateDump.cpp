@@ -72,12 +72,14 @@ std::string ControlsJson(const tk::Form& form)
     return out;
 }
 
-std::string DumpJson(const tk::Form* stateForm, const tk::Form& front)
+std::string DumpJson(const std::string& stateJson, const tk::Form& front)
 {
     JsonObject o;
     o.Add("event", "dump");
-    if (stateForm != nullptr) {
-        o.Merge(stateForm->StateJson());
+    if (stateJson.empty()) {
+        o.AddRaw("state", "null");
+    } else {
+        o.Merge(stateJson);
     }
     o.AddRaw("controls", ControlsJson(front));
     return o.Str();

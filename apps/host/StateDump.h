@@ -19,9 +19,10 @@ std::string ControlJson(const tk::Control& control);
 /// A JSON array of every control of the form, the form first, in tree order.
 std::string ControlsJson(const tk::Form& form);
 
-/// The "dump" event: the state that `stateForm` reports (may be null), and
-/// the controls of `front`.
-std::string DumpJson(const tk::Form* stateForm, const tk::Form& front);
+/// The "dump" event: the screen state (the JSON object a training's form
+/// reports, or empty when no training is on the screen: the state is then
+/// null), and the controls of `front`.
+std::string DumpJson(const std::string& stateJson, const tk::Form& front);
 
 /// A colour as "#rrggbb".
 std::string ColourText(unsigned colour);

@@ -174,6 +174,9 @@ private:
     void GoAfterTask(int c, const std::string& text);
     void AfterTaskEnd();
     void RecordTask();
+    /// The task on the screen has had its answer judged and is not yet
+    /// recorded (its feedback, its correct answer or the level message).
+    bool TaskJudged() const;
     void NoMoreTasks();
     void PauseKey();
     void EscKey();

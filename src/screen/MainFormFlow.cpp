@@ -300,6 +300,9 @@ void TBrevantoMainForm::AfterTaskEnd()
 {
     const CThisProperties& s = scenario.settings;
     if (TrainingTimeOver()) {
+        // The task whose feedback just ended was answered and judged: it
+        // counts, although the training ends here.
+        RecordTask();
         countdown = 7 / pace;
         SetState(ScreenState::TrainingTimeOver);
         PCenter->Hide();
@@ -376,9 +379,25 @@ void TBrevantoMainForm::EscKey()
         Close();
         return;
     }
+    // A task whose answer has already been judged counts, although the
+    // patient ends the training before its feedback is over; one still being
+    // answered (or corrected, or running out of time) does not.
+    if (TaskJudged()) RecordTask();
     controlBar->ShowNotice(ControlPanel::NoticeNone);
     ShowMessage(Pl("KONIEC TRENINGU"));
     PCenter->Hide();
     SetState(ScreenState::Ending);
     countdown = 7 / pace;
+}
+
+bool TBrevantoMainForm::TaskJudged() const
+{
+    switch (State()) {
+    case ScreenState::JudgedWhole:
+    case ScreenState::JudgedLetters:
+    case ScreenState::ShowingAnswer:
+    case ScreenState::AfterTask:
+    case ScreenState::LevelChange: return true;
+    default: return false;
+    }
 }

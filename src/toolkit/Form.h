@@ -59,6 +59,9 @@ public:
     /// returned; a modeless form runs OnClose and hides (or is freed, with
     /// CloseAction::Free) at once.
     void Close();
+    /// A modal form that has been asked to close (it has a result) but whose
+    /// loop has not yet ended: still visible, but no longer in use.
+    bool CloseRequested() const { return modal_ && modalResult_ != mrNone; }
 
     /// The control that has the focus, or null.
     Control* ActiveControl() const { return activeControl_; }

@@ -1,7 +1,8 @@
 // The scripted headless mode, through the real program: the events of info,
 // init, set and get for each kind of settings control, a failing line
 // (status 2, nothing run after it), a script saved on Windows or not in
-// UTF-8, no screen state outside a training, a module without its entry
+// UTF-8, no screen state outside a training or while it closes, a task
+// judged before Esc counts, a module without its entry
 // points, a missing archive, the application-data folder made for the
 // module, and screenshots that replace only earlier screenshots.
 #include <gtest/gtest.h>
@@ -245,23 +246,60 @@ TEST_F(ScriptedMode, TheOutputStaysUtf8WhenTheScriptIsNot)
     EXPECT_EQ(run.Of("error")[0].Find("text")->text, "cannot carry out \"frobnicate \uFFFD\uFFFDw\"");
 }
 
-TEST_F(ScriptedMode, OutsideATrainingNoScreenStateIsReached)
+TEST_F(ScriptedMode, OutsideATrainingOrWhileItClosesNoScreenStateIsReached)
 {
+    // Before the show, while "KONIEC TRENINGU" closes the form (the screen
+    // sets state 0 on its way out) and after the close, neither until-state
+    // nor dump sees a screen state.
     const auto run = Run(
         "init\n"
         "until-state 0 1\n"
+        "dump\n"
         "show 1 1\n"
         "until-state 0 30\n"
         "key ESC\n"
+        "until-state 0 30\n"
+        "dump\n"
         "wait 30\n"
-        "until-state 0 1\n");
+        "until-state 0 1\n"
+        "dump\n");
     ASSERT_EQ(run.status, 0);
     const auto states = run.Of("until-state");
-    ASSERT_EQ(states.size(), 3u);
+    ASSERT_EQ(states.size(), 4u);
     EXPECT_FALSE(states[0].Find("reached")->boolean);
     EXPECT_EQ(states[0].Find("state")->type, host::JsonValue::Type::Null);
     EXPECT_TRUE(states[1].Find("reached")->boolean);
-    EXPECT_FALSE(states[2].Find("reached")->boolean);
+    for (size_t i : {2u, 3u}) {
+        EXPECT_FALSE(states[i].Find("reached")->boolean) << i;
+        EXPECT_EQ(states[i].Find("state")->type, host::JsonValue::Type::Null) << i;
+    }
+    ASSERT_EQ(run.Of("results").size(), 1u);
+    const auto dumps = run.Of("dump");
+    ASSERT_EQ(dumps.size(), 3u);
+    for (const host::JsonValue& dump : dumps) {
+        EXPECT_EQ(dump.Find("state")->type, host::JsonValue::Type::Null);
+        EXPECT_EQ(dump.Find("task"), nullptr);
+        EXPECT_NE(dump.Find("controls"), nullptr);
+    }
+}
+
+TEST_F(ScriptedMode, ATaskJudgedBeforeEscCounts)
+{
+    const auto run = Run(
+        "init\n"
+        "show 0 0\n"
+        "until-state 0 30\n"
+        "answer correct\n"
+        "key ENTER\n"
+        "wait 4\n"
+        "key ESC\n"
+        "wait 20\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto results = run.Of("results");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Find("Total")->Int(), 1);
+    EXPECT_EQ(results[0].Find("Correct")->Int(), 1);
+    EXPECT_EQ(results[0].Find("UsrBreak")->Int(), 1);
 }
 
 TEST_F(ScriptedMode, AScriptThatCannotBeReadIsAnError)

@@ -85,7 +85,7 @@ TEST_F(TrainingResults, PercentDependsOnTheNumberOfTasks)
     }
 }
 
-TEST_F(TrainingResults, TrainingTimeEndsTheTrainingWithoutTheTaskUnderWay)
+TEST_F(TrainingResults, TrainingTimeEndsTheTrainingAfterTheTaskUnderWay)
 {
     Start(LevelOne(Nouns(6)));
     panel->ECzasTreningu->SetText("1");
@@ -102,7 +102,7 @@ TEST_F(TrainingResults, TrainingTimeEndsTheTrainingWithoutTheTaskUnderWay)
         PassOpening();
         AnswerRight();
         // The training time runs out while the second task is under way:
-        // the task runs to its end and is not recorded.
+        // the task runs to its end and counts.
         Ticks(60);
         EXPECT_EQ(State(), 0);
         TypeWord();
@@ -113,7 +113,8 @@ TEST_F(TrainingResults, TrainingTimeEndsTheTrainingWithoutTheTaskUnderWay)
         EXPECT_TRUE(Closing());
     });
     ASSERT_EQ(DeliveredRecords().size(), 2u);
-    EXPECT_EQ(Last().Total, 1);
+    EXPECT_EQ(Last().Total, 2);
+    EXPECT_EQ(Last().Correct, 2);
     EXPECT_EQ(Last().UsrBreak, 0);
 
     // Esc while the message is shown closes at once.
@@ -128,7 +129,75 @@ TEST_F(TrainingResults, TrainingTimeEndsTheTrainingWithoutTheTaskUnderWay)
     });
     ASSERT_EQ(DeliveredRecords().size(), 3u);
     EXPECT_EQ(Last().UsrBreak, 1);
-    EXPECT_EQ(Last().Total, 0);
+    EXPECT_EQ(Last().Total, 1);
+}
+
+// Esc in each state of a task: a task whose answer has been judged counts
+// (its feedback, its correct answer, the blank after it, the level message);
+// one still being answered, finished but not yet judged, being corrected or
+// running out of time does not.
+TEST_F(TrainingResults, EscCountsATaskOnceItsAnswerIsJudged)
+{
+    enum class Answer { Right, Wrong, None };
+    struct Case {
+        int state;
+        Answer answer;
+        bool analysis;
+        int corrections;  // allowed; -1: switched off
+        int total;
+        int correct;
+    };
+    const Case cases[] = {
+        {0, Answer::None, false, -1, 0, 0},  {5, Answer::Right, false, -1, 0, 0},
+        {2, Answer::Right, false, -1, 1, 1}, {3, Answer::Right, true, -1, 1, 1},
+        {2, Answer::Wrong, false, 1, 1, 0},  {9, Answer::Wrong, false, 1, 0, 0},
+        {6, Answer::Wrong, false, -1, 1, 0}, {4, Answer::Right, false, -1, 1, 1},
+        {7, Answer::None, false, -1, 0, 0},
+    };
+    Start(LevelOne(Nouns(6)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Esc in state " << c.state);
+        DeliveredRecords().clear();
+        (c.analysis ? panel->RBAnaliza : panel->RBDetekcja)->SetChecked(true);
+        panel->CkLiczbaPoprawek->SetChecked(c.corrections >= 0);
+        if (c.corrections >= 0) panel->ELiczbaPoprawek->SetText(std::to_string(c.corrections));
+        SetReactionMinutes(c.state == 7 ? std::optional<int>(1) : std::nullopt);
+        Run([&] {
+            PassOpening();
+            if (c.answer == Answer::Right) TypeWord();
+            if (c.answer == Answer::Wrong) Type(std::string(MissingLetters().size(), 'x'));
+            if (c.answer != Answer::None) Key(tk::VK_RETURN);
+            ASSERT_TRUE(TickUntil(c.state));
+            Key(tk::VK_ESCAPE);
+            EXPECT_EQ(State(), 8);
+            TickUntilClosed();
+        });
+        ASSERT_EQ(DeliveredRecords().size(), 1u);
+        EXPECT_EQ(Last().Total, c.total);
+        EXPECT_EQ(Last().Correct, c.correct);
+        EXPECT_EQ(Last().UsrBreak, 1);
+    }
+}
+
+TEST_F(TrainingResults, EscDuringTheLevelMessageCountsTheTaskBeforeIt)
+{
+    Start("POZIOM\n1 szczeka pies\n1 mruczy kot\nPOZIOM\n1 mieszka dom\n1 szumi las\n");
+    panel->CkInformacjaZmianyPoziomu->SetChecked(true);
+    Run([&] {
+        PassOpening();
+        AnswerRight();
+        AnswerRight();
+        // The check after the second task moved the level up; the message
+        // about it follows the third.
+        TypeWord();
+        Key(tk::VK_RETURN);
+        ASSERT_TRUE(TickUntil(15));
+        Key(tk::VK_ESCAPE);
+        TickUntilClosed();
+    });
+    ASSERT_EQ(DeliveredRecords().size(), 1u);
+    EXPECT_EQ(Last().Total, 3);
+    EXPECT_EQ(Last().Correct, 3);
 }
 
 TEST_F(TrainingResults, TwoTrainingsInARowEachWithItsOwnRecord)
