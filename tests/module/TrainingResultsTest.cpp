@@ -148,11 +148,9 @@ TEST_F(TrainingResults, EscCountsATaskOnceItsAnswerIsJudged)
         int correct;
     };
     const Case cases[] = {
-        {0, Answer::None, false, -1, 0, 0},  {5, Answer::Right, false, -1, 0, 0},
-        {2, Answer::Right, false, -1, 1, 1}, {3, Answer::Right, true, -1, 1, 1},
-        {2, Answer::Wrong, false, 1, 1, 0},  {9, Answer::Wrong, false, 1, 0, 0},
-        {6, Answer::Wrong, false, -1, 1, 0}, {4, Answer::Right, false, -1, 1, 1},
-        {7, Answer::None, false, -1, 0, 0},
+        {0, Answer::None, false, -1, 0, 0},  {5, Answer::Right, false, -1, 0, 0}, {2, Answer::Right, false, -1, 1, 1},
+        {3, Answer::Right, true, -1, 1, 1},  {2, Answer::Wrong, false, 1, 1, 0},  {9, Answer::Wrong, false, 1, 0, 0},
+        {6, Answer::Wrong, false, -1, 1, 0}, {4, Answer::Right, false, -1, 1, 1}, {7, Answer::None, false, -1, 0, 0},
     };
     Start(LevelOne(Nouns(6)));
     for (const Case& c : cases) {
