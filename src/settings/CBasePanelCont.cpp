@@ -402,9 +402,17 @@ void CBasePanelCont::BuildThresholds(tk::Control& container, tk::Component& owne
 
     UDPoziomWyzszy->OnArrowClick = [this](tk::UpDown&, tk::UpDownButton) { UpperThresholdMoved(); };
     UDPoziomNizszy->OnArrowClick = [this](tk::UpDown&, tk::UpDownButton) { LowerThresholdMoved(); };
-    // An accepted entry is already the up-down's position (it reads its edit).
-    AttachNumericCheck(*EPoziomWyzszy, *UDPoziomWyzszy, savedText, [this](int) { UpperThresholdMoved(); });
-    AttachNumericCheck(*EPoziomNizszy, *UDPoziomNizszy, savedText, [this](int) { LowerThresholdMoved(); });
+    // An accepted entry is already the up-down's position (it reads its edit);
+    // only the other threshold may be pushed, so the typed text (leading
+    // zeros and all) stays as it was typed.
+    AttachNumericCheck(*EPoziomWyzszy, *UDPoziomWyzszy, savedText, [this](int upper) {
+        if (upper < UDPoziomNizszy->Position() + kThresholdGap) UDPoziomNizszy->SetPosition(upper - kThresholdGap);
+        WriteThresholdBand(UDPoziomNizszy->Position(), upper);
+    });
+    AttachNumericCheck(*EPoziomNizszy, *UDPoziomNizszy, savedText, [this](int lower) {
+        if (lower > UDPoziomWyzszy->Position() - kThresholdGap) UDPoziomWyzszy->SetPosition(lower + kThresholdGap);
+        WriteThresholdBand(lower, UDPoziomWyzszy->Position());
+    });
 }
 
 void CBasePanelCont::WriteThresholdBand(int lower, int upper)

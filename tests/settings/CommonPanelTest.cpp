@@ -1,11 +1,12 @@
 // The common settings groups driven as a user would: the numeric-entry check
-// with its two error boxes, the threshold gap rules, the rows that their check
-// box governs, the optional rows of the basic group, and the rule that keeps
-// one input device ticked.
+// with its two error boxes, leading zeros kept in every numeric edit, the
+// threshold gap rules, the rows that their check box governs, the optional
+// rows of the basic group, and the rule that keeps one input device ticked.
 #include <gtest/gtest.h>
 
 #include "settings/CBasePanelCont.h"
 #include "settings/PanelDriver.h"
+#include "settings/ParList.h"
 #include "toolkit/MessagePresenter.h"
 #include "toolkit/Panel.h"
 
@@ -84,6 +85,47 @@ TEST(NumericEntry, AcceptedEntriesStand)
         EXPECT_TRUE(panel.BoxTexts().empty()) << c.edit << " <- '" << c.typed << "'";
         EXPECT_EQ(panel.Field(c.edit).Text(), c.shown) << c.edit << " <- '" << c.typed << "'";
     }
+}
+
+TEST(NumericEntry, LeadingZerosAreKeptInEveryNumericEdit)
+{
+    // The edit keeps the typed text; its up-down and the band take its value,
+    // and the control-state text reports the text as typed.
+    struct Case {
+        const char* box;  // ticked first, so that the edit takes entries; may be empty
+        const char* edit;
+        const char* typed;
+        int value;
+    };
+    const Case cases[] = {
+        {"CkCzasTreningu", "ECzasTreningu", "045", 45},
+        {"CkCzasReakcji", "ECzasReakcji", "05", 5},
+        {"CkLiczbaPoprawek", "ELiczbaPoprawek", "02", 2},
+        {"", "EPoziom", "007", 7},
+        {"", "EPoziomWyzszy", "090", 90},
+        {"", "EPoziomNizszy", "050", 50},
+        {"CkBrakujaceLitery", "EBrakujaceLitery", "030", 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        PanelDriver panel;
+        if (*c.box != 0) panel.SetTick(c.box, true);
+        panel.TypeInto(c.edit, c.typed);
+        EXPECT_TRUE(panel.BoxTexts().empty());
+        EXPECT_EQ(panel.Field(c.edit).Text(), c.typed);
+        const std::string spin = "UD" + std::string(c.edit + 1);
+        EXPECT_EQ(panel.Spin(spin).Position(), c.value);
+        const std::string state = ControlStateText(*panel.Form().Panel_Brevanto);
+        EXPECT_NE(state.find("Brevanto" + std::string(c.edit) + "=" + c.typed + ";"), std::string::npos) << state;
+        EXPECT_NE(state.find("Brevanto" + spin + "=" + std::to_string(c.value) + ";"), std::string::npos) << state;
+    }
+    // The thresholds' band is made of the values.
+    PanelDriver panel;
+    panel.TypeInto("EPoziomNizszy", "050");
+    panel.TypeInto("EPoziomWyzszy", "090");
+    EXPECT_EQ(panel.Field("EPoziomNizszy").Text(), "050");
+    EXPECT_EQ(panel.Field("EPoziomWyzszy").Text(), "090");
+    EXPECT_EQ(panel.Field("EPoziomAktualny").Text(), "51-89");
 }
 
 TEST(NumericEntry, TheRestoredTextIsTheOneFromBeforeThisVisit)
