@@ -2,9 +2,10 @@
 // under 077) as a therapist's workstation runs it — trainings into the
 // store, its daily backup, results waiting in the journal with a damaged
 // line set aside, the module's log, a CSV export and a PDF report — leaves
-// every folder it made 0700 and every file 0600; a store, data folder and
-// journal an older version left at 0755/0644 are tightened when the host
-// opens them, each with a note on standard error.
+// every folder it made 0700 and every file 0600; a store (every backup
+// generation too), data folder and journal an older version left at
+// 0755/0644 are tightened when the host opens them, each with a note on
+// standard error; a folder of the user's named by --store keeps its mode.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <vector>
 
 #include "HostProcess.h"
 #include "PendingJournal.h"
@@ -160,6 +163,36 @@ TEST_F(OlderData, AStoreTheUserPutInAFolderOfTheirOwnLeavesTheFolderAsItIs)
     EXPECT_EQ(ModeOf(dir / "clinic"), 0755);
     EXPECT_EQ(ModeOf(dir / "clinic/room2.sqlite"), 0600);
     EXPECT_EQ(errors.find(kNote), std::string::npos) << errors;
+}
+
+TEST(SqliteStoreFiles, EveryGenerationOfBackupIsTightenedWhenTheStoreOpensAndEachIsNoted)
+{
+    UmaskFor mask(022);
+    testsupport::TempDir dir;
+    const std::string path = dir / "tarnilo.sqlite";
+    {
+        host::SqliteResultsStore store(path);
+        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(store.AddPatient("Anna"));
+        for (int i = 0; i < host::SqliteResultsStore::kBackupGenerations; ++i) ASSERT_TRUE(store.Backup());
+    }
+    const std::string backup = host::SqliteResultsStore::BackupOf(path);
+    const std::vector<std::string> files = {path, backup, backup + ".1", backup + ".2"};
+    for (const std::string& file : files) {
+        ASSERT_EQ(ModeOf(file), 0600) << file;
+        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    }
+    std::ostringstream log;
+    host::SqliteResultsStore store(path, log);
+    ASSERT_TRUE(store.Open()) << store.LastError();
+    for (const std::string& file : files) {
+        EXPECT_EQ(ModeOf(file), 0600) << file;
+        EXPECT_NE(log.str().find(file + " was open to other users (mode 0644)"), std::string::npos) << log.str();
+    }
+    log.str("");
+    store.Close();
+    ASSERT_TRUE(store.Open());
+    EXPECT_EQ(log.str(), "");  // told once
 }
 
 }  // namespace
