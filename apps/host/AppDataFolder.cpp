@@ -1,10 +1,11 @@
 // Preparing the application-data folder for the module's log.
 #include "AppDataFolder.h"
 
-#include <filesystem>
-#include <system_error>
+#include <iostream>
 
+#include "PrivateData.h"
 #include "platform/Environment.h"
+#include "platform/Files.h"
 
 namespace host {
 
@@ -47,8 +48,10 @@ std::string EnsureAppData()
         return {};
     }
     platform::SetEnv("APPDATA", base);
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(base) / "Velmor" / "Tarnilo", ec);
+    // The training log goes below it: only its owner may use it.
+    const std::string folder = platform::JoinPath(platform::JoinPath(base, "Velmor"), "Tarnilo");
+    platform::CreatePrivateFolders(folder);
+    KeepToOwner(folder, std::cerr);
     return base;
 }
 

@@ -15,7 +15,8 @@ std::string XdgDataHome();
 std::string XdgCacheHome();
 
 /// When "APPDATA" is not set, sets it for this process to the XDG data folder
-/// and creates "Velmor/Tarnilo" under it. Returns the folder in use.
+/// and creates "Velmor/Tarnilo" under it (or tightens it) for its owner
+/// only. Returns the folder in use.
 std::string EnsureAppData();
 
 }  // namespace host

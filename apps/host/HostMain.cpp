@@ -1,7 +1,8 @@
 // Starting the host in its scripted mode or for an export.
 #include "HostMain.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "ModuleLibrary.h"
 #include "ModuleSession.h"
 #include "PendingJournal.h"
+#include "PrivateData.h"
 #include "ReportCommand.h"
 #include "ResultsKeeper.h"
 #include "ScriptBackend.h"
@@ -49,7 +51,9 @@ std::string DataDir(const HostOptions& o)
 std::optional<StoreLocation> ChosenStore(const HostOptions& o)
 {
     try {
-        return ChooseStoreLocation(o.store, DataDir(o), o.dataGiven);
+        StoreLocation location = ChooseStoreLocation(o.store, DataDir(o), o.dataGiven);
+        KeepDataPrivate(location, DataDir(o), std::cerr);
+        return location;
     } catch (const std::invalid_argument& e) {
         std::cerr << "tarnilo-host: " << e.what() << "\n";
         return std::nullopt;
@@ -144,14 +148,10 @@ int RunExport(const HostOptions& o)
     if (o.exportCsv == "-") {
         std::cout << csv;
         status = std::cout ? 0 : 1;
-    } else {
-        std::ofstream out(o.exportCsv, std::ios::binary);
-        out << csv;
-        out.close();
-        if (!out) {
-            std::cerr << "tarnilo-host: cannot write " << o.exportCsv << "\n";
-            status = 1;
-        }
+    } else if (!platform::WritePrivateFile(o.exportCsv, csv)) {
+        // Only its owner may read it: sharing it is the user's decision.
+        std::cerr << "tarnilo-host: cannot write " << o.exportCsv << ": " << std::strerror(errno) << "\n";
+        status = 1;
     }
     if (!complete) {
         std::cerr << "tarnilo-host: the history is incomplete (" << trainings.size()

@@ -27,7 +27,9 @@ std::string ReportedProgramPath(const HostOptions& options);
 /// The store's data folder: --data, else the default one.
 std::string DataDir(const HostOptions& options);
 /// The results store in use (--store, --data, tarnilo.conf, the default);
-/// nothing, after printing why, when the configuration file is bad.
+/// nothing, after printing why, when the configuration file is bad. The
+/// data folder and the journal it uses are tightened when others could
+/// read them.
 std::optional<StoreLocation> ChosenStore(const HostOptions& options);
 
 }  // namespace host

@@ -25,7 +25,7 @@ class JournalLock {
 public:
     explicit JournalLock(const std::string& journal)
     {
-        fd_ = ::open((journal + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd_ = platform::OpenPrivateFile(journal + ".lock", O_RDWR);
         if (fd_ >= 0) {
             while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
             }
@@ -103,6 +103,11 @@ std::string PendingJournal::FileIn(const std::string& dataDir)
     return platform::JoinPath(dataDir, "tarnilo-pending.jsonl");
 }
 
+std::vector<std::string> PendingJournal::Files() const
+{
+    return {path_, path_ + ".lock", AsidePath(), path_ + ".reserve", path_ + ".tmp"};
+}
+
 bool PendingJournal::Fail(const std::string& what)
 {
     error_ = what + ": " + std::strerror(errno);
@@ -124,8 +129,7 @@ std::string PendingJournal::LastError() const
 bool PendingJournal::Append(const PendingResult& entry)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    std::error_code ec;
-    std::filesystem::create_directories(FolderOf(path_), ec);
+    platform::CreatePrivateFolders(FolderOf(path_));
     JournalLock lock(path_);
     const bool existed = platform::FileExists(path_);
     const std::string reserve = path_ + ".reserve";
@@ -135,9 +139,9 @@ bool PendingJournal::Append(const PendingResult& entry)
         errno = why;
         return freed;
     };
-    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int fd = platform::OpenPrivateFile(path_, O_RDWR | O_APPEND);
     if (fd < 0 && giveUpReserve(errno)) {
-        fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        fd = platform::OpenPrivateFile(path_, O_RDWR | O_APPEND);
     }
     if (fd < 0) {
         return Fail("cannot open " + path_);
@@ -195,7 +199,7 @@ std::vector<PendingResult> PendingJournal::Read()
 
     // Kept aside first, then out of the journal: a crash between the two
     // leaves a line in both places, never in neither.
-    const int fd = ::open(AsidePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = platform::OpenPrivateFile(AsidePath(), O_WRONLY | O_APPEND);
     std::string data;
     for (const std::string& line : broken) data += line + "\n";
     if (fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0) {
@@ -236,7 +240,7 @@ bool PendingJournal::Rewrite(const std::vector<std::string>& lines)
         return true;
     }
     const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = platform::OpenPrivateFile(temp, O_WRONLY | O_TRUNC);
     if (fd < 0) return Fail("cannot write " + temp);
     std::string data;
     for (const std::string& line : lines) data += line + "\n";
@@ -259,7 +263,7 @@ void PendingJournal::KeepReserve()
     std::lock_guard<std::mutex> guard(mutex_);
     const std::string reserve = path_ + ".reserve";
     if (platform::FileExists(reserve) || !platform::FolderExists(FolderOf(path_))) return;
-    const int fd = ::open(reserve.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = platform::OpenPrivateFile(reserve, O_WRONLY | O_EXCL);
     if (fd < 0) return;
     const bool ok = ::posix_fallocate(fd, 0, kReserveBytes) == 0;
     ::close(fd);

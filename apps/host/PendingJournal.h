@@ -27,6 +27,8 @@ public:
     const std::string& Path() const { return path_; }
     /// Where lines that are not whole entries are kept.
     std::string AsidePath() const { return path_ + ".damaged"; }
+    /// Every file the journal writes (each only its owner's).
+    std::vector<std::string> Files() const;
 
     /// Appends the entry as one complete line, flushed to the disk. False
     /// (with `LastError`) when it is not safely in the file; then nothing

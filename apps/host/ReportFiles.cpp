@@ -100,19 +100,10 @@ std::string FreePath(const std::string& folder, const std::string& name)
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error)
 {
     const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "cannot write " + path + ": " + std::strerror(errno);
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            error = "cannot write " + path + ": " + std::strerror(errno);
-            std::remove(temporary.c_str());
-            return false;
-        }
+    if (!platform::WritePrivateFile(temporary, bytes)) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = "cannot write " + path + ": " + std::strerror(errno);

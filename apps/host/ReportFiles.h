@@ -18,8 +18,8 @@ std::string ReportFileName(const std::string& patient, platform::TDateTime day);
 /// extension when a file of that name is there already.
 std::string FreePath(const std::string& folder, const std::string& name);
 /// Writes the bytes into a file beside `path` and then puts it in its
-/// place, so that a failed write leaves no half file; false with the
-/// reason in `error`.
+/// place, so that a failed write leaves no half file; only its owner may
+/// read it. False with the reason in `error`.
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error);
 
 }  // namespace host

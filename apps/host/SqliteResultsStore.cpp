@@ -1,6 +1,7 @@
 // The SQLite results store.
 #include "SqliteResultsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "AppDataFolder.h"
+#include "PrivateData.h"
 #include "platform/Files.h"
 
 namespace host {
@@ -76,6 +78,16 @@ bool IsDamage(int rc)
     return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB;
 }
 
+/// Creates an empty file that only its owner may use, for SQLite to make a
+/// database in: SQLite gives a new database file the umask's mode, and its
+/// journal the database file's.
+void CreatePrivateDatabaseFile(const std::string& path)
+{
+    if (platform::FileExists(path)) return;
+    const int fd = platform::OpenPrivateFile(path, O_RDWR);
+    if (fd >= 0) ::close(fd);
+}
+
 /// The SQL function the migration uses to fill in the names' comparison form.
 void NameKeyFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
@@ -123,7 +135,7 @@ constexpr const char* kTrainingColumns =
 
 }  // namespace
 
-SqliteResultsStore::SqliteResultsStore(std::string path) : path_(std::move(path)) {}
+SqliteResultsStore::SqliteResultsStore(std::string path, std::ostream& log) : path_(std::move(path)), log_(log) {}
 
 SqliteResultsStore::~SqliteResultsStore()
 {
@@ -212,11 +224,11 @@ bool SqliteResultsStore::Open()
     error_.clear();
     problem_ = StoreProblem::None;
     readComplete_ = true;
-    std::error_code ec;
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
+        platform::CreatePrivateFolders(folder.string());
     }
+    KeepFilesPrivate();
     auto unavailable = [this] {
         problem_ = StoreProblem::Unavailable;
         Close();
@@ -229,6 +241,7 @@ bool SqliteResultsStore::Open()
         if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
         return false;
     }
+    CreatePrivateDatabaseFile(path_);
     if (!OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
         return unavailable();
     }
@@ -377,6 +390,7 @@ bool SqliteResultsStore::Backup()
     const std::string temp = newest + ".tmp" + std::to_string(::getpid());
     std::error_code ec;
     std::filesystem::remove(temp, ec);
+    CreatePrivateDatabaseFile(temp);
     sqlite3* copy = nullptr;
     bool ok = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (ok) {
@@ -395,6 +409,16 @@ bool SqliteResultsStore::Backup()
     }
     std::filesystem::rename(temp, newest, ec);
     return !ec;
+}
+
+void SqliteResultsStore::KeepFilesPrivate()
+{
+    // The side files follow the store file's mode when SQLite makes them;
+    // ones an older version left open are tightened too.
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) KeepToOwner(path_ + side, log_);
+    const std::string newest = BackupOf(path_);
+    KeepToOwner(newest, log_);
+    for (int g = 1; g < kBackupGenerations; ++g) KeepToOwner(newest + "." + std::to_string(g), log_);
 }
 
 void SqliteResultsStore::BackupIfDue()

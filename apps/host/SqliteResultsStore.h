@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     /// Backups kept beside the store: FILE.bak (newest), FILE.bak.1, FILE.bak.2.
     static constexpr int kBackupGenerations = 3;
 
-    explicit SqliteResultsStore(std::string path);
+    /// `log` hears what was tightened of files that others could read.
+    explicit SqliteResultsStore(std::string path, std::ostream& log = std::cerr);
     ~SqliteResultsStore() override;
     SqliteResultsStore(const SqliteResultsStore&) = delete;
     SqliteResultsStore& operator=(const SqliteResultsStore&) = delete;
@@ -41,8 +43,9 @@ public:
     std::string BackupWhere() const override { return BackupOf(path_); }
     bool Remote() const override { return false; }
     bool Exists() const override;
-    /// Creates the folder and the file when needed, and makes the day's
-    /// backup.
+    /// Creates the folder and the file when needed (only their owner may
+    /// use them; files of the store that others could read are tightened),
+    /// and makes the day's backup.
     bool Open() override;
     bool IsOpen() const override { return db_ != nullptr; }
     bool Writable() const override { return db_ != nullptr && problem_ == StoreProblem::None; }
@@ -78,6 +81,7 @@ private:
     bool Begin();
     bool Commit();
     void BackupIfDue();
+    void KeepFilesPrivate();
     bool FileStillOurs() const;
     bool EnsureOpen();
     bool EnsureWritable();
@@ -89,6 +93,7 @@ private:
     std::optional<Patient> PatientWhere(const char* where, const std::string& value);
 
     std::string path_;
+    std::ostream& log_;
     sqlite3* db_ = nullptr;
     StoreProblem problem_ = StoreProblem::None;
     std::string error_;

@@ -68,6 +68,22 @@ private:
     int fd_;
 };
 
+constexpr mode_t kOthersRights = 077;
+
+/// Whether the file or folder should lose the rights of the group and of
+/// others: ours, and only a regular file or a folder (never a device such
+/// as /dev/null named as an export).
+bool ShouldTighten(const struct stat& st)
+{
+    return (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) && st.st_uid == ::geteuid() &&
+           (st.st_mode & kOthersRights) != 0;
+}
+
+mode_t Tightened(const struct stat& st)
+{
+    return st.st_mode & 07777 & ~kOthersRights;
+}
+
 }  // namespace
 
 std::string JoinPath(std::string_view a, std::string_view b)
@@ -103,7 +119,7 @@ bool CreateFolder(const std::string& path)
     if (path.empty()) {
         return false;
     }
-    if (mkdir(path.c_str(), 0777) == 0) {
+    if (mkdir(path.c_str(), kPrivateFolderMode) == 0) {
         return true;
     }
     return errno == EEXIST && FolderExists(path);
@@ -167,7 +183,7 @@ bool DeleteFile(const std::string& path)
 
 bool AppendLine(const std::string& path, std::string_view bytes)
 {
-    FileDescriptor fd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+    FileDescriptor fd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFileMode));
     if (!fd.Valid()) {
         return false;
     }
@@ -260,6 +276,52 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
     const std::string reason = std::strerror(ok ? errno : writeErrno);
     unlink(temp.c_str());
     return "cannot write " + path + ": " + reason;
+}
+
+int OpenPrivateFile(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, kPrivateFileMode);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && ShouldTighten(st)) {
+        (void)::fchmod(fd, Tightened(st));
+    }
+    return fd;
+}
+
+bool WritePrivateFile(const std::string& path, const std::string& bytes)
+{
+    FileDescriptor fd(OpenPrivateFile(path, O_WRONLY | O_TRUNC));
+    if (!fd.Valid()) {
+        return false;
+    }
+    const bool written = WriteAll(fd.Get(), bytes.data(), bytes.size());
+    const int why = errno;
+    const bool closed = fd.Close();
+    if (written) {
+        return closed;
+    }
+    errno = why;
+    return false;
+}
+
+bool CreatePrivateFolders(const std::string& path)
+{
+    if (path.empty()) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    const size_t slash = path.find_last_of('/', path.find_last_not_of('/'));
+    if (slash != std::string::npos && slash > 0) CreatePrivateFolders(path.substr(0, slash));
+    if (::mkdir(path.c_str(), kPrivateFolderMode) == 0) return true;
+    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<unsigned> TightenToOwner(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !ShouldTighten(st) || ::chmod(path.c_str(), Tightened(st)) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(st.st_mode & 07777);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// Files and folders: what the module needs of the file system, with native
-// paths. Failures are reported through return values, never exceptions.
+// Files and folders: what the module and the host need of the file system,
+// with native paths. Failures are reported through return values, never
+// exceptions.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ bool IsSymbolicLink(const std::string& path);
 /// True when both paths name the same existing file (also through links or
 /// other names of it).
 bool SameFile(const std::string& a, const std::string& b);
-/// Creates one folder level; true when it exists afterwards.
+/// Creates one folder level that only its owner may use; true when it
+/// exists afterwards.
 bool CreateFolder(const std::string& path);
 
 struct FoundFile {
@@ -44,9 +46,10 @@ std::vector<FoundFile> FindFiles(const std::string& folder, std::string_view pat
 /// Deletes a file (never a folder); false when it could not be deleted.
 bool DeleteFile(const std::string& path);
 
-/// Appends the bytes and CR LF to the file, creating it when missing; false
-/// when the file cannot be opened for appending (a folder or a symbolic link
-/// in its place, no rights, no folder) or the write fails.
+/// Appends the bytes and CR LF to the file, creating it when missing (only
+/// its owner may read a new one); false when the file cannot be opened for
+/// appending (a folder or a symbolic link in its place, no rights, no
+/// folder) or the write fails.
 bool AppendLine(const std::string& path, std::string_view bytes);
 
 /// The whole content of a file, or nothing when it cannot be read.
@@ -58,5 +61,34 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 /// followed); the file there before stays as it was otherwise. Empty on
 /// success, else the reason.
 std::string ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Files and folders that only their owner may read: what the programs keep
+// of a patient (the store, its backups, the journal, the log, exports and
+// reports) is created so whatever the umask, and what an older version left
+// open to others is tightened. A stricter umask is never loosened.
+inline constexpr unsigned kPrivateFileMode = 0600;
+inline constexpr unsigned kPrivateFolderMode = 0700;
+
+/// open(2) with O_CREAT and O_CLOEXEC added to `flags`: a new file gets
+/// kPrivateFileMode, and a regular file of ours that was there already
+/// loses the rights of the group and of others. The descriptor, or -1 with
+/// errno set.
+int OpenPrivateFile(const std::string& path, int flags);
+
+/// Writes the whole content into the file (made or tightened as
+/// OpenPrivateFile does), replacing what was in it. False with errno set
+/// when not all of it was written.
+bool WritePrivateFile(const std::string& path, const std::string& bytes);
+
+/// Creates the folder and whichever folders above it are missing, each with
+/// kPrivateFolderMode; folders that are there already stay as they are.
+/// True when the folder exists afterwards.
+bool CreatePrivateFolders(const std::string& path);
+
+/// Takes the rights of the group and of others away from a regular file or
+/// a folder of ours (a link is followed) that has any. The mode it had when
+/// it was changed; nothing when it was left as it was (already private,
+/// missing, another user's, or something else than a file or a folder).
+std::optional<unsigned> TightenToOwner(const std::string& path);
 
 }  // namespace platform

@@ -36,6 +36,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "support/FileModes.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
 #include "toolkit/Button.h"
@@ -323,6 +324,7 @@ private:
 
 TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
 {
+    testsupport::UmaskFor mask(022);
     EnvironmentFor env;
     env.Set("HOME", dir / "home");
     env.Set("XDG_CONFIG_HOME", dir / "config");
@@ -355,6 +357,7 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     ASSERT_TRUE(pdf);
     EXPECT_EQ(std::string(pdf->begin(), pdf->begin() + 5), "%PDF-");
     EXPECT_TRUE(platform::FileExists(second));
+    EXPECT_EQ(testsupport::ModeOf(first), 0600);  // only its owner may read it
 
     // Without a documents folder the report goes into the home folder.
     std::filesystem::remove(dir / "config/user-dirs.dirs");
