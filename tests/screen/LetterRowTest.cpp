@@ -98,8 +98,7 @@ protected:
         int lowestKey = 0;
         for (const auto& key : VisibleKeys()) lowestKey = std::max(lowestKey, key.second.bottom);
         const int frameTop = OnScreen(*form->cellMarkers[0]).top;
-        const int frameWidth = frameTop < box.top ? box.top - frameTop : 0;
-        if (placed - frameWidth < lowestKey && frameTop == lowestKey) return "";
+        if (placed - (box.top - frameTop) < lowestKey && frameTop == lowestKey) return "";
         return "cells at " + std::to_string(box.top) + ", placed at " + std::to_string(placed) + ", lowest key " +
                std::to_string(lowestKey);
     }
