@@ -117,6 +117,8 @@ private:
     void CreateLetterPanel();
     void LoadPicture();
     void LayOutWord();
+    /// Moves the row of cells down when the letter panel above it would cover it.
+    void KeepCellsBelowKeys();
     void ApplyHints();
     void WriteFirstLetter();
     void FillConsonants();

@@ -286,6 +286,31 @@ void TBrevantoMainForm::LayOutWord()
         if (given >= 0 && given < n) SetCell(given, task.LetterAt(given));
     }
     RefreshLetterList();
+    KeepCellsBelowKeys();
+}
+
+void TBrevantoMainForm::KeepCellsBelowKeys()
+{
+    const CThisProperties& s = scenario.settings;
+    const int n = Letters();
+    if (!letterPanel || !(s.Samogloski || s.Rozsypanka) || n == 0) return;
+    // With these aids the keys' holder stands 30 pixels below the picture,
+    // but the cells leave only the holder's height and one cell's width
+    // below the picture: the small cells of a long word then come up under
+    // the keys, where they can be neither read nor clicked. Only then the
+    // row (with its frames and the association) moves down, just far enough
+    // that the frames start below the lowest key; elsewhere it keeps its
+    // place. The keys' rows follow the letter list, so this runs after it.
+    const int dy = PParent->Top() + letterPanel->KeysBottom() - cellMarkers[0]->Top();
+    if (dy <= 0) return;
+    auto lower = [dy](tk::Control& c) { c.SetTop(c.Top() + dy); };
+    for (size_t j = 0; j < static_cast<size_t>(n); ++j) {
+        lower(*cellBoxes[j]);
+        lower(*cellLabels[j]);
+        lower(*cellMarkers[j]);
+    }
+    lower(*LOpis1);
+    lower(*SWyraz);
 }
 
 void TBrevantoMainForm::ApplyHints()

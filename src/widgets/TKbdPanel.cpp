@@ -273,8 +273,7 @@ void TKbdPanel::PlaceKeys()
         const int height = keyHeight_ + 2 * grow;
         const int left = static_cast<int>((columnWidth_ - static_cast<float>(keyWidth_)) / 2.0f +
                                           columnWidth_ * slot.x - static_cast<float>(grow));
-        const int top = static_cast<int>((rowHeight_ - static_cast<float>(keyHeight_)) / 2.0f +
-                                         rowHeight_ * static_cast<float>(slot.row) - static_cast<float>(grow));
+        const int top = KeyTop(slot.row, grow);
         tk::Shape& shape = *slot.shape;
         shape.SetBounds(left, top, width, height);
         shape.SetPenWidth(p);
@@ -291,6 +290,18 @@ void TKbdPanel::PlaceKeys()
                         label.Height());
         label.SetVisible(slot.visible);
     }
+}
+
+int TKbdPanel::KeyTop(int row, int grow) const
+{
+    return static_cast<int>((rowHeight_ - static_cast<float>(keyHeight_)) / 2.0f +
+                            rowHeight_ * static_cast<float>(row) - static_cast<float>(grow));
+}
+
+int TKbdPanel::KeysBottom() const
+{
+    const int grow = cursorPenWidth_ - penWidth_;
+    return KeyTop(rows_ - 1, grow) + keyHeight_ + 2 * grow;
 }
 
 void TKbdPanel::Redraw()

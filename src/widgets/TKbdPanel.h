@@ -42,6 +42,9 @@ public:
     float PreferredHeight() const;
     /// The width that k keys take from the host's left edge.
     int RunWidth(int k) const;
+    /// The lowest edge a key can reach in the host: a key of the last row
+    /// with the cursor's wider frame (the cursor may move onto any key).
+    int KeysBottom() const;
 
     int Cursor() const { return cursor_; }
     bool PressedLook() const { return pressedLook_; }
@@ -69,6 +72,8 @@ private:
     void PositionsListMode();
     /// Places every key for the current sizes, pens and font.
     void PlaceKeys();
+    /// The top of a key of `row` whose frame is `grow` pixels wider than a plain key's.
+    int KeyTop(int row, int grow) const;
     void Redraw();
     void MouseDownOn(tk::Control& sender, const tk::MouseEvent& event);
     int ColumnOf(int slot) const;
