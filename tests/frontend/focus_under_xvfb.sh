@@ -4,6 +4,9 @@
 # host's window) have closed, the window behind must have the keyboard again:
 # it holds the input focus, and typed text reaches its edit although the
 # pointer is elsewhere (keys then go nowhere unless a window has the focus).
+# The X server hands one program its input in the order it was made, so a
+# click and the keys after it need no wait between them; what the test waits
+# for is the program's report, its windows and the input focus.
 # Exits 77 (skipped) when Xvfb or xdotool is not installed.
 # Usage: focus_under_xvfb.sh DEMO
 set -u
@@ -11,54 +14,49 @@ demo=$1
 . "$(dirname "$0")/xvfb_session.sh"
 
 start_program "$demo" "Toolkit"
-sleep 0.5
 
-wait_for() {  # a line of the report, for up to 5 s
-  for _ in $(seq 50); do grep -qx "$1" "$work/report" && return 0; sleep 0.1; done
-  return 1
-}
 # A click into the edit (at 10, 215; the caret after its text), and the
 # pointer off the window again: a click gives no input focus.
 into_edit() {
   xdotool mousemove --sync $((X + 190)) $((Y + 228)) click 1
-  sleep 0.2
   xdotool mousemove --sync 2 2
 }
 status=0
 # $1: the report line of the closing, $2: what closed, $3: text to type,
 # $4: the report line of the edit's text then.
 keyboard_is_back() {
-  local focused
-  wait_for "$1" || { echo "$2 did not close"; status=1; }
-  sleep 0.3
-  focused=$(xdotool getwindowfocus 2>/dev/null)
-  [ "$focused" = "$wid" ] || { echo "after $2 the input focus is on window ${focused:-none}, not $wid"; status=1; }
+  wait_until reported "$1" || give_up "$2 did not close"
+  wait_until has_focus "$wid" ||
+    { echo "after $2 the input focus is on window $(xdotool getwindowfocus 2>/dev/null || echo none), not $wid"; status=1; }
   into_edit
   xdotool type --delay 50 "$3"
-  wait_for "$4" || { echo "text typed after $2 did not reach the window"; status=1; }
+  wait_until reported "$4" || { echo "text typed after $2 did not reach the window"; status=1; }
 }
 
 # The message box (its button at 400, 260).
 xdotool mousemove --sync $((X + 455)) $((Y + 276)) click 1
-box=$(xdotool search --sync --onlyvisible --name "^Komunikat$" | head -n 1)
-[ -n "$box" ] || { echo "no message box"; cat "$work/stderr"; exit 1; }
+wait_until visible_window "^Komunikat$" || give_up "no message box"
+box=$found
 # The user turns to the box (a window manager would give it the focus) and
 # answers it; the pointer rests outside the demo's window.
-xdotool windowfocus --sync "$box"
+xdotool windowfocus "$box"
+wait_until has_focus "$box" || give_up "the message box did not get the input focus"
 xdotool mousemove --sync 2 2
 xdotool key Return
 keyboard_is_back "message=closed" "the message box" kot "edit=kot"
 
-# The form in front (the button at 520, 260), closed with Esc.
+# The form in front (the button at 520, 260), closed with Esc once it holds
+# the input focus.
 xdotool mousemove --sync $((X + 575)) $((Y + 276)) click 1
-wait_for "front=shown" || { echo "the form in front did not open"; status=1; }
-sleep 0.5
+wait_until reported "front=shown" || give_up "the form in front did not open"
+wait_until visible_window "^Okno z przodu$" || give_up "the form in front has no window"
+wait_until has_focus "$found" || give_up "the form in front did not get the input focus"
 xdotool mousemove --sync 2 2
 xdotool key Escape
 keyboard_is_back "front=closed" "the form in front" ek "edit=kotek"
 
 if [ $status -ne 0 ]; then
-  echo "--- report"; cat "$work/report"; echo "--- stderr"; cat "$work/stderr"
+  show_output
 else
   echo "the keyboard comes back after a message box and after a form in front"
 fi
