@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "HostOptions.h"
 #include "ResultsStore.h"
@@ -16,6 +17,11 @@ struct ImportCounts {
     int trainingsCopied = 0;
     int trainingsThere = 0;           // their result id was stored already
     int trainingsWithoutPatient = 0;  // left out: a result needs its patient
+    // Left out with their trainings: patients whose name cannot be kept
+    // (each as `"NAME" (why)`, printable); renamed at the workstation,
+    // a second run copies them.
+    std::vector<std::string> namesRefused;
+    int trainingsOfRefused = 0;
     bool complete = false;            // everything read was offered and taken
 };
 
@@ -23,8 +29,10 @@ struct ImportCounts {
 /// same row of the same history, so that a second copy finds it.
 std::string DerivedResultId(const std::string& patientUid, const StoredTraining& training);
 
-/// Copies every patient and training of `source` into `target`; stops at
-/// the first failure (what was copied stays, and a second run goes on).
+/// Copies every patient and training of `source` into `target`, names in
+/// the form they are kept in (two names that are one in it are one patient,
+/// as names that differ in letter case are); stops at the first failure
+/// (what was copied stays, and a second run goes on).
 ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::string& error);
 
 /// tarnilo-host --import-sqlite FILE --store STORE: prints what it copied

@@ -17,6 +17,7 @@
 #include "ReportCommand.h"
 #include "ResultsKeeper.h"
 #include "ScriptBackend.h"
+#include "ScriptReader.h"
 #include "ScriptRunner.h"
 #include "SqliteResultsStore.h"
 #include "StoreHistory.h"
@@ -168,9 +169,9 @@ int RunHeadless(const HostOptions& o)
         events.Line(JsonObject().Add("event", "error").Add("text", text).Str());
         return 1;
     };
-    bool readable = false;
-    const std::vector<std::string> lines = ReadScript(o.script, readable);
-    if (!readable) {
+    // Read as it runs, line by line: a large script costs no memory.
+    ScriptReader script(o.script);
+    if (!script.Readable()) {
         return startupError("cannot read the script " + o.script);
     }
 
@@ -252,7 +253,7 @@ int RunHeadless(const HostOptions& o)
             runner.SetAfterInit(
                 [&] { RestoreScriptedPatient(*keeper, patient, storedPatient, *session.Panel(), events); });
         }
-        status = runner.Run(lines);
+        status = runner.Run(script);
         session.Finalize();
     }
     // A server lost during the run is asked once more before the results
