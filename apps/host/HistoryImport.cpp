@@ -76,7 +76,7 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
         const auto patient = t.patientId ? patients.find(*t.patientId) : patients.end();
         if (patient == patients.end()) {
             ++(t.patientId && refused.count(*t.patientId) != 0 ? counts.trainingsOfRefused
-                                                                : counts.trainingsWithoutPatient);
+                                                               : counts.trainingsWithoutPatient);
             continue;
         }
         PendingResult result;

@@ -17,12 +17,12 @@ struct ImportCounts {
     int trainingsCopied = 0;
     int trainingsThere = 0;           // their result id was stored already
     int trainingsWithoutPatient = 0;  // left out: a result needs its patient
+    bool complete = false;            // everything read was offered and taken
     // Left out with their trainings: patients whose name cannot be kept
     // (each as `"NAME" (why)`, printable); renamed at the workstation,
     // a second run copies them.
     std::vector<std::string> namesRefused;
     int trainingsOfRefused = 0;
-    bool complete = false;            // everything read was offered and taken
 };
 
 /// The id of a training stored before results had ids: the same for the

@@ -84,8 +84,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
             const std::string& given = value();
             const NormalName name = NormaliseName(given);
             if (!name.Accepted()) {
-                throw std::invalid_argument("--patient \"" + PrintableName(given) + "\": " +
-                                            NameProblemText(name.problem));
+                throw std::invalid_argument("--patient \"" + PrintableName(given) +
+                                            "\": " + NameProblemText(name.problem));
             }
             o.patient = name.text;
         } else if (a == "--help" || a == "-h") {

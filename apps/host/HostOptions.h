@@ -24,7 +24,8 @@ struct HostOptions {
     std::string exportCsv;
     std::string reportPdf;  // the PDF report of --patient into this file
     TrainingPeriod period;  // --from, --to: the days of the export or report
-    std::optional<std::string> patient;  // the name in the form it is kept in (PatientName.h)
+    // --patient, in the form names are kept in (PatientName.h)
+    std::optional<std::string> patient;
     std::optional<std::string> store;  // --store: sqlite:PATH or a PostgreSQL connection line
     std::string importSqlite;          // --import-sqlite: a workstation's store file to copy into --store
     bool help = false;

@@ -62,8 +62,7 @@ std::string NameProblemText(NameProblem problem)
     case NameProblem::None: break;
     case NameProblem::Blank: return "the name is empty";
     case NameProblem::ControlCharacter: return "the name holds a control character";
-    case NameProblem::TooLong:
-        return "the name is longer than " + std::to_string(kMaxNameCharacters) + " characters";
+    case NameProblem::TooLong: return "the name is longer than " + std::to_string(kMaxNameCharacters) + " characters";
     case NameProblem::NotUtf8: return "the name is not UTF-8 text";
     }
     return {};

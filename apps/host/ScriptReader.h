@@ -28,7 +28,7 @@ public:
     bool Readable() const { return readable_; }
 
     struct Line {
-        std::string text;  // without its line end (LF or CR LF), nor a byte-order mark before the first line
+        std::string text;      // without its line end (LF or CR LF), nor a byte-order mark before the first line
         bool tooLong = false;  // then `text` is its first kMaxLineBytes bytes
     };
     /// The next line; nothing at the end of the script or when it cannot be

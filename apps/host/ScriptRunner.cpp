@@ -126,7 +126,11 @@ bool ScriptRunner::Step()
 
 bool ScriptRunner::Fail(const std::string& text)
 {
-    events_.Line(JsonObject().Add("event", "error").Add("text", text).Add("line", static_cast<int>(script_ != nullptr ? script_->Number() : 0)).Str());
+    events_.Line(JsonObject()
+                     .Add("event", "error")
+                     .Add("text", text)
+                     .Add("line", static_cast<int>(script_ != nullptr ? script_->Number() : 0))
+                     .Str());
     return false;
 }
 
