@@ -1,7 +1,7 @@
 // The form a patient's name is kept in. A name is made into it once, where
-// it comes in (the window's name field, --patient, a history imported), so
-// that the store, the journal, the output and the comparison form of names
-// only ever see names in it.
+// it comes in (the window's name field, --patient, a history imported),
+// before its comparison form (NameKey) is made and before it reaches a
+// store, the journal or the output.
 #pragma once
 
 #include <cstddef>
