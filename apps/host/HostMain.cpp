@@ -59,10 +59,15 @@ std::optional<StoreLocation> ChosenStore(const HostOptions& o)
 
 namespace {
 
-/// The patient of a scripted run: the stored one of that name, else one
-/// known from what waits, else a new identity (stored with its first result).
-PatientIdentity ScriptedPatient(ResultsStore& store, ResultsKeeper& keeper, const std::string& name)
+/// The patient of a scripted run: the stored one of that name (or of the
+/// name as written, stored so by an older version), else one known from
+/// what waits, else a new identity (stored with its first result).
+PatientIdentity ScriptedPatient(ResultsStore& store, ResultsKeeper& keeper, const std::string& name,
+                                const std::string& asGiven)
 {
+    if (asGiven != name && !store.FindPatient(name) && store.LastReadComplete()) {
+        if (const auto old = store.FindPatient(asGiven)) return {old->uid, old->name};
+    }
     if (store.Writable()) {
         if (const auto stored = store.EnsurePatient({NewUid(), name})) return {stored->uid, stored->name};
     }
@@ -131,7 +136,7 @@ int RunExport(const HostOptions& o)
     }
     std::optional<int64_t> patientId;
     if (o.patient) {
-        const auto patient = FindNamedPatient(store, *o.patient);
+        const auto patient = FindNamedPatient(store, *o.patient, o.patientAsGiven);
         if (!patient) {
             return 1;
         }
@@ -201,7 +206,7 @@ int RunHeadless(const HostOptions& o)
                       << " until it can be written)\n";
         }
         keeper->Retry();  // what earlier runs could not store
-        patient = ScriptedPatient(*store, *keeper, o.patient.value_or(""));
+        patient = ScriptedPatient(*store, *keeper, o.patient.value_or(""), o.patientAsGiven);
         if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
     }
 

@@ -88,6 +88,7 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
                                             "\": " + NameProblemText(name.problem));
             }
             o.patient = name.text;
+            o.patientAsGiven = given;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
