@@ -81,9 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Harness& h = *harness;
     std::ofstream(h.path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    bool readable = false;
-    const std::vector<std::string> lines = host::ReadScript(h.path, readable);
-    Check(readable);
+    host::ScriptReader reader(h.path);
+    Check(reader.Readable());
+    std::vector<std::string> lines;
+    while (const auto line = reader.Next()) lines.push_back(line->text);
+    Check(!reader.Failed());
     // One line per line end, and one for a last line without an end.
     size_t ends = 0;
     for (size_t i = 0; i < size; ++i) ends += data[i] == '\n' ? 1 : 0;
@@ -105,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t i = 0; i < lines.size() && i < kMaxLines; ++i) {
             if (IsScreenshot(lines[i])) continue;
             host::ScriptRunner runner(app, backend, session, *hostForm, events);
-            runner.Run({lines[i]});
+            host::ScriptReader one(std::make_unique<std::istringstream>(lines[i]));
+            runner.Run(one);
         }
         session.Finalize();
     }

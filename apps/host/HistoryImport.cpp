@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "HostMain.h"
+#include "PatientName.h"
 #include "SqliteResultsStore.h"
 #include "StoreLocation.h"
 
@@ -47,7 +49,16 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
 {
     ImportCounts counts;
     std::map<int64_t, PatientIdentity> patients;
-    for (const Patient& p : source.Patients()) patients[p.id] = {p.uid.empty() ? NewUid() : p.uid, p.name};
+    std::set<int64_t> refused;
+    for (const Patient& p : source.Patients()) {
+        const NormalName name = NormaliseName(p.name);
+        if (name.Accepted()) {
+            patients[p.id] = {p.uid.empty() ? NewUid() : p.uid, name.text};
+        } else {
+            counts.namesRefused.push_back('"' + PrintableName(p.name) + "\" (" + NameProblemText(name.problem) + ")");
+            refused.insert(p.id);
+        }
+    }
     const std::vector<StoredTraining> trainings = source.Trainings(std::nullopt);
     if (!source.LastReadComplete()) {
         error = "cannot read the whole history of " + source.Where() + ": " + source.LastError();
@@ -64,7 +75,8 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
     for (const StoredTraining& t : trainings) {
         const auto patient = t.patientId ? patients.find(*t.patientId) : patients.end();
         if (patient == patients.end()) {
-            ++counts.trainingsWithoutPatient;
+            ++(t.patientId && refused.count(*t.patientId) != 0 ? counts.trainingsOfRefused
+                                                               : counts.trainingsWithoutPatient);
             continue;
         }
         PendingResult result;
@@ -118,11 +130,19 @@ int RunImport(const HostOptions& o)
     if (c.trainingsWithoutPatient > 0) {
         std::cout << "left out " << c.trainingsWithoutPatient << " training(s) that belong to no patient\n";
     }
+    for (const std::string& name : c.namesRefused) {
+        std::cerr << "tarnilo-host: left out the patient " << name << "\n";
+    }
+    if (!c.namesRefused.empty()) {
+        std::cerr << "tarnilo-host: left out " << c.namesRefused.size() << " patient(s) and their "
+                  << c.trainingsOfRefused << " training(s); rename them in the window at the workstation of "
+                  << source.Where() << " and run it again to copy them\n";
+    }
     if (!c.complete) {
         std::cerr << "tarnilo-host: the copy stopped: " << error << " (run it again to go on)\n";
         return 1;
     }
-    return 0;
+    return c.namesRefused.empty() ? 0 : 1;
 }
 
 }  // namespace host

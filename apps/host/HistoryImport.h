@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "HostOptions.h"
 #include "ResultsStore.h"
@@ -17,14 +18,21 @@ struct ImportCounts {
     int trainingsThere = 0;           // their result id was stored already
     int trainingsWithoutPatient = 0;  // left out: a result needs its patient
     bool complete = false;            // everything read was offered and taken
+    // Left out with their trainings: patients whose name cannot be kept
+    // (each as `"NAME" (why)`, printable); renamed at the workstation,
+    // a second run copies them.
+    std::vector<std::string> namesRefused;
+    int trainingsOfRefused = 0;
 };
 
 /// The id of a training stored before results had ids: the same for the
 /// same row of the same history, so that a second copy finds it.
 std::string DerivedResultId(const std::string& patientUid, const StoredTraining& training);
 
-/// Copies every patient and training of `source` into `target`; stops at
-/// the first failure (what was copied stays, and a second run goes on).
+/// Copies every patient and training of `source` into `target`, names in
+/// the form they are kept in (two names that are one in it are one patient,
+/// as names that differ in letter case are); stops at the first failure
+/// (what was copied stays, and a second run goes on).
 ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::string& error);
 
 /// tarnilo-host --import-sqlite FILE --store STORE: prints what it copied

@@ -19,6 +19,7 @@
 #include "ReportCommand.h"
 #include "ResultsKeeper.h"
 #include "ScriptBackend.h"
+#include "ScriptReader.h"
 #include "ScriptRunner.h"
 #include "SqliteResultsStore.h"
 #include "StoreHistory.h"
@@ -62,10 +63,15 @@ std::optional<StoreLocation> ChosenStore(const HostOptions& o)
 
 namespace {
 
-/// The patient of a scripted run: the stored one of that name, else one
-/// known from what waits, else a new identity (stored with its first result).
-PatientIdentity ScriptedPatient(ResultsStore& store, ResultsKeeper& keeper, const std::string& name)
+/// The patient of a scripted run: the stored one of that name (or of the
+/// name as written, stored so by an older version), else one known from
+/// what waits, else a new identity (stored with its first result).
+PatientIdentity ScriptedPatient(ResultsStore& store, ResultsKeeper& keeper, const std::string& name,
+                                const std::string& asGiven)
 {
+    if (asGiven != name && !store.FindPatient(name) && store.LastReadComplete()) {
+        if (const auto old = store.FindPatient(asGiven)) return {old->uid, old->name};
+    }
     if (store.Writable()) {
         if (const auto stored = store.EnsurePatient({NewUid(), name})) return {stored->uid, stored->name};
     }
@@ -134,7 +140,7 @@ int RunExport(const HostOptions& o)
     }
     std::optional<int64_t> patientId;
     if (o.patient) {
-        const auto patient = FindNamedPatient(store, *o.patient);
+        const auto patient = FindNamedPatient(store, *o.patient, o.patientAsGiven);
         if (!patient) {
             return 1;
         }
@@ -168,9 +174,9 @@ int RunHeadless(const HostOptions& o)
         events.Line(JsonObject().Add("event", "error").Add("text", text).Str());
         return 1;
     };
-    bool readable = false;
-    const std::vector<std::string> lines = ReadScript(o.script, readable);
-    if (!readable) {
+    // Read as it runs, line by line: a large script costs no memory.
+    ScriptReader script(o.script);
+    if (!script.Readable()) {
         return startupError("cannot read the script " + o.script);
     }
 
@@ -200,7 +206,7 @@ int RunHeadless(const HostOptions& o)
                       << " until it can be written)\n";
         }
         keeper->Retry();  // what earlier runs could not store
-        patient = ScriptedPatient(*store, *keeper, o.patient.value_or(""));
+        patient = ScriptedPatient(*store, *keeper, o.patient.value_or(""), o.patientAsGiven);
         if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
     }
 
@@ -252,7 +258,7 @@ int RunHeadless(const HostOptions& o)
             runner.SetAfterInit(
                 [&] { RestoreScriptedPatient(*keeper, patient, storedPatient, *session.Panel(), events); });
         }
-        status = runner.Run(lines);
+        status = runner.Run(script);
         session.Finalize();
     }
     // A server lost during the run is asked once more before the results

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "PatientName.h"
 #include "StoreLocation.h"
 
 namespace host {
@@ -80,7 +81,14 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
         } else if (a == "--import-sqlite") {
             o.importSqlite = value();
         } else if (a == "--patient") {
-            o.patient = value();
+            const std::string& given = value();
+            const NormalName name = NormaliseName(given);
+            if (!name.Accepted()) {
+                throw std::invalid_argument("--patient \"" + PrintableName(given) +
+                                            "\": " + NameProblemText(name.problem));
+            }
+            o.patient = name.text;
+            o.patientAsGiven = given;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

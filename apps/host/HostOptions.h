@@ -24,7 +24,10 @@ struct HostOptions {
     std::string exportCsv;
     std::string reportPdf;  // the PDF report of --patient into this file
     TrainingPeriod period;  // --from, --to: the days of the export or report
+    // --patient, in the form names are kept in (PatientName.h), and as it
+    // was written: an older version may have stored a name untidied
     std::optional<std::string> patient;
+    std::string patientAsGiven;
     std::optional<std::string> store;  // --store: sqlite:PATH or a PostgreSQL connection line
     std::string importSqlite;          // --import-sqlite: a workstation's store file to copy into --store
     bool help = false;

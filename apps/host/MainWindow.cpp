@@ -9,6 +9,7 @@
 #include "DesktopOpener.h"
 #include "HistoryChart.h"
 #include "HistoryTable.h"
+#include "PatientName.h"
 #include "StoreTexts.h"
 #include "WindowReport.h"
 #include "WindowTexts.h"
@@ -289,13 +290,26 @@ void MainWindow::ChoosePatient(int index)
     RefreshHistory();
 }
 
+std::optional<std::string> MainWindow::EnteredName()
+{
+    const NormalName name = NormaliseName(platform::Cp1250ToUtf8(nameField_->Text()));
+    std::string why;
+    switch (name.problem) {
+    case NameProblem::None: return name.text;
+    case NameProblem::Blank: why = texts::kNameNeeded; break;
+    case NameProblem::TooLong: why = Formatted(texts::kNameTooLong, std::to_string(kMaxNameCharacters)); break;
+    case NameProblem::ControlCharacter:
+    case NameProblem::NotUtf8: why = texts::kNameControlCharacter; break;
+    }
+    Message(why, tk::MB_OK | tk::MB_ICONWARNING);
+    return std::nullopt;
+}
+
 void MainWindow::AddPatient()
 {
-    const std::string name = platform::Cp1250ToUtf8(nameField_->Text());
-    if (NameKey(name).empty()) {
-        Message(texts::kNameNeeded, tk::MB_OK | tk::MB_ICONWARNING);
-        return;
-    }
+    const auto entered = EnteredName();
+    if (!entered) return;
+    const std::string& name = *entered;
     // A name that differs only in letter case is the same patient: chosen.
     for (const Patient& p : patients_) {
         if (NameKey(p.name) == NameKey(name)) {
@@ -325,15 +339,13 @@ void MainWindow::AddPatient()
 
 void MainWindow::RenamePatient()
 {
-    const std::string name = platform::Cp1250ToUtf8(nameField_->Text());
     if (!current_) {
         Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
-    if (NameKey(name).empty()) {
-        Message(texts::kNameNeeded, tk::MB_OK | tk::MB_ICONWARNING);
-        return;
-    }
+    const auto entered = EnteredName();
+    if (!entered) return;
+    const std::string& name = *entered;
     if (const auto other = store_.FindPatient(name); other && other->id != current_->id) {
         Message(texts::kNameTaken, tk::MB_OK | tk::MB_ICONWARNING);
         return;

@@ -90,6 +90,9 @@ private:
     bool StoreOffline() const;
     void ShowStoreStatus();
     void Message(const std::string& utf8Text, unsigned flags);
+    /// The name field's text in the form names are kept in; nothing, after
+    /// telling the therapist why, when it cannot be a patient's name.
+    std::optional<std::string> EnteredName();
 
     ModuleSession& session_;
     ResultsStore& store_;

@@ -28,7 +28,7 @@ int RunReport(const HostOptions& o)
     if (!OpenStoreForReading(store, false)) {
         return 1;
     }
-    const auto patient = FindNamedPatient(store, *o.patient);
+    const auto patient = FindNamedPatient(store, *o.patient, o.patientAsGiven);
     if (!patient) {
         return 1;
     }

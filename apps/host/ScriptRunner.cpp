@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -28,6 +27,8 @@ constexpr int64_t kKeyHoldMs = 20;
 // The longest wait or until-state limit: 1000 days, far beyond any session.
 // Longer ones would run the virtual clock's millisecond count past its range.
 constexpr double kMaxSeconds = 1000.0 * 86400.0;
+// How much of a script's text an error event repeats.
+constexpr size_t kEchoBytes = 200;
 
 std::vector<std::string> Words(const std::string& line)
 {
@@ -53,6 +54,16 @@ std::string RestAfter(const std::string& line, int count)
     return line.substr(p + 1);
 }
 
+/// A part of the script as an error repeats it: its first kEchoBytes bytes,
+/// cut where a character begins, then "…".
+std::string Echoed(const std::string& text)
+{
+    if (text.size() <= kEchoBytes) return text;
+    size_t end = kEchoBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "…";
+}
+
 std::optional<uint8_t> ParseModifiers(const std::vector<std::string>& words, size_t from)
 {
     uint8_t shift = 0;
@@ -67,29 +78,6 @@ std::optional<uint8_t> ParseModifiers(const std::vector<std::string>& words, siz
 
 }  // namespace
 
-std::vector<std::string> ReadScript(const std::string& path, bool& ok)
-{
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        // An editor on Windows may begin a UTF-8 file with a byte-order mark.
-        if (lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) {
-            line.erase(0, 3);
-        }
-        lines.push_back(line);
-    }
-    // A folder opens but cannot be read.
-    if (in.bad()) {
-        ok = false;
-    }
-    return lines;
-}
-
 ScriptRunner::ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleSession& session, tk::Form& hostForm,
                            EventSink& events)
     : app_(app), backend_(backend), session_(session), hostForm_(hostForm), events_(events)
@@ -97,12 +85,12 @@ ScriptRunner::ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleS
     backend_.SetStepSource([this] { return Step(); });
 }
 
-int ScriptRunner::Run(const std::vector<std::string>& lines)
+int ScriptRunner::Run(ScriptReader& script)
 {
-    lines_ = lines;
-    next_ = 0;
+    script_ = &script;
     while (Step()) {
     }
+    script_ = nullptr;
     return failed_ ? 2 : 0;
 }
 
@@ -116,11 +104,20 @@ bool ScriptRunner::Step()
         pendingUntil_.reset();
         return UntilState(rest.state, rest.limitTick);
     }
-    if (next_ >= lines_.size()) {
+    const auto line = script_ != nullptr ? script_->Next() : std::nullopt;
+    if (!line) {
+        if (script_ != nullptr && script_->Failed()) {
+            failed_ = true;
+            Fail("cannot read the script further");
+        }
         return false;
     }
-    const std::string& line = lines_[next_++];
-    if (!Execute(line)) {
+    if (line->tooLong) {
+        failed_ = true;
+        return Fail("the line is longer than " + std::to_string(ScriptReader::kMaxLineBytes) + " bytes: \"" +
+                    Echoed(line->text) + "\"");
+    }
+    if (!Execute(line->text)) {
         failed_ = true;
         return false;
     }
@@ -129,7 +126,11 @@ bool ScriptRunner::Step()
 
 bool ScriptRunner::Fail(const std::string& text)
 {
-    events_.Line(JsonObject().Add("event", "error").Add("text", text).Add("line", static_cast<int>(next_)).Str());
+    events_.Line(JsonObject()
+                     .Add("event", "error")
+                     .Add("text", text)
+                     .Add("line", static_cast<int>(script_ != nullptr ? script_->Number() : 0))
+                     .Str());
     return false;
 }
 
@@ -323,16 +324,18 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands()
 
 bool ScriptRunner::Execute(const std::string& line)
 {
-    const auto words = Words(line);
-    if (words.empty() || words[0][0] == '#') {
+    // Blank lines and comments, without taking them apart into words.
+    const size_t first = line.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos || line[first] == '#') {
         return true;
     }
+    const auto words = Words(line);
     for (const ScriptCommand& command : Commands()) {
         for (const std::string& name : command.names) {
             if (name == words[0] && command.fits(words)) return (this->*command.run)(line, words);
         }
     }
-    return Fail("cannot carry out \"" + line + "\"");
+    return Fail("cannot carry out \"" + Echoed(line) + "\"");
 }
 
 bool ScriptRunner::Info(const std::string&, const std::vector<std::string>&)
@@ -376,7 +379,7 @@ bool ScriptRunner::SetOrGet(const std::string& line, const std::vector<std::stri
     }
     tk::Control* control = FindControl(*panel, words[1]);
     if (control == nullptr) {
-        return Fail(cmd + ": no control named " + words[1]);
+        return Fail(cmd + ": no control named " + Echoed(words[1]));
     }
     if (cmd == "set") {
         const std::string value = platform::Utf8ToCp1250(RestAfter(line, 2));
@@ -443,7 +446,7 @@ bool ScriptRunner::Key(const std::string& line, const std::vector<std::string>& 
     const auto key = KeyCode(words[1]);
     const auto shift = ParseModifiers(words, 2);
     if (!key || !shift) {
-        return Fail(cmd + ": unknown key or modifier in \"" + line + "\"");
+        return Fail(cmd + ": unknown key or modifier in \"" + Echoed(line) + "\"");
     }
     if (cmd == "key") {
         return KeyStroke(*key, *shift, CharacterOf(*key, *shift));
@@ -485,7 +488,7 @@ bool ScriptRunner::Click(const std::string&, const std::vector<std::string>& wor
     const size_t n = words.size();
     tk::Control* control = FindControl(Front(), words[1]);
     if (control == nullptr || !control->Showing()) {
-        return Fail("click: no visible control named " + words[1] + " on the form in front");
+        return Fail("click: no visible control named " + Echoed(words[1]) + " on the form in front");
     }
     app_.ClickControl(*control, n == 3 ? tk::MouseButton::Right : tk::MouseButton::Left);
     return true;
@@ -502,10 +505,10 @@ bool ScriptRunner::Screenshot(const std::string& line, const std::vector<std::st
     const std::string path = RestAfter(line, 1);
     // A screenshot replaces only an earlier screenshot, never another file.
     if (platform::PathExists(path) && !(platform::FileExists(path) && tk::IsPngFile(path))) {
-        return Fail("screenshot: " + path + " exists and is not a PNG file; it is left as it is");
+        return Fail("screenshot: " + Echoed(path) + " exists and is not a PNG file; it is left as it is");
     }
     if (!tk::RenderToPng(Front(), path)) {
-        return Fail("screenshot: cannot write " + path);
+        return Fail("screenshot: cannot write " + Echoed(path));
     }
     return true;
 }

@@ -13,6 +13,7 @@
 #include "EventSink.h"
 #include "ModuleSession.h"
 #include "ScriptBackend.h"
+#include "ScriptReader.h"
 
 namespace tk {
 class Application;
@@ -39,9 +40,10 @@ public:
     ScriptRunner(tk::Application& app, ScriptBackend& backend, ModuleSession& session, tk::Form& hostForm,
                  EventSink& events);
 
-    /// Runs the whole script; 0, or 2 after a line that could not be
-    /// carried out (reported as an "error" event).
-    int Run(const std::vector<std::string>& lines);
+    /// Runs the whole script, reading its lines as they are run; 0, or 2
+    /// after a line that could not be read or carried out (reported as an
+    /// "error" event).
+    int Run(ScriptReader& script);
     /// Called when `init` has embedded the panel, before the next line.
     void SetAfterInit(std::function<void()> afterInit) { afterInit_ = std::move(afterInit); }
     /// Every command, in the order of the README's table.
@@ -86,8 +88,7 @@ private:
     ModuleSession& session_;
     tk::Form& hostForm_;
     EventSink& events_;
-    std::vector<std::string> lines_;
-    size_t next_ = 0;
+    ScriptReader* script_ = nullptr;
     bool failed_ = false;
     int showing_ = 0;
     struct PendingUntil {
@@ -100,8 +101,5 @@ private:
 
 /// The commands for --help: usage and effect of each.
 std::string ScriptCommandsHelp();
-
-/// The lines of a script file, line ends (LF or CRLF) removed.
-std::vector<std::string> ReadScript(const std::string& path, bool& ok);
 
 }  // namespace host

@@ -21,9 +21,10 @@ bool OpenStoreForReading(ResultsStore& store, bool readDamaged)
     return true;
 }
 
-std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& name)
+std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& name, const std::string& asGiven)
 {
     auto patient = store.FindPatient(name);
+    if (!patient && store.LastReadComplete() && asGiven != name) patient = store.FindPatient(asGiven);
     if (!patient) {
         std::cerr << "tarnilo-host: there is no patient \"" << name << "\"\n";
     }

@@ -18,8 +18,10 @@ namespace host {
 /// Prints why the store cannot be read and answers false.
 bool OpenStoreForReading(ResultsStore& store, bool readDamaged);
 
-/// The patient named on the command line; prints when there is none.
-std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& name);
+/// The patient named on the command line: by the name's kept form, else by
+/// the name as it was written (a patient an older version stored under an
+/// untidy name); prints when there is none.
+std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& name, const std::string& asGiven);
 
 /// The trainings of the patient (all patients when none is given) in the
 /// period, oldest first, each with its patient's name.

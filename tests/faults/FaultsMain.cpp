@@ -4,17 +4,20 @@
 // looked for. Scenarios: kill -9 at random moments, a full disk (a small
 // tmpfs, when one can be mounted) freed afterwards, a damaged store, the
 // store replaced while a host writes, six hosts starting together on an
-// empty folder, and a store locked by another program at start. Prints one
+// empty folder, a store locked by another program at start, and a script
+// of a gigabyte of comments and a line of a gigabyte. Prints one
 // table row per scenario; exit 0 when no result was lost, misfiled or stored
 // twice and every check held, 1 otherwise.
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -116,12 +119,19 @@ public:
     /// Starts a scripted host on `data` for `patient`.
     Run Start(const std::string& data, const std::string& patient, int trainings)
     {
+        const std::string script = work_ + "/run" + std::to_string(runs_ + 1) + ".txt";
+        std::ofstream(script) << Script(runs_ + 1, trainings);
+        return StartScript(script, data, patient);
+    }
+
+    /// Starts a scripted host on `data` for `patient` with the script at
+    /// `script` (a named pipe too).
+    Run StartScript(const std::string& script, const std::string& data, const std::string& patient)
+    {
         Run r;
         r.run = ++runs_;
         r.patient = patient;
         const std::string base = work_ + "/run" + std::to_string(r.run);
-        const std::string script = base + ".txt";
-        std::ofstream(script) << Script(r.run, trainings);
         r.out = base + ".out";
         r.err = base + ".err";
         const std::vector<std::string> args = {o_.host,         "--headless",    "--script", script,
@@ -143,11 +153,12 @@ public:
         return r;
     }
 
-    /// Waits for the end: the exit status, or 128 + the signal.
-    static int Wait(const Run& r)
+    /// Waits for the end: the exit status, or 128 + the signal; what the
+    /// run used into `usage` when one is given.
+    static int Wait(const Run& r, struct rusage* usage = nullptr)
     {
         int status = 0;
-        waitpid(r.pid, &status, 0);
+        wait4(r.pid, &status, 0, usage);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
@@ -467,6 +478,87 @@ Figures LockedAtStart(Harness& h)
     return f;
 }
 
+/// Writes all of `text` to `fd`; false when the reader has gone.
+bool WriteAll(int fd, const std::string& text)
+{
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+Figures HugeScript(Harness& h)
+{
+    Figures f{"a 1 GB script"};
+    // The quick form is smaller, but still far above what the host may use.
+    const uint64_t size = h.Opts().quick ? (uint64_t{64} << 20) : (uint64_t{1} << 30);
+    constexpr long kPeakLimitKb = 64 * 1024;
+    const std::string data = h.Work() + "/huge";
+    const std::string pipe = h.Work() + "/huge.fifo";
+    if (mkfifo(pipe.c_str(), 0600) != 0) {
+        f.failedChecks.push_back("cannot make a named pipe");
+        return f;
+    }
+    const auto r = h.StartScript(pipe, data, kPatients[0]);
+    signal(SIGPIPE, SIG_IGN);  // a host that stops reading ends the writing, not the harness
+    // Made as it is read: the comments, one training, the long line, and a
+    // command after it that must not run.
+    std::thread writer([&] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        const std::string init = Script(r.run, 0);
+        std::string comments;
+        while (comments.size() < (size_t{1} << 20)) comments += "# " + std::string(97, 'x') + "\n";
+        const std::string line(size_t{1} << 20, 'y');
+        bool ok = WriteAll(fd, init);
+        for (uint64_t n = 0; ok && n < size; n += comments.size()) ok = WriteAll(fd, comments);
+        ok = ok && WriteAll(fd, Script(r.run, 1).substr(init.size()));
+        for (uint64_t n = 0; ok && n < size; n += line.size()) ok = WriteAll(fd, line);
+        if (ok) WriteAll(fd, "\ninfo\n");
+        ::close(fd);
+    });
+    struct rusage usage {};
+    const int status = Harness::Wait(r, &usage);
+    // A host that ended before it opened the script lets the writer go.
+    ::close(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+    signal(SIGPIPE, SIG_DFL);
+    ++f.runs;
+
+    if (status != 2) f.failedChecks.push_back("the host exited " + std::to_string(status) + ", not 2");
+    if (usage.ru_maxrss > kPeakLimitKb) {
+        f.failedChecks.push_back("peak memory " + std::to_string(usage.ru_maxrss / 1024) + " MB, over " +
+                                 std::to_string(kPeakLimitKb / 1024) + " MB");
+    }
+    std::vector<std::string> errors;
+    bool infoRan = false;
+    std::ifstream out(r.out);
+    std::string line;
+    while (std::getline(out, line)) {
+        const auto event = host::ParseJson(line);
+        const host::JsonValue* kind = event ? event->Find("event") : nullptr;
+        if (kind != nullptr && kind->text == "error") errors.push_back(event->Find("text")->text);
+        infoRan = infoRan || (kind != nullptr && kind->text == "info");
+    }
+    if (errors.size() != 1 || errors[0].find("longer than") == std::string::npos) {
+        f.failedChecks.push_back("the long line was not the one error");
+    } else if (errors[0].size() > 300) {
+        f.failedChecks.push_back("the error repeats " + std::to_string(errors[0].size()) + " bytes");
+    }
+    if (infoRan) f.failedChecks.push_back("a line after the long one ran");
+    const std::vector<Reported> reported = Harness::Results(r);
+    if (reported.size() != 1) f.failedChecks.push_back("the training after the comments did not report once");
+    Account(f, reported, RowsOf(Store(data)));
+    f.note = "peak memory " + std::to_string(usage.ru_maxrss / 1024) + " MB (limit " +
+             std::to_string(kPeakLimitKb / 1024) + ") for " + std::to_string(size >> 20) +
+             " MiB of comments and a line of " + std::to_string(size >> 20) + " MiB; the error event " +
+             std::to_string(errors.empty() ? 0 : errors[0].size()) + " bytes of text";
+    return f;
+}
+
 int Usage()
 {
     std::cerr << "usage: tarnilo-faults --host PROGRAM [--quick] [--seed N] [--keep]\n";
@@ -495,7 +587,7 @@ int main(int argc, char** argv)
 
     std::vector<Figures> all;
     for (const auto& scenario :
-         {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart}) {
+         {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart, HugeScript}) {
         all.push_back(scenario(h));
     }
     std::printf("%-30s %5s %6s %9s %8s %9s %5s %9s %8s\n", "scenario", "runs", "kills", "reported", "stored",

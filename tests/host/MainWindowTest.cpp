@@ -11,7 +11,8 @@
 // writing into the documents folder, and the notice without sound. On a
 // server's store: "offline" and the count while it does not answer, the
 // normal line once it does, and what another workstation wrote shown after
-// a training and when the window is shown again.
+// a training and when the window is shown again. The name field tidies
+// white space and refuses what cannot be a name, saying why in Polish.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -178,6 +179,45 @@ TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
     EXPECT_EQ(trainings[0].record.HostValue2, 1);
     EXPECT_NE(trainings[0].record.Props.find("BrevantoCkPoziom="), std::string::npos);
     EXPECT_EQ(w.Table().Rows().size(), 1u);
+}
+
+TEST_F(Window, TheNameFieldKeepsNamesTidiedAndSaysWhyANameCannotBeOne)
+{
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    w.NameField().SetText(platform::Utf8ToCp1250("\tTab \t Żak\u00A0"));
+    w.AddPatient();
+    ASSERT_EQ(store.Patients().size(), 1u);
+    EXPECT_EQ(store.Patients()[0].name, "Tab Żak");
+    const auto tab = w.CurrentPatient();
+    w.NameField().SetText(platform::Utf8ToCp1250("TAB  ŻAK"));
+    w.AddPatient();
+    EXPECT_EQ(store.Patients().size(), 1u) << "white space makes no other patient";
+
+    const struct {
+        std::string name;
+        std::string told;
+    } refused[] = {
+        {" \t ", "Wpisz imię i nazwisko pacjenta."},
+        {"Tab\x01Żak", "Imię i nazwisko nie może zawierać znaków sterujących."},
+        {std::string(201, 'a'), "Imię i nazwisko może mieć najwyżej 200 znaków."},
+    };
+    for (const auto& r : refused) {
+        for (const bool rename : {false, true}) {
+            const size_t boxes = h.boxes().Boxes().size();
+            w.NameField().SetText(platform::Utf8ToCp1250(r.name));
+            rename ? w.RenamePatient() : w.AddPatient();
+            ASSERT_EQ(h.boxes().Boxes().size(), boxes + 1) << r.told;
+            EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text), r.told);
+            ASSERT_EQ(store.Patients().size(), 1u);
+            EXPECT_EQ(store.Patients()[0].name, "Tab Żak");
+            EXPECT_EQ(w.CurrentPatient(), tab);
+        }
+    }
+    // The longest name there may be is taken.
+    w.NameField().SetText(std::string(200, 'a'));
+    w.RenamePatient();
+    EXPECT_EQ(store.Patients()[0].name, std::string(200, 'a'));
 }
 
 TEST_F(Window, TheMouseCursorComesBackAfterATrainingOnATouchScreen)

@@ -3,7 +3,8 @@
 // compared without letter case (Polish letters too), a result stored once
 // however often and by however many writers it is offered, never a result
 // without its patient, the patient last in use, and a workstation's SQLite
-// history copied in twice without a duplicate.
+// history copied in twice without a duplicate, its names tidied (the
+// longest kept whole) and those that cannot be kept left out and named.
 #include <sqlite3.h>
 
 #include <set>
@@ -196,6 +197,48 @@ TEST_P(StoreContract, AnSqliteHistoryCopiedTwiceIsCopiedOnce)
     EXPECT_EQ(copied[0].record.Props, "old");
     EXPECT_NE(copied[0].resultId, copied[1].resultId) << "two identical old rows stay two";
     EXPECT_EQ(target->Patients().size(), 2u);
+}
+
+TEST_P(StoreContract, AnImportTidiesNamesAndLeavesOutThoseThatCannotBeKept)
+{
+    // An older workstation took names as they were typed.
+    const std::string sourcePath = host::SqliteResultsStore::FileIn(dir / "workstation");
+    std::string longest;
+    for (int i = 0; i < 200; ++i) longest += "\U0001F600";
+    {
+        host::SqliteResultsStore source(sourcePath);
+        ASSERT_TRUE(source.Open());
+        int n = 0;
+        for (const std::string& name : {std::string("Tab"), std::string("\tTab"), std::string("Ola \t Nowak "), longest,
+                                        std::string("Ewa\x1b[2J"), std::string(250, 'x')}) {
+            const auto id = source.AddPatient(name);
+            ASSERT_TRUE(id) << source.LastError();
+            ASSERT_TRUE(source.AddTraining(Record(++n), id, "Brevanto"));
+        }
+    }
+    auto target = Make();
+    ASSERT_TRUE(target->Open());
+    host::SqliteResultsStore source(sourcePath);
+    ASSERT_TRUE(source.Open());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        std::string error;
+        const auto counts = host::ImportHistory(source, *target, error);
+        EXPECT_TRUE(counts.complete) << error;
+        EXPECT_EQ(counts.patientsCopied, run == 0 ? 3 : 0);
+        EXPECT_EQ(counts.patientsThere, run == 0 ? 1 : 4) << "\"\\tTab\" is \"Tab\"";
+        EXPECT_EQ(counts.trainingsCopied, run == 0 ? 4 : 0);
+        EXPECT_EQ(counts.trainingsThere, run == 0 ? 0 : 4);
+        EXPECT_EQ(counts.trainingsOfRefused, 2);
+        EXPECT_EQ(counts.trainingsWithoutPatient, 0);
+        ASSERT_EQ(counts.namesRefused.size(), 2u);
+        EXPECT_EQ(counts.namesRefused[0], "\"Ewa\\x1B[2J\" (the name holds a control character)");
+        EXPECT_EQ(counts.namesRefused[1], "\"" + std::string(60, 'x') + "…\" (the name is longer than 200 characters)");
+    }
+    std::vector<std::string> names;
+    for (const auto& p : target->Patients()) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ola Nowak", "Tab", longest}));
+    EXPECT_EQ(target->Trainings(target->FindPatient("Tab")->id).size(), 2u);
 }
 
 }  // namespace

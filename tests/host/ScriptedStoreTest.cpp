@@ -3,11 +3,14 @@
 // could not be stored ends with status 3 and leaves it in the journal, which
 // the next run imports; `--patient` puts the patient's last settings back, so
 // that a list set to "2" stays 2 run after run; `--data` without a patient
-// refused; and the export of a damaged store failing.
+// refused; the export of a damaged store failing; and patients an older
+// version stored under untidy names reached by those names as written,
+// while a tidy name of its own comes first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "HostProcess.h"
 #include "PendingJournal.h"
@@ -118,6 +121,30 @@ TEST_F(ScriptedStore, TheExportOfADamagedStoreFails)
     const auto exported = RunHost("--export-csv - --data " + Quote(dir / "data"));
     EXPECT_NE(exported.status, 0);
     EXPECT_NE(exported.errors.find("incomplete"), std::string::npos) << exported.errors;
+}
+
+TEST_F(ScriptedStore, APatientStoredUnderAnUntidyNameIsFoundByThatNameAsWritten)
+{
+    {
+        host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
+        ASSERT_TRUE(store.Open());
+        // As an older version took them from the window.
+        ASSERT_TRUE(store.AddPatient("Anna  Żak"));
+        ASSERT_TRUE(store.AddPatient("\tTab"));
+        ASSERT_TRUE(store.AddPatient("Tab"));
+    }
+    ASSERT_EQ(Run(std::string("init\n") + kTraining, "Anna  Żak").status, 0);
+    ASSERT_EQ(Run(std::string("init\n") + kTraining, "\tTab").status, 0);
+    host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
+    ASSERT_TRUE(store.Open());
+    ASSERT_EQ(store.Patients().size(), 3u) << "no patient added";
+    std::map<std::string, size_t> trainings;
+    for (const auto& p : store.Patients()) trainings[p.name] = store.Trainings(p.id).size();
+    EXPECT_EQ(trainings, (std::map<std::string, size_t>{{"Anna  Żak", 1}, {"\tTab", 0}, {"Tab", 1}}));
+
+    const auto exported = RunHost("--export-csv - --data " + Quote(dir / "data") + " --patient " + Quote("Anna  Żak"));
+    EXPECT_EQ(exported.status, 0) << exported.errors;
+    EXPECT_EQ(exported.lines.size(), 2u) << "the header and the training";
 }
 
 }  // namespace
