@@ -37,8 +37,9 @@ protected:
     /// The stand-in for xdg-open writes what it was given into opened.txt.
     void AnOpener()
     {
-        Script("xdg-open", "printf '%s' \"$1\" > '" + (dir / "opened.tmp") + "'\n/bin/mv '" + (dir / "opened.tmp") + "' '" +
-                               (dir / "opened.txt") + "'\n");
+        const std::string written = dir / "opened.tmp";
+        Script("xdg-open",
+               "printf '%s' \"$1\" > '" + written + "'\n/bin/mv '" + written + "' '" + (dir / "opened.txt") + "'\n");
     }
     /// What the stand-in was given, once it ran (it runs detached).
     std::string Opened()
