@@ -102,13 +102,16 @@ soak: material
 # desktop entry and its icons, manual pages, AppStream metadata. Its programs
 # are built in a folder of their own with Debian's build flags
 # (TARNILO_PACKAGE_FLAGS, cmake/TarniloPackageFlags.cmake); the sample archive
-# is the one `make material` made in $(BUILD).
+# is the one `make material` made in $(BUILD). MAINTAINER="Name <address>"
+# replaces the project's address in the package (and stays in that folder).
 PACKAGE_BUILD ?= build-package
 PACKAGE_TARGETS = tarnilo-host kel_Brevanto brevanto tarnilo-package-files
+MAINTAINER ?=
 
 package: material
-	@[ -f $(PACKAGE_BUILD)/build.ninja ] || cmake -S . -G Ninja -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None \
-		-DTARNILO_WERROR=$(WERROR) -DTARNILO_PACKAGE_FLAGS=ON -DTARNILO_SAMPLE_ARCHIVE=$(abspath $(BUILD))/bin/kel_Brevanto.dat
+	cmake -S . -G Ninja -B $(PACKAGE_BUILD) --log-level=WARNING -DCMAKE_BUILD_TYPE=None \
+		-DTARNILO_WERROR=$(WERROR) -DTARNILO_PACKAGE_FLAGS=ON -DTARNILO_SAMPLE_ARCHIVE=$(abspath $(BUILD))/bin/kel_Brevanto.dat \
+		$(if $(MAINTAINER),"-DTARNILO_MAINTAINER=$(MAINTAINER)")
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target $(PACKAGE_TARGETS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 

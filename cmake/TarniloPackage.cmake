@@ -15,7 +15,7 @@ set(TARNILO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tarnilo)
 set(TARNILO_SAMPLE_ARCHIVE ${PROJECT_BINARY_DIR}/bin/kel_Brevanto.dat CACHE FILEPATH
     "The sample archive the package carries")
 # The package's maintainer: the project's role address. A clinic that builds
-# its own package puts its own here (cmake -DTARNILO_MAINTAINER=...).
+# its own package puts its own here (make package MAINTAINER=...).
 set(TARNILO_MAINTAINER "Tarnilo maintainers <tarnilo-maintainers@velmor.example>" CACHE STRING
     "The Maintainer field of the Debian package")
 set(TARNILO_PACKAGE_SRC ${PROJECT_SOURCE_DIR}/data/package)
