@@ -97,12 +97,23 @@ soak: material
 		$(ASAN_BUILD)/bin/tarnilo-soak --host $(ASAN_BUILD)/bin/tarnilo-host --program-dir $(BUILD)/bin \
 		--trainings $(SOAK_ASAN_TRAININGS) --seed $(SOAK_SEED)
 
-# The Debian package $(BUILD)/tarnilo_<version>_<arch>.deb (CPack, see
+# The Debian package $(PACKAGE_BUILD)/tarnilo_<version>_<arch>.deb (CPack, see
 # cmake/TarniloPackage.cmake): the programs with the sample archive, the
-# desktop entry and its icons, manual pages, AppStream metadata.
+# desktop entry and its icons, manual pages, AppStream metadata. Its programs
+# are built in a folder of their own with Debian's build flags
+# (TARNILO_PACKAGE_FLAGS, cmake/TarniloPackageFlags.cmake); the sample archive
+# is the one `make material` made in $(BUILD). MAINTAINER="Name <address>"
+# replaces the project's address in the package (and stays in that folder).
+PACKAGE_BUILD ?= build-package
+PACKAGE_TARGETS = tarnilo-host kel_Brevanto brevanto tarnilo-package-files
+MAINTAINER ?=
+
 package: material
-	cmake --build $(BUILD) -j $(JOBS) --target tarnilo-host kel_Brevanto brevanto tarnilo-package-files
-	cd $(BUILD) && cpack -G DEB
+	cmake -S . -G Ninja -B $(PACKAGE_BUILD) --log-level=WARNING -DCMAKE_BUILD_TYPE=None \
+		-DTARNILO_WERROR=$(WERROR) -DTARNILO_PACKAGE_FLAGS=ON -DTARNILO_SAMPLE_ARCHIVE=$(abspath $(BUILD))/bin/kel_Brevanto.dat \
+		$(if $(MAINTAINER),"-DTARNILO_MAINTAINER=$(MAINTAINER)")
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target $(PACKAGE_TARGETS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 # The results store under faults: kills, a full disk (a small tmpfs, in a
 # mount namespace of its own where this machine allows one), a damaged,
@@ -113,4 +124,4 @@ faults: build
 	@ns=; for u in "unshare -m --propagation private" "unshare -rm --propagation private"; do 		if $$u true 2>/dev/null; then ns="$$u"; break; fi; done; 	$$ns $(BUILD)/bin/tarnilo-faults --host $(BUILD)/bin/tarnilo-host $(FAULTS_ARGS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

@@ -1,13 +1,23 @@
 # The Debian package: the host and its report library, the module, its
-# platform and toolkit libraries, the material tool and the sample archive in
-# one program folder (the module finds its archive next to the program), the
-# two programs on the PATH, a desktop entry with its icons, manual pages,
+# platform and toolkit libraries and the material tool in one program folder,
+# the sample archive in the shared data folder with a link to it in the
+# program folder (the module finds its archive next to the program), the two
+# programs on the PATH, a desktop entry with its icons, manual pages,
 # AppStream metadata and the copyright file. `make package` makes the files
 # below, then runs CPack.
 include(GNUInstallDirs)
 
 set(TARNILO_APP_ID org.velmor.Tarnilo)
 set(TARNILO_PROGRAM_DIR lib/tarnilo)
+set(TARNILO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tarnilo)
+# `make package` builds the programs in a folder of their own and takes the
+# archive that `make material` made in the ordinary build folder.
+set(TARNILO_SAMPLE_ARCHIVE ${PROJECT_BINARY_DIR}/bin/kel_Brevanto.dat CACHE FILEPATH
+    "The sample archive the package carries")
+# The package's maintainer: the project's role address. A clinic that builds
+# its own package puts its own here (make package MAINTAINER=...).
+set(TARNILO_MAINTAINER "Tarnilo maintainers <tarnilo-maintainers@velmor.example>" CACHE STRING
+    "The Maintainer field of the Debian package")
 set(TARNILO_PACKAGE_SRC ${PROJECT_SOURCE_DIR}/data/package)
 set(TARNILO_PACKAGE_OUT ${PROJECT_BINARY_DIR}/package-files)
 set(TARNILO_ICON_SIZES 16 24 32 48 64 128 256)
@@ -41,8 +51,12 @@ set(libraryPermissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(TARGETS tarnilo-host brevanto RUNTIME DESTINATION ${TARNILO_PROGRAM_DIR})
 install(TARGETS kel_Brevanto tarnilo_platform tarnilo_toolkit tarnilo-report
         LIBRARY DESTINATION ${TARNILO_PROGRAM_DIR} PERMISSIONS ${libraryPermissions})
-install(FILES ${PROJECT_BINARY_DIR}/bin/kel_Brevanto.dat DESTINATION ${TARNILO_PROGRAM_DIR})
 file(MAKE_DIRECTORY ${TARNILO_PACKAGE_OUT}/links)
+# The archive is the same on every architecture: it lives with the shared
+# data, and a relative link puts it where the module looks for it.
+install(FILES ${TARNILO_SAMPLE_ARCHIVE} DESTINATION ${TARNILO_DATA_DIR})
+file(CREATE_LINK ../../${TARNILO_DATA_DIR}/kel_Brevanto.dat ${TARNILO_PACKAGE_OUT}/links/kel_Brevanto.dat SYMBOLIC)
+install(FILES ${TARNILO_PACKAGE_OUT}/links/kel_Brevanto.dat DESTINATION ${TARNILO_PROGRAM_DIR})
 foreach(program tarnilo-host brevanto)
   # A relative link: the program resolves it to its real folder and finds
   # the module and the archive there.
@@ -60,6 +74,21 @@ foreach(size ${TARNILO_ICON_SIZES})
 endforeach()
 install(FILES ${TARNILO_PACKAGE_SRC}/copyright ${TARNILO_PACKAGE_OUT}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnilo)
+# What lintian reports that is not a fault, each with the reason.
+install(FILES ${TARNILO_PACKAGE_SRC}/tarnilo.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tarnilo)
+# The compilers' version notes (.comment) go, as Debian's own packages strip
+# them; CPack's stripping keeps them.
+set(binaries)
+foreach(target tarnilo-host brevanto kel_Brevanto tarnilo_platform tarnilo_toolkit tarnilo-report)
+  list(APPEND binaries $<TARGET_FILE_NAME:${target}>)
+endforeach()
+install(CODE "
+  foreach(binary ${binaries})
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TARNILO_PROGRAM_DIR}/\${binary}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
 
 # --- The package itself.
 set(CPACK_GENERATOR DEB)
@@ -70,7 +99,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_PACKAGE_CONTACT "Velmor Tarnilo team <tarnilo@velmor.example>")
+set(CPACK_PACKAGE_CONTACT "${TARNILO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "writing exercise for people with aphasia")
 # CPack indents each line of the long description and turns an empty line
 # into the paragraph mark.
@@ -91,4 +120,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/bin)
 # The screens' fonts come through fontconfig, which libfontconfig brings;
 # these are the families they are drawn with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+# "Raport PDF" opens the report with xdg-open, in whatever opens PDFs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pdf-viewer")
+# CPack calls ldconfig after installing and removing any package with
+# libraries under /usr/lib; ours are private to the program folder, so the
+# package goes without those scripts.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebWithoutLdconfig.cmake)
 include(CPack)

@@ -7,6 +7,7 @@
 
 #include "ControlStateRestore.h"
 #include "DesktopOpener.h"
+#include "FootNotice.h"
 #include "HistoryChart.h"
 #include "HistoryTable.h"
 #include "PatientName.h"
@@ -397,7 +398,7 @@ void MainWindow::WriteReport()
         return;
     }
     Message(Formatted(texts::kReportSaved, report.path), tk::MB_OK | tk::MB_ICONINFORMATION);
-    if (openDocument_) openDocument_(report.path);
+    if (openDocument_ && !openDocument_(report.path)) ShowNoViewerNotice(*this, report.path);
 }
 
 void MainWindow::ReceiveResults(const TrainingRecord& record)

@@ -53,7 +53,8 @@ public:
     /// Writes the chosen patient's report into the documents folder, says
     /// where, and opens it.
     void WriteReport();
-    /// What opens a written report (xdg-open when present, by default).
+    /// What opens a written report (xdg-open when present, by default); when
+    /// it says that nothing opened it, the foot's notice line says what to do.
     void SetDocumentOpener(std::function<bool(const std::string&)> open) { openDocument_ = std::move(open); }
     /// Writes a record from the callback (before it returns).
     void ReceiveResults(const TrainingRecord& record);

@@ -1,6 +1,6 @@
-// The line along the foot of the therapist's window that says the patient
-// will hear nothing: no prompts, no recordings, no feedback tones. The
-// training itself runs as it would with sound.
+// The notice along the foot of the therapist's window (FootNotice.h) that
+// says the patient will hear nothing: no prompts, no recordings, no feedback
+// tones. The training itself runs as it would with sound.
 #pragma once
 
 #include <string>

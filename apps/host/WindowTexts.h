@@ -43,6 +43,9 @@ inline constexpr const char* kReportSaved = "Raport zapisano w pliku:\n%s";
 inline constexpr const char* kReportFailed = "Nie można zapisać raportu:\n%s";
 inline constexpr const char* kReportIncomplete =
     "Historia pacjenta nie dała się odczytać w całości, więc raport nie został sporządzony.";
+inline constexpr const char* kNoPdfViewer =
+    "Raportu nie otwarto: brak programu do plików PDF – zainstaluj np. pakiety evince i xdg-utils. "
+    "Plik raportu: %s";
 inline constexpr const char* kNoSound =
     "Dźwięki nie będą odtwarzane – pacjent nie usłyszy poleceń ani nagrań. Przyczyna: %s";
 }  // namespace texts

@@ -8,7 +8,8 @@
 // journal), a damaged store told of in Polish with its history marked
 // incomplete, and the window drawn with a history of two trainings (saved as
 // PNG when TARNILO_HOST_SCREENSHOTS names a folder), the report button
-// writing into the documents folder, and the notice without sound. On a
+// writing into the documents folder (and the foot saying what to install
+// when nothing opens it), and the notice without sound. On a
 // server's store: "offline" and the count while it does not answer, the
 // normal line once it does, and what another workstation wrote shown after
 // a training and when the window is shown again. The name field tidies
@@ -404,6 +405,34 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     opened.clear();
     w.WriteReport();
     EXPECT_EQ(opened, (std::vector<std::string>{dir / "home/Raport Anna Żak 2026-03-02.pdf"}));
+}
+
+TEST_F(Window, WhenNothingOpensTheReportTheFootSaysWhereItIsAndWhatToInstall)
+{
+    EnvironmentFor env;
+    env.Set("HOME", dir / "home");
+    env.Set("XDG_CONFIG_HOME", dir / "config");
+    std::filesystem::create_directories(dir / "home");
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    store.AddTraining(Training(46083.40, 6, 4, 3, 20.0f, "BrevantoUDPoziom=3; "), anna, "Brevanto");
+    host::MainWindow& w = Open();
+    EXPECT_EQ(host::FindControl(w, "LKomunikat"), nullptr);
+    w.SetDocumentOpener([](const std::string&) { return false; });
+    w.WriteReport();
+    const std::string saved = dir / "home/Raport Anna Żak 2026-03-02.pdf";
+    ASSERT_TRUE(platform::FileExists(saved));
+    auto* notice = dynamic_cast<tk::Label*>(host::FindControl(w, "LKomunikat"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Showing());
+    const std::string text = platform::Cp1250ToUtf8(notice->Caption());
+    EXPECT_EQ(text.rfind("Raportu nie otwarto: brak programu do plików PDF", 0), 0u) << text;
+    EXPECT_NE(text.find("evince i xdg-utils"), std::string::npos) << text;
+    EXPECT_NE(text.find(saved), std::string::npos) << text;
+    Shot("main-window-no-viewer.png");
+    // The line is the one the sound's notice uses: the latest notice shows.
+    EXPECT_EQ(host::ShowSoundNotice(w, "no sound device could be opened"), notice);
+    EXPECT_EQ(platform::Cp1250ToUtf8(notice->Caption()).find("Raportu"), std::string::npos);
 }
 
 TEST_F(Window, WithoutSoundANoticeAlongTheFootSaysSoAndWhy)
