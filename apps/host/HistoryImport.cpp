@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "HostMain.h"
 #include "SqliteResultsStore.h"
@@ -53,11 +54,21 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
         error = "cannot read the whole history of " + source.Where() + ": " + source.LastError();
         return counts;
     }
+    std::set<int64_t> refusedPatients;
     for (const auto& [id, identity] : patients) {
         const bool there = target.FindPatientByUid(identity.uid) || target.FindPatient(identity.name);
-        if (!target.LastReadComplete() || target.Store(PendingResult::PatientOnly(identity)) == StoreOutcome::Failed) {
+        const StoreOutcome outcome = target.LastReadComplete() ? target.Store(PendingResult::PatientOnly(identity))
+                                                               : StoreOutcome::Failed;
+        if (outcome == StoreOutcome::Failed) {
             error = "cannot copy the patient \"" + identity.name + "\": " + target.LastError();
             return counts;
+        }
+        if (outcome == StoreOutcome::Refused) {
+            ++counts.patientsSkipped;
+            counts.skipped.push_back("the patient \"" + identity.name +
+                                     "\" and their trainings: " + target.LastError());
+            refusedPatients.insert(id);
+            continue;
         }
         ++(there ? counts.patientsThere : counts.patientsCopied);
     }
@@ -65,6 +76,10 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
         const auto patient = t.patientId ? patients.find(*t.patientId) : patients.end();
         if (patient == patients.end()) {
             ++counts.trainingsWithoutPatient;
+            continue;
+        }
+        if (refusedPatients.count(patient->first) != 0) {
+            ++counts.trainingsSkipped;
             continue;
         }
         PendingResult result;
@@ -78,6 +93,10 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
         case StoreOutcome::Failed:
             error = "cannot copy a training of \"" + patient->second.name + "\": " + target.LastError();
             return counts;
+        case StoreOutcome::Refused:
+            ++counts.trainingsSkipped;
+            counts.skipped.push_back("a training of \"" + patient->second.name + "\": " + target.LastError());
+            break;
         }
     }
     counts.complete = true;
@@ -118,11 +137,18 @@ int RunImport(const HostOptions& o)
     if (c.trainingsWithoutPatient > 0) {
         std::cout << "left out " << c.trainingsWithoutPatient << " training(s) that belong to no patient\n";
     }
+    if (c.patientsSkipped > 0 || c.trainingsSkipped > 0) {
+        std::cout << "skipped " << c.patientsSkipped << " patient(s) and " << c.trainingsSkipped << " training(s) that "
+                  << target->Where() << " refused\n";
+        for (const std::string& what : c.skipped) std::cerr << "tarnilo-host: skipped " << what << "\n";
+    }
     if (!c.complete) {
         std::cerr << "tarnilo-host: the copy stopped: " << error << " (run it again to go on)\n";
         return 1;
     }
-    return 0;
+    // Running it again would skip the same: the rest is copied, and the
+    // status says that not everything is.
+    return c.patientsSkipped > 0 || c.trainingsSkipped > 0 ? 3 : 0;
 }
 
 }  // namespace host

@@ -50,6 +50,7 @@ public:
     StoreProblem Problem() const override { return problem_; }
     const std::string& LastError() const override { return error_; }
     std::optional<int> SchemaVersion() override;
+    std::string StoreId() const override { return storeId_; }
     bool LastReadComplete() const override { return readComplete_; }
 
     std::vector<Patient> Patients() override;
@@ -73,6 +74,7 @@ public:
 
 private:
     bool OpenFile(int flags);
+    void ReadStoreId();
     bool Exec(const char* sql);
     bool Migrate();
     bool Begin();
@@ -93,6 +95,7 @@ private:
     StoreProblem problem_ = StoreProblem::None;
     std::string error_;
     bool readComplete_ = true;
+    std::string storeId_;
     // The identity of the file that was opened, to notice its replacement.
     uint64_t device_ = 0, inode_ = 0;
 };

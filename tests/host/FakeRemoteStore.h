@@ -85,6 +85,7 @@ private:
     std::vector<host::StoredTraining> trainings_;
     std::set<std::string> resultIds_;
     std::optional<int64_t> lastUsed_;
+    const std::string id_ = host::NewUid();
 };
 
 class FakeRemoteStore final : public host::ResultsStore {
@@ -116,6 +117,7 @@ public:
         return lock.Ok() ? std::optional<int>(kSchemaVersion) : std::nullopt;
     }
     bool LastReadComplete() const override { return complete_; }
+    std::string StoreId() const override { return connected_ ? server_.id_ : std::string(); }
 
     std::vector<host::Patient> Patients() override
     {
@@ -178,6 +180,10 @@ public:
         Lock lock(*this);
         if (!lock.Ok()) return host::StoreOutcome::Failed;
         if (server_.resultIds_.count(result.resultId) != 0) return host::StoreOutcome::AlreadyStored;
+        if (host::NameKey(result.patient.name).empty()) {
+            error_ = "a result without its patient is not stored";
+            return host::StoreOutcome::Refused;
+        }
         const host::Patient patient = Ensure(result.patient);
         if (result.record) Append(*result.record, patient.id, result.moduleId);
         server_.resultIds_.insert(result.resultId);

@@ -109,7 +109,8 @@ protected:
     host::MainWindow& Open() { return OpenWith(store, keeper); }
 
     host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
-    host::ResultsKeeper keeper{store, journal};
+    host::StoreIdentity identity{"sqlite:" + store.Path(), dir / "data"};
+    host::ResultsKeeper keeper{store, journal, identity};
 };
 
 TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
@@ -400,8 +401,10 @@ protected:
     hosttest::FakeServer server;
     hosttest::FakeRemoteStore store{server};
     hosttest::FakeRemoteStore otherWorkstation{server};
-    host::ResultsSender sender{[this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, journal};
-    host::ResultsKeeper keeper{store, journal, &sender};
+    host::StoreIdentity identity{"host=serwer dbname=tarnilo", dir / "data"};
+    host::ResultsSender sender{[this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, journal,
+                               identity};
+    host::ResultsKeeper keeper{store, journal, identity, &sender};
 };
 
 TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)

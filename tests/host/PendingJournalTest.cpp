@@ -100,7 +100,8 @@ TEST_F(Journal, ImportStoresEachEntryOnceAndRemovesOnlyWhatWasStored)
     // The host stored `a` and was killed before the journal was rewritten.
     ASSERT_EQ(store.Store(a), host::StoreOutcome::Stored);
 
-    host::ResultsKeeper keeper(store, journal);
+    host::StoreIdentity identity("sqlite:" + store.Path(), dir / "data");
+    host::ResultsKeeper keeper(store, journal, identity);
     EXPECT_TRUE(keeper.Retry());
     EXPECT_EQ(store.Trainings(std::nullopt).size(), 3u);
     EXPECT_EQ(keeper.Pending(), 0u);

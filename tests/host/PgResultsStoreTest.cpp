@@ -88,7 +88,8 @@ TEST(PgStore, AServerStoppedDuringARunLosesNothingAndStoresNothingTwice)
 
     host::PgResultsStore store(server.Conninfo());
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
-    host::ResultsKeeper keeper(store, journal);
+    host::StoreIdentity identity(server.Conninfo(), dir / "data");
+    host::ResultsKeeper keeper(store, journal, identity);
     ASSERT_TRUE(store.Open()) << store.LastError();
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(keeper.Submit(host::PendingResult::Of(Record(i), anna, "B")), host::KeptIn::Store);
@@ -151,8 +152,10 @@ TEST(PgStore, TheWindowsSenderReachesAServerThatCameBackAndSendsEachResultOnce)
     host::PgResultsStore store(conninfo);
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
     // Driven round by round here; the window's thread calls the same rounds.
-    host::ResultsSender sender([conninfo] { return std::make_unique<host::PgResultsStore>(conninfo); }, journal);
-    host::ResultsKeeper keeper(store, journal, &sender);
+    host::StoreIdentity identity(conninfo, dir / "data");
+    host::ResultsSender sender([conninfo] { return std::make_unique<host::PgResultsStore>(conninfo); }, journal,
+                               identity);
+    host::ResultsKeeper keeper(store, journal, identity, &sender);
     ASSERT_TRUE(store.Open()) << store.LastError();
 
     EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Record(0), anna, "B")), host::KeptIn::Journal);
