@@ -3,8 +3,9 @@
 // network and brought back; a store that met the server away answers every
 // call with a failure at once (StoreProblem::Offline) until it is opened
 // again, as a server's store does. A gate can hold every `Store` call until
-// it is opened, to show who waits for the server. Thread-safe: the sender's
-// thread and the test's use one server.
+// it is opened, to show who waits for the server. A result whose patient
+// has no name is refused, as a real store refuses it. Thread-safe: the
+// sender's thread and the test's use one server.
 #pragma once
 
 #include <algorithm>
