@@ -78,6 +78,28 @@ TEST(PgStore, ASchemaOfANewerProgramIsRefused)
     EXPECT_NE(store.LastError().find("newer program (schema 99)"), std::string::npos) << store.LastError();
 }
 
+TEST(PgStore, ASchemaOfVersion3GetsAnIdentityOfItsOwnWhenMigrated)
+{
+    const auto server = pgtest::TestServer();
+    if (!server) GTEST_SKIP() << pgtest::kNoServer;
+    pgtest::Schema schema(*server);
+    std::string before;
+    {
+        host::PgResultsStore store(schema.Conninfo());
+        ASSERT_TRUE(store.Open()) << store.LastError();
+        before = store.StoreId();
+        ASSERT_TRUE(store.AddPatient("Ewa"));
+    }
+    // The schema as the program before it left it.
+    ASSERT_EQ(pgtest::Exec(schema.Conninfo(), "DROP TABLE store_identity; UPDATE schema_version SET version = 3"), "");
+    host::PgResultsStore store(schema.Conninfo());
+    ASSERT_TRUE(store.Open()) << store.LastError();
+    EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);
+    EXPECT_EQ(store.StoreId().size(), 32u);
+    EXPECT_NE(store.StoreId(), before);
+    EXPECT_TRUE(store.FindPatient("ewa"));
+}
+
 TEST(PgStore, AServerStoppedDuringARunLosesNothingAndStoresNothingTwice)
 {
     if (!pgtest::TestServer()) GTEST_SKIP() << pgtest::kNoServer;
