@@ -62,7 +62,12 @@ TEST_F(Journal, EntriesComeBackWithEveryFieldOneLineEach)
     EXPECT_EQ(read[0].record->MeanReaction, first.record->MeanReaction);
     EXPECT_FALSE(read[1].record);
     EXPECT_EQ(read[1].patient.name, "Jan");
+    EXPECT_EQ(read[0].store, host::StoreTag{}) << "a line that names no store";
     EXPECT_EQ(journal.SetAside(), 0u);
+
+    auto named = Entry(2);
+    named.store = {"0123456789abcdef0123456789abcdef", "service=clinic"};
+    EXPECT_EQ(host::PendingResult::FromLine(named.ToLine())->store, named.store);
 }
 
 TEST_F(Journal, ALastLineCutShortIsSetAsideAndTheNextEntryStaysWhole)
@@ -126,7 +131,8 @@ TEST(PendingLine, LinesThatAreNotWholeEntriesAreRefused)
     for (const std::string& bad : {std::string(), std::string("{}"), good.substr(0, good.size() - 1),
                                    std::string("{\"id\":\"1\",\"patientUid\":\"u\",\"patientName\":\"A\","
                                                "\"moduleId\":\"B\",\"record\":{\"StartTime\":1}}"),
-                                   std::string("[1,2]")}) {
+                                   std::string("[1,2]"), good.substr(0, good.size() - 1) + ",\"store\":\"x\"}",
+                                   good.substr(0, good.size() - 1) + ",\"store\":{\"id\":\"\",\"location\":\"\"}}"}) {
         EXPECT_FALSE(host::PendingResult::FromLine(bad)) << bad;
     }
 }
