@@ -64,11 +64,21 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
         error = "cannot read the whole history of " + source.Where() + ": " + source.LastError();
         return counts;
     }
+    std::set<int64_t> refusedPatients;
     for (const auto& [id, identity] : patients) {
         const bool there = target.FindPatientByUid(identity.uid) || target.FindPatient(identity.name);
-        if (!target.LastReadComplete() || target.Store(PendingResult::PatientOnly(identity)) == StoreOutcome::Failed) {
+        const StoreOutcome outcome = target.LastReadComplete() ? target.Store(PendingResult::PatientOnly(identity))
+                                                               : StoreOutcome::Failed;
+        if (outcome == StoreOutcome::Failed) {
             error = "cannot copy the patient \"" + identity.name + "\": " + target.LastError();
             return counts;
+        }
+        if (outcome == StoreOutcome::Refused) {
+            ++counts.patientsSkipped;
+            counts.skipped.push_back("the patient \"" + identity.name +
+                                     "\" and their trainings: " + target.LastError());
+            refusedPatients.insert(id);
+            continue;
         }
         ++(there ? counts.patientsThere : counts.patientsCopied);
     }
@@ -77,6 +87,10 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
         if (patient == patients.end()) {
             ++(t.patientId && refused.count(*t.patientId) != 0 ? counts.trainingsOfRefused
                                                                : counts.trainingsWithoutPatient);
+            continue;
+        }
+        if (refusedPatients.count(patient->first) != 0) {
+            ++counts.trainingsSkipped;
             continue;
         }
         PendingResult result;
@@ -90,6 +104,10 @@ ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::stri
         case StoreOutcome::Failed:
             error = "cannot copy a training of \"" + patient->second.name + "\": " + target.LastError();
             return counts;
+        case StoreOutcome::Refused:
+            ++counts.trainingsSkipped;
+            counts.skipped.push_back("a training of \"" + patient->second.name + "\": " + target.LastError());
+            break;
         }
     }
     counts.complete = true;
@@ -138,11 +156,19 @@ int RunImport(const HostOptions& o)
                   << c.trainingsOfRefused << " training(s); rename them in the window at the workstation of "
                   << source.Where() << " and run it again to copy them\n";
     }
+    if (c.patientsSkipped > 0 || c.trainingsSkipped > 0) {
+        std::cout << "skipped " << c.patientsSkipped << " patient(s) and " << c.trainingsSkipped << " training(s) that "
+                  << target->Where() << " refused\n";
+        for (const std::string& what : c.skipped) std::cerr << "tarnilo-host: skipped " << what << "\n";
+    }
     if (!c.complete) {
         std::cerr << "tarnilo-host: the copy stopped: " << error << " (run it again to go on)\n";
         return 1;
     }
-    return c.namesRefused.empty() ? 0 : 1;
+    // Running it again would leave out the same (unless the names are
+    // changed at the source): the rest is copied, and the status says that
+    // not everything is.
+    return c.patientsSkipped > 0 || c.trainingsSkipped > 0 || !c.namesRefused.empty() ? 3 : 0;
 }
 
 }  // namespace host

@@ -23,6 +23,7 @@
 #include "ScriptRunner.h"
 #include "SqliteResultsStore.h"
 #include "StoreHistory.h"
+#include "StoreIdentity.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
@@ -85,9 +86,47 @@ const char* KeptName(KeptIn kept)
     switch (kept) {
     case KeptIn::Store: return "store";
     case KeptIn::Journal: return "journal";
+    case KeptIn::Refused: return "refused";
     case KeptIn::Memory: break;
     }
     return "memory";
+}
+
+/// A `refused` event for each entry the store refused since the last call.
+void TellRefused(ResultsKeeper& keeper, EventSink& events)
+{
+    for (const RefusedEntry& r : keeper.TakeRefused()) {
+        events.Line(JsonObject()
+                        .Add("event", "refused")
+                        .Add("resultId", r.entry.resultId)
+                        .Add("patient", r.entry.patient.name)
+                        .Add("reason", r.reason)
+                        .Add("file", keeper.RefusedFile().Path())
+                        .Str());
+        std::cerr << "tarnilo-host: the store refused a " << (r.entry.record ? "result" : "patient")
+                  << " for good: " << r.reason << " (set aside in " << keeper.RefusedFile().Path() << ")\n";
+    }
+}
+
+/// A `waiting` event for each store that results wait for: the one in use,
+/// and others whose entries share the journal.
+void TellWaiting(ResultsKeeper& keeper, const ResultsStore& store, EventSink& events)
+{
+    auto tell = [&](const std::string& where, size_t results, bool inUse) {
+        events.Line(JsonObject()
+                        .Add("event", "waiting")
+                        .Add("store", where)
+                        .Add("inUse", inUse)
+                        .Add("results", static_cast<int>(results))
+                        .Add("journal", keeper.Journal().Path())
+                        .Str());
+        if (!inUse) {
+            std::cerr << "tarnilo-host: " << results << " result(s) in " << keeper.Journal().Path()
+                      << " wait for another store: " << where << "\n";
+        }
+    };
+    if (keeper.Pending() > 0) tell(store.Where(), keeper.Pending(), true);
+    for (const WaitingElsewhere& w : keeper.Elsewhere()) tell(w.where, w.results, false);
 }
 
 /// Puts the patient's last settings into the panel, as the window does.
@@ -192,6 +231,7 @@ int RunHeadless(const HostOptions& o)
     // (and then always with their patient).
     std::unique_ptr<ResultsStore> store;
     std::unique_ptr<PendingJournal> journal;
+    std::unique_ptr<StoreIdentity> identity;
     std::unique_ptr<ResultsKeeper> keeper;
     PatientIdentity patient;
     std::optional<int64_t> storedPatient;
@@ -199,13 +239,16 @@ int RunHeadless(const HostOptions& o)
         const auto location = ChosenStore(o);
         if (!location) return 64;
         store = MakeResultsStore(*location);
-        journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(JournalFolder(*location, DataDir(o))));
-        keeper = std::make_unique<ResultsKeeper>(*store, *journal);
+        const std::string journalFolder = JournalFolder(*location, DataDir(o));
+        journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(journalFolder));
+        identity = std::make_unique<StoreIdentity>(StoreLocationKey(*location), journalFolder);
+        keeper = std::make_unique<ResultsKeeper>(*store, *journal, *identity);
         if (!store->Open()) {
             std::cerr << "tarnilo-host: " << store->LastError() << " (results go to " << journal->Path()
                       << " until it can be written)\n";
         }
         keeper->Retry();  // what earlier runs could not store
+        TellRefused(*keeper, events);
         patient = ScriptedPatient(*store, *keeper, o.patient.value_or(""), o.patientAsGiven);
         if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
     }
@@ -247,11 +290,14 @@ int RunHeadless(const HostOptions& o)
                             .Str());
             if (kept != KeptIn::Store) {
                 unstored = true;
+            }
+            if (kept == KeptIn::Journal || kept == KeptIn::Memory) {
                 const std::string where = kept == KeptIn::Journal ? "it waits in " + journal->Path()
                                                                   : std::string("kept in memory");
                 std::cerr << "tarnilo-host: the result was not stored: " << keeper->LastError() << " (" << where
                           << ")\n";
             }
+            TellRefused(*keeper, events);
         });
         ScriptRunner runner(app, backend, session, *hostForm, events);
         if (keeper) {
@@ -271,6 +317,10 @@ int RunHeadless(const HostOptions& o)
                   << " result(s) could be written neither to the store nor to " << journal->Path() << ": "
                   << keeper->LastError() << "; here they are:\n";
         keeper->WriteRest(std::cerr);  // the last place they can go
+    }
+    if (keeper) {
+        TellRefused(*keeper, events);
+        TellWaiting(*keeper, *store, events);
     }
     // A result that could not be stored is worth more than the script's own status.
     if (unstored) {

@@ -416,6 +416,7 @@ void MainWindow::ReceiveResults(const TrainingRecord& record)
         storeFailure_ = Formatted(texts::kResultWaits, keeper_.Journal().Path());
         break;
     case KeptIn::Memory: storeFailure_ = Formatted(texts::kResultInMemory, keeper_.Journal().Path()); break;
+    case KeptIn::Refused: storeFailure_ = Formatted(texts::kResultRefused, keeper_.RefusedFile().Path()); break;
     }
     // Told once the training's form is gone.
     storeFailure_ += Formatted(texts::kDetails, keeper_.LastError());
@@ -516,6 +517,17 @@ void MainWindow::ShowStoreStatus()
     if (const size_t waiting = keeper_.Pending(); waiting > 0) {
         status += Formatted(Formatted(texts::kWaitingStatus, std::to_string(waiting)), keeper_.Journal().Path());
         if (keeper_.InMemory() > 0) status += Formatted(texts::kWaitingInMemory, std::to_string(keeper_.InMemory()));
+    }
+    // Results for other stores sharing the journal, and those set aside.
+    auto add = [&status](const std::string& part) {
+        if (!status.empty() && status.back() != ' ') status += ". ";
+        status += part;
+    };
+    for (const WaitingElsewhere& w : keeper_.Elsewhere()) {
+        add(Formatted(Formatted(texts::kElsewhereStatus, w.where), std::to_string(w.results)));
+    }
+    if (const size_t refused = keeper_.Refused(); refused > 0) {
+        add(Formatted(Formatted(texts::kRefusedStatus, std::to_string(refused)), keeper_.RefusedFile().Path()));
     }
     storeStatus_->SetCaption(Pl(status));
 }

@@ -8,12 +8,12 @@ namespace host {
 PendingResult PendingResult::Of(const TrainingRecord& record, const PatientIdentity& patient,
                                 const std::string& moduleId)
 {
-    return {NewUid(), patient, moduleId, record};
+    return {NewUid(), patient, moduleId, record, {}};
 }
 
 PendingResult PendingResult::PatientOnly(const PatientIdentity& patient)
 {
-    return {NewUid(), patient, {}, {}};
+    return {NewUid(), patient, {}, {}, {}};
 }
 
 std::string PendingResult::ToLine() const
@@ -22,6 +22,9 @@ std::string PendingResult::ToLine() const
     o.Add("id", resultId).Add("patientUid", patient.uid).Add("patientName", patient.name);
     if (record) {
         o.Add("moduleId", moduleId).AddRaw("record", record->ToJson());
+    }
+    if (!store.location.empty()) {
+        o.AddRaw("store", JsonObject().Add("id", store.id).Add("location", store.location).Str());
     }
     return o.Str();
 }
@@ -84,7 +87,13 @@ std::optional<PendingResult> PendingResult::FromLine(const std::string& line)
     const std::string* uid = Text(*parsed, "patientUid");
     const std::string* name = Text(*parsed, "patientName");
     if (id == nullptr || id->empty() || uid == nullptr || uid->empty() || name == nullptr) return std::nullopt;
-    PendingResult out{*id, {*uid, *name}, {}, {}};
+    PendingResult out{*id, {*uid, *name}, {}, {}, {}};
+    if (const JsonValue* store = parsed->Find("store")) {
+        const std::string* storeId = store->type == JsonValue::Type::Object ? Text(*store, "id") : nullptr;
+        const std::string* location = store->type == JsonValue::Type::Object ? Text(*store, "location") : nullptr;
+        if (storeId == nullptr || location == nullptr || location->empty()) return std::nullopt;
+        out.store = {*storeId, *location};
+    }
     if (const JsonValue* record = parsed->Find("record")) {
         const std::string* module = Text(*parsed, "moduleId");
         if (module == nullptr || record->type != JsonValue::Type::Object) return std::nullopt;

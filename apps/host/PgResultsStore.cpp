@@ -59,6 +59,10 @@ constexpr Migration kMigrations[] = {
      "  workstation text PRIMARY KEY,"
      "  patient_id bigint NOT NULL REFERENCES patients(id),"
      "  used_at timestamptz NOT NULL DEFAULT now());"},
+    // The store's own identity, which journal entries name.
+    {4,
+     "CREATE TABLE store_identity (id text NOT NULL);"
+     "INSERT INTO store_identity VALUES (md5(random()::text || clock_timestamp()::text || pg_backend_pid()));"},
 };
 static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
 
@@ -137,6 +141,17 @@ bool IsConnectionLoss(const char* sqlstate)
 bool IsConflict(const char* sqlstate)
 {
     return sqlstate != nullptr && (std::string(sqlstate) == "40001" || std::string(sqlstate) == "40P01");
+}
+
+/// A statement the server will never take as it is: bad data (class 22), a
+/// broken constraint (23) or a limit of the server's (54, e.g. an index row
+/// too big), unlike a lost connection (08), no resources (53), a server
+/// stopping or too slow (57) or a conflict (40), which pass.
+bool IsRefusal(const char* sqlstate)
+{
+    if (sqlstate == nullptr) return false;
+    const std::string s = sqlstate;
+    return s.rfind("22", 0) == 0 || s.rfind("23", 0) == 0 || s.rfind("54", 0) == 0;
 }
 
 }  // namespace
@@ -236,6 +251,7 @@ bool PgResultsStore::Open()
 {
     Close();
     opened_ = true;
+    storeId_.clear();
     error_.clear();
     problem_ = StoreProblem::None;
     readComplete_ = true;
@@ -271,7 +287,14 @@ bool PgResultsStore::Open()
         Close();
         return false;
     }
+    ReadStoreId();
     return true;
+}
+
+void PgResultsStore::ReadStoreId()
+{
+    Result id = Run("SELECT id FROM store_identity LIMIT 1");
+    if (id.Ok() && id.Rows() == 1) storeId_ = id.Text(0, 0);
 }
 
 bool PgResultsStore::Connected()
@@ -480,7 +503,7 @@ StoreOutcome PgResultsStore::StoreOnce(const PendingResult& result, bool& retry)
         const std::string why = error_;
         Rollback();
         error_ = what + (why.empty() ? "" : "; " + why);
-        return StoreOutcome::Failed;
+        return IsRefusal(r.SqlState()) ? StoreOutcome::Refused : StoreOutcome::Failed;
     };
     error_.clear();
     if (!Run("BEGIN").Ok()) return StoreOutcome::Failed;
@@ -511,7 +534,7 @@ StoreOutcome PgResultsStore::StoreOnce(const PendingResult& result, bool& retry)
         if (NameKey(result.patient.name).empty() || result.patient.uid.empty()) {
             Rollback();
             error_ = "a result without its patient is not stored";
-            return StoreOutcome::Failed;
+            return StoreOutcome::Refused;
         }
         Result added = Run(
             "INSERT INTO patients(name, uid, name_key) VALUES ($1, $2, $3) "

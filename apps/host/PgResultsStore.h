@@ -50,6 +50,7 @@ public:
     StoreProblem Problem() const override { return problem_; }
     const std::string& LastError() const override { return error_; }
     std::optional<int> SchemaVersion() override;
+    std::string StoreId() const override { return storeId_; }
     bool LastReadComplete() const override { return readComplete_; }
 
     std::vector<Patient> Patients() override;
@@ -78,6 +79,7 @@ private:
     Result Run(const char* sql, const std::vector<std::optional<std::string>>& params = {});
     bool Connected();
     bool Migrate();
+    void ReadStoreId();
     bool Fail(const std::string& what, pg_result* result = nullptr);
     void Rollback();
     StoreOutcome StoreOnce(const PendingResult& result, bool& retry);
@@ -92,6 +94,7 @@ private:
     StoreProblem problem_ = StoreProblem::None;
     std::string error_;
     bool readComplete_ = true;
+    std::string storeId_;  // read when opened
 };
 
 }  // namespace host

@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "PendingJournal.h"
+#include "RefusedResults.h"
+#include "StoreIdentity.h"
 #include "platform/Files.h"
 
 namespace host {
@@ -33,7 +35,10 @@ void KeepDataPrivate(const StoreLocation& location, const std::string& dataDir, 
 {
     const std::string folder = JournalFolder(location, dataDir);
     if (platform::SameFile(folder, dataDir)) KeepToOwner(dataDir, log);
-    for (const std::string& file : PendingJournal(PendingJournal::FileIn(folder)).Files()) KeepToOwner(file, log);
+    const std::string journal = PendingJournal::FileIn(folder);
+    for (const std::string& file : PendingJournal(journal).Files()) KeepToOwner(file, log);
+    KeepToOwner(RefusedResults(journal).Path(), log);
+    KeepToOwner(StoreIdentity::FileIn(folder), log);
 }
 
 }  // namespace host

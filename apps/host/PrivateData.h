@@ -16,8 +16,9 @@ namespace host {
 bool KeepToOwner(const std::string& path, std::ostream& log);
 
 /// The data folder, when the store or the journal is kept in it (a folder
-/// of the user's named by --store sqlite:PATH keeps its mode), and the
-/// journal's files: tightened where they are there.
+/// of the user's named by --store sqlite:PATH keeps its mode), the
+/// journal's files, the refused results and the folder's known stores:
+/// tightened where they are there.
 void KeepDataPrivate(const StoreLocation& location, const std::string& dataDir, std::ostream& log);
 
 }  // namespace host

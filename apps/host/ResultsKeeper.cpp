@@ -2,13 +2,36 @@
 #include "ResultsKeeper.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
 
 namespace host {
 
-KeptIn ResultsKeeper::Submit(const PendingResult& result)
+PendingResult ResultsKeeper::Stamped(const PendingResult& result)
+{
+    identity_.Opened(store_.StoreId());
+    PendingResult out = result;
+    out.store = identity_.Tag();
+    return out;
+}
+
+bool ResultsKeeper::SetAside(const std::vector<RefusedEntry>& refused)
+{
+    if (refused.empty()) return true;
+    if (!refused_.Add(refused)) {
+        error_ = refused_.LastError();
+        return false;
+    }
+    justRefused_.insert(justRefused_.end(), refused.begin(), refused.end());
+    refusedCount_ += refused.size();
+    return true;
+}
+
+KeptIn ResultsKeeper::Submit(const PendingResult& submitted)
 {
     if (sender_ != nullptr) {
+        const PendingResult result = Stamped(submitted);
         JournalMemory();  // keeps the order when the journal can be written again
         if (memory_.empty() && journal_.Append(result)) {
             sender_->Queued(result);
@@ -19,27 +42,40 @@ KeptIn ResultsKeeper::Submit(const PendingResult& result)
         memory_.push_back(result);
         return KeptIn::Memory;
     }
+    // Named after the store has answered: a store that found its file
+    // replaced has opened the one now in its place.
+    PendingResult result = submitted;
     if (journaled_.empty() && memory_.empty()) {
-        if (store_.Store(result) != StoreOutcome::Failed) return KeptIn::Store;
+        const StoreOutcome outcome = store_.Store(submitted);
+        if (outcome == StoreOutcome::Stored || outcome == StoreOutcome::AlreadyStored) return KeptIn::Store;
         error_ = store_.LastError();
+        result = Stamped(submitted);
+        if (outcome == StoreOutcome::Refused && SetAside({{result, error_}})) return KeptIn::Refused;
         if (journal_.Append(result)) {
             journaled_.push_back(result);
             return KeptIn::Journal;
         }
-    } else if (journal_.Append(result)) {
+    } else if (result = Stamped(submitted); journal_.Append(result)) {
         // While results wait, a new one is made durable in the journal first:
         // a store failing on a full disk cannot then take the space the
         // journal needs. The import right after stores them all, in order.
         journaled_.push_back(result);
+        const size_t refusedBefore = justRefused_.size();
         Retry();
         const bool waits = std::any_of(journaled_.begin(), journaled_.end(),
                                        [&](const PendingResult& e) { return e.resultId == result.resultId; });
-        return waits ? KeptIn::Journal : KeptIn::Store;
-    } else if (store_.Store(result) != StoreOutcome::Failed) {
-        Retry();
-        return KeptIn::Store;
+        const bool refused = std::any_of(justRefused_.begin() + static_cast<std::ptrdiff_t>(refusedBefore),
+                                         justRefused_.end(),
+                                         [&](const RefusedEntry& r) { return r.entry.resultId == result.resultId; });
+        return waits ? KeptIn::Journal : refused ? KeptIn::Refused : KeptIn::Store;
     } else {
+        const StoreOutcome outcome = store_.Store(result);
+        if (outcome == StoreOutcome::Stored || outcome == StoreOutcome::AlreadyStored) {
+            Retry();
+            return KeptIn::Store;
+        }
         error_ = store_.LastError();
+        if (outcome == StoreOutcome::Refused && SetAside({{result, error_}})) return KeptIn::Refused;
     }
     error_ += "; " + journal_.LastError();
     memory_.push_back(result);
@@ -62,10 +98,20 @@ bool ResultsKeeper::Retry()
         sender_->Wake();
         return Pending() == 0;
     }
-    journaled_ = journal_.Read();
+    identity_.Opened(store_.StoreId());
+    const std::vector<PendingResult> all = journal_.Read();
+    journaled_.clear();
+    std::copy_if(all.begin(), all.end(), std::back_inserter(journaled_),
+                 [&](const PendingResult& e) { return identity_.Takes(e); });
+    elsewhere_ = identity_.Elsewhere(all);
     std::set<std::string> stored;
-    if (!StoreInOrder(store_, journaled_, stored)) {
+    std::vector<RefusedEntry> refused;
+    if (!StoreInOrder(store_, journaled_, stored, refused)) {
         error_ = store_.LastError();
+    }
+    // Refused entries leave the journal once they are safe in their file.
+    if (SetAside(refused)) {
+        for (const RefusedEntry& r : refused) stored.insert(r.entry.resultId);
     }
     // Only what is in the store leaves the journal; should the rewrite fail,
     // the entries stay and the next import finds them stored already.
@@ -76,7 +122,9 @@ bool ResultsKeeper::Retry()
     }
     while (!memory_.empty()) {
         const PendingResult& entry = memory_.front();
-        if (store_.Store(entry) == StoreOutcome::Failed) {
+        const StoreOutcome outcome = store_.Store(entry);
+        if (outcome == StoreOutcome::Failed ||
+            (outcome == StoreOutcome::Refused && !SetAside({{entry, store_.LastError()}}))) {
             if (!journal_.Append(entry)) {
                 error_ = store_.LastError() + "; " + journal_.LastError();
                 break;
@@ -85,10 +133,26 @@ bool ResultsKeeper::Retry()
         }
         memory_.pop_front();
     }
+    refusedCount_ = refused_.Count();
     if (journaled_.empty()) {
         journal_.KeepReserve();
     }
     return journaled_.empty() && memory_.empty();
+}
+
+std::vector<WaitingElsewhere> ResultsKeeper::Elsewhere() const
+{
+    return sender_ != nullptr ? sender_->State().elsewhere : elsewhere_;
+}
+
+size_t ResultsKeeper::Refused() const
+{
+    return sender_ != nullptr ? sender_->State().refused : refusedCount_;
+}
+
+std::vector<RefusedEntry> ResultsKeeper::TakeRefused()
+{
+    return std::exchange(justRefused_, {});
 }
 
 namespace {

@@ -10,6 +10,11 @@
 // and the keeper returns at once: the sender's thread takes it to the server,
 // so that a training never waits on the network. Only what the journal could
 // not take stays in memory, and goes into the journal on a retry.
+//
+// Every entry names the store it is meant for (StoreIdentity); the keeper
+// offers only its own store's entries and leaves the others for theirs. An
+// entry the store refuses for good is moved to the refused results' file
+// and the rest goes on.
 #pragma once
 
 #include <deque>
@@ -20,20 +25,25 @@
 
 #include "PendingJournal.h"
 #include "PendingResult.h"
+#include "RefusedResults.h"
 #include "ResultsSender.h"
 #include "ResultsStore.h"
+#include "StoreIdentity.h"
 
 namespace host {
 
 /// Where a submitted result went. With a sender, Journal is the way to the
-/// server: the result is on its way, not stuck.
-enum class KeptIn { Store, Journal, Memory };
+/// server: the result is on its way, not stuck. Refused: the store will
+/// never take it; it is in the refused results' file.
+enum class KeptIn { Store, Journal, Memory, Refused };
 
 class ResultsKeeper {
 public:
     /// Without a sender, results are written into `store` as they come.
-    ResultsKeeper(ResultsStore& store, PendingJournal& journal, ResultsSender* sender = nullptr)
-        : store_(store), journal_(journal), sender_(sender)
+    /// `identity` is the store's, as journal entries name it (the sender's too).
+    ResultsKeeper(ResultsStore& store, PendingJournal& journal, StoreIdentity& identity,
+                  ResultsSender* sender = nullptr)
+        : store_(store), journal_(journal), identity_(identity), sender_(sender), refused_(journal.Path())
     {}
 
     /// Stores the result, or keeps it where it is safest. With a sender:
@@ -59,6 +69,14 @@ public:
     /// else the store's last.
     std::optional<std::string> LastSettings(const PatientIdentity& patient, std::optional<int64_t> storedId);
     const PendingJournal& Journal() const { return journal_; }
+    /// What waits in the journal for other stores, by store.
+    std::vector<WaitingElsewhere> Elsewhere() const;
+    /// The entries in the refused results' file.
+    size_t Refused() const;
+    const RefusedResults& RefusedFile() const { return refused_; }
+    /// The entries this keeper moved there since the last call (without a
+    /// sender), oldest first.
+    std::vector<RefusedEntry> TakeRefused();
     /// Why the last result was not stored.
     std::string LastError() const;
     /// The results still only in memory as journal lines, for the last
@@ -71,10 +89,19 @@ private:
     /// What waits in the journal: as the sender last saw it, or as read or
     /// written here.
     std::vector<PendingResult> Journaled() const;
+    /// The result naming the store it is for, as the store was last opened.
+    PendingResult Stamped(const PendingResult& result);
+    /// Moves refused entries to their file; false when it cannot be written.
+    bool SetAside(const std::vector<RefusedEntry>& refused);
 
     ResultsStore& store_;
     PendingJournal& journal_;
+    StoreIdentity& identity_;
     ResultsSender* sender_;
+    RefusedResults refused_;
+    std::vector<WaitingElsewhere> elsewhere_;  // as the journal was last read (without a sender)
+    size_t refusedCount_ = 0;
+    std::vector<RefusedEntry> justRefused_;
     std::vector<PendingResult> journaled_;  // the journal as last read or written (without a sender)
     std::deque<PendingResult> memory_;
     std::string error_;

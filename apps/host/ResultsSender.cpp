@@ -2,6 +2,7 @@
 #include "ResultsSender.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace host {
@@ -16,9 +17,17 @@ size_t Results(const std::vector<PendingResult>& entries)
 
 }  // namespace
 
-ResultsSender::ResultsSender(StoreFactory makeStore, PendingJournal& journal)
-    : makeStore_(std::move(makeStore)), journal_(journal)
+ResultsSender::ResultsSender(StoreFactory makeStore, PendingJournal& journal, StoreIdentity& identity)
+    : makeStore_(std::move(makeStore)), journal_(journal), identity_(identity), refused_(journal.Path())
 {}
+
+std::vector<PendingResult> ResultsSender::Ours(const std::vector<PendingResult>& entries) const
+{
+    std::vector<PendingResult> out;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(out),
+                 [&](const PendingResult& e) { return identity_.Takes(e); });
+    return out;
+}
 
 ResultsSender::~ResultsSender()
 {
@@ -103,12 +112,14 @@ std::chrono::milliseconds ResultsSender::SendOnce()
         check = checkRequested_;
         checkRequested_ = false;
     }
-    const std::vector<PendingResult> entries = journal_.Read();
+    const std::vector<PendingResult> all = journal_.Read();
     if (!store_) store_ = makeStore_();
+    std::vector<PendingResult> entries = Ours(all);
 
     std::string error;
     bool reached = false;
     std::set<std::string> stored;
+    std::vector<RefusedEntry> refused;
     if (!store_) {
         error = "no results store could be made";
     } else if (!connected_ || check || !entries.empty()) {
@@ -116,14 +127,24 @@ std::chrono::milliseconds ResultsSender::SendOnce()
         // every call with a failure until then.
         if (!connected_) {
             connected_ = store_->Open();
+            // Its identity decides which entries are its own.
+            identity_.Opened(store_->StoreId());
+            entries = Ours(all);
         } else if (check) {
             connected_ = store_->SchemaVersion().has_value();
         }
-        if (connected_ && !StoreInOrder(*store_, entries, stored)) {
+        if (connected_ && !StoreInOrder(*store_, entries, stored, refused)) {
             connected_ = false;
         }
         reached = connected_;
         if (!connected_) error = store_->LastError();
+    }
+    const size_t taken = stored.size();
+    // Refused entries leave the journal once they are safe in their file.
+    if (!refused_.Add(refused)) {
+        error = refused_.LastError();
+    } else {
+        for (const RefusedEntry& r : refused) stored.insert(r.entry.resultId);
     }
     // Only what the server has leaves the journal; should the rewrite fail,
     // the next round finds those entries stored already.
@@ -138,7 +159,7 @@ std::chrono::milliseconds ResultsSender::SendOnce()
         ReadWaitingLocked();  // with what was appended during the round
         state_.online = connected_ || !store_ || store_->Problem() != StoreProblem::Offline;
         state_.lastError = error;
-        state_.stored += stored.size();
+        state_.stored += taken;
         if (reached) ++state_.contacts;
     }
     if (error.empty()) {
@@ -152,8 +173,11 @@ std::chrono::milliseconds ResultsSender::SendOnce()
 
 void ResultsSender::ReadWaitingLocked()
 {
-    waiting_ = journal_.Read();
+    const std::vector<PendingResult> all = journal_.Read();
+    waiting_ = Ours(all);
     state_.waiting = Results(waiting_);
+    state_.elsewhere = identity_.Elsewhere(all);
+    state_.refused = refused_.Count();
 }
 
 SenderState ResultsSender::State() const

@@ -6,7 +6,9 @@
 // before a failure is not stored twice. After a failure it tries again on
 // its own, opening its store again, at first after 15 s and then at doubling
 // intervals up to a minute: a server that comes back is noticed without a
-// restart. The window reads its state under a mutex.
+// restart. The window reads its state under a mutex. It sends only the
+// entries meant for its store (StoreIdentity); one the server refuses for
+// good is moved to the refused results' file and the rest goes on.
 #pragma once
 
 #include <chrono>
@@ -21,7 +23,9 @@
 
 #include "PendingJournal.h"
 #include "PendingResult.h"
+#include "RefusedResults.h"
 #include "ResultsStore.h"
+#include "StoreIdentity.h"
 
 namespace host {
 
@@ -38,6 +42,10 @@ struct SenderState {
     /// Rounds in which the server answered (opened or took results): grows
     /// when the server is reached again.
     uint64_t contacts = 0;
+    /// Entries in the refused results' file.
+    size_t refused = 0;
+    /// What waits in the journal for other stores, by store.
+    std::vector<WaitingElsewhere> elsewhere;
 };
 
 class ResultsSender {
@@ -52,7 +60,7 @@ public:
 
     /// `makeStore` is called on the sender's thread (the first round's),
     /// which alone then uses that store.
-    ResultsSender(StoreFactory makeStore, PendingJournal& journal);
+    ResultsSender(StoreFactory makeStore, PendingJournal& journal, StoreIdentity& identity);
     /// Stops the thread (after the round under way).
     ~ResultsSender();
     ResultsSender(const ResultsSender&) = delete;
@@ -73,8 +81,8 @@ public:
     void CheckServer();
 
     /// One round: opens the store when the last round failed, sends what the
-    /// journal holds in its order (stopping at the first failure), removes
-    /// what the server took. The time until the next round. The thread calls
+    /// journal holds for it in its order (stopping at the first failure,
+    /// setting aside what it refuses), removes what the server took. The time until the next round. The thread calls
     /// it; tests call it directly, round by round.
     std::chrono::milliseconds SendOnce();
 
@@ -87,8 +95,13 @@ private:
     /// Publishes the journal's entries as waiting; under `mutex_`.
     void ReadWaitingLocked();
 
+    /// The entries of the journal meant for this store.
+    std::vector<PendingResult> Ours(const std::vector<PendingResult>& entries) const;
+
     StoreFactory makeStore_;
     PendingJournal& journal_;
+    StoreIdentity& identity_;
+    RefusedResults refused_;
     // Used by the sending round only (the thread, or a test driving it).
     std::unique_ptr<ResultsStore> store_;
     bool connected_ = false;  // the store is open and its last call succeeded

@@ -40,12 +40,15 @@ enum class StoreProblem {
     Offline,      // the server does not answer; it is tried again later
 };
 
-enum class StoreOutcome { Stored, AlreadyStored, Failed };
+/// Failed: the store cannot take it now (offline, busy, a full disk) and may
+/// later. Refused: it will never take it as it is (no patient, a value it
+/// cannot hold), so that waiting would only hold up the results after it.
+enum class StoreOutcome { Stored, AlreadyStored, Failed, Refused };
 
 class ResultsStore {
 public:
     /// The schema version this program writes.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
     virtual ~ResultsStore() = default;
 
@@ -76,6 +79,10 @@ public:
     virtual const std::string& LastError() const = 0;
     /// The schema version of the open store; nothing when it cannot be read.
     virtual std::optional<int> SchemaVersion() = 0;
+    /// The store's own random identity (kept in the store, made with its
+    /// schema), as read when it was last opened; empty before, or when it
+    /// could not be read. Journal entries name the store they are for by it.
+    virtual std::string StoreId() const = 0;
 
     /// Whether the last read (`Patients`, `FindPatient`, `Trainings`,
     /// `LastProps`) read everything: false when a step failed or the store
@@ -111,10 +118,18 @@ public:
     virtual std::optional<std::string> LastProps(int64_t patientId) = 0;
 };
 
+/// A waiting result the store refused, and the store's reason.
+struct RefusedEntry {
+    PendingResult entry;
+    std::string reason;
+};
+
 /// Offers waiting results to the store in their order, stopping at the first
-/// it does not take, so that a later result is never stored before an
-/// earlier one. `stored` gets the ids of those it took (or had already).
-/// True when it took them all.
-bool StoreInOrder(ResultsStore& store, const std::vector<PendingResult>& entries, std::set<std::string>& stored);
+/// it cannot take now, so that a later result is never stored before an
+/// earlier one; one it refuses for good goes to `refused` and the rest goes
+/// on. `stored` gets the ids of those it took (or had already). True when
+/// none was left waiting.
+bool StoreInOrder(ResultsStore& store, const std::vector<PendingResult>& entries, std::set<std::string>& stored,
+                  std::vector<RefusedEntry>& refused);
 
 }  // namespace host

@@ -77,6 +77,12 @@ bool IsDamage(int rc)
 {
     return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB;
 }
+/// A write the file will never take as it is (a constraint, a value too big
+/// or of the wrong kind), unlike a busy, full or failing disk.
+bool IsRefusal(int rc)
+{
+    return (rc & 0xFF) == SQLITE_CONSTRAINT || (rc & 0xFF) == SQLITE_TOOBIG || (rc & 0xFF) == SQLITE_MISMATCH;
+}
 
 /// Creates an empty file that only its owner may use, for SQLite to make a
 /// database in: SQLite gives a new database file the umask's mode, and its
@@ -125,6 +131,9 @@ const char* const kMigrations[] = {
     "CREATE INDEX patients_by_name_key ON patients(name_key);"
     "ALTER TABLE trainings ADD COLUMN result_id TEXT;"
     "CREATE UNIQUE INDEX trainings_by_result ON trainings(result_id);",
+    // 4: the store's own identity, which journal entries name.
+    "CREATE TABLE store_identity (id TEXT NOT NULL);"
+    "INSERT INTO store_identity(id) VALUES (lower(hex(randomblob(16))));",
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
@@ -222,6 +231,7 @@ bool SqliteResultsStore::OpenFile(int flags)
 bool SqliteResultsStore::Open()
 {
     error_.clear();
+    storeId_.clear();
     problem_ = StoreProblem::None;
     readComplete_ = true;
     const auto folder = std::filesystem::path(path_).parent_path();
@@ -239,6 +249,7 @@ bool SqliteResultsStore::Open()
         error_ = path_ + " cannot be written (no rights to it)";
         problem_ = StoreProblem::Unavailable;
         if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
+        ReadStoreId();
         return false;
     }
     CreatePrivateDatabaseFile(path_);
@@ -288,6 +299,7 @@ bool SqliteResultsStore::Open()
         if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
         problem_ = StoreProblem::Damaged;
         readComplete_ = false;
+        ReadStoreId();
         error_ = why;
         return false;
     }
@@ -317,8 +329,16 @@ bool SqliteResultsStore::Open()
     }
     device_ = static_cast<uint64_t>(st.st_dev);
     inode_ = static_cast<uint64_t>(st.st_ino);
+    ReadStoreId();
     BackupIfDue();
     return true;
+}
+
+void SqliteResultsStore::ReadStoreId()
+{
+    if (db_ == nullptr) return;
+    Statement s(db_, "SELECT id FROM store_identity LIMIT 1");
+    if (s.Ok() && s.Step() == SQLITE_ROW) storeId_ = s.Text(0);
 }
 
 bool SqliteResultsStore::EnsureOpen()
@@ -593,8 +613,9 @@ StoreOutcome SqliteResultsStore::Store(const PendingResult& result)
         return StoreOutcome::Failed;
     }
     auto failed = [this](const std::string& what) {
+        const bool refused = IsRefusal(sqlite3_errcode(db_));
         Abandon(what);
-        return StoreOutcome::Failed;
+        return refused ? StoreOutcome::Refused : StoreOutcome::Failed;
     };
     if (result.record) {
         Statement seen(db_, "SELECT 1 FROM trainings WHERE result_id = ?1");
@@ -612,7 +633,8 @@ StoreOutcome SqliteResultsStore::Store(const PendingResult& result)
     if (!readComplete_) return failed("cannot read the patients from " + path_);
     if (!patient) {
         if (NameKey(result.patient.name).empty() || result.patient.uid.empty()) {
-            return failed("a result without its patient is not stored");
+            Abandon("a result without its patient is not stored");
+            return StoreOutcome::Refused;
         }
         const auto id = InsertPatient(result.patient);
         if (!id) return failed("cannot add the patient to " + path_);

@@ -53,6 +53,7 @@ public:
     StoreProblem Problem() const override { return problem_; }
     const std::string& LastError() const override { return error_; }
     std::optional<int> SchemaVersion() override;
+    std::string StoreId() const override { return storeId_; }
     bool LastReadComplete() const override { return readComplete_; }
 
     std::vector<Patient> Patients() override;
@@ -76,6 +77,7 @@ public:
 
 private:
     bool OpenFile(int flags);
+    void ReadStoreId();
     bool Exec(const char* sql);
     bool Migrate();
     bool Begin();
@@ -98,6 +100,7 @@ private:
     StoreProblem problem_ = StoreProblem::None;
     std::string error_;
     bool readComplete_ = true;
+    std::string storeId_;
     // The identity of the file that was opened, to notice its replacement.
     uint64_t device_ = 0, inode_ = 0;
 };

@@ -26,10 +26,15 @@ inline constexpr const char* kResultWaits =
 inline constexpr const char* kResultInMemory =
     "Nie można zapisać wyniku treningu ani w bazie, ani w pliku oczekujących wyników (%s).\n\nWynik jest tylko w "
     "pamięci: nie zamykaj programu, zanim nie zostanie zapisany.";
+inline constexpr const char* kResultRefused =
+    "Baza wyników odrzuciła wynik treningu i nie przyjmie go w tej postaci.\n\nWynik odłożono z powodem do pliku\n"
+    "%s\nPozostałe wyniki są zapisywane dalej.";
 inline constexpr const char* kPatientNotAdded = "Nie można dodać pacjenta.";
 inline constexpr const char* kPatientNotRenamed = "Nie można zmienić nazwy pacjenta.";
 inline constexpr const char* kWaitingStatus = "Wyniki czekające na zapis w bazie: %s (plik %s)";
 inline constexpr const char* kWaitingInMemory = "; tylko w pamięci: %s";
+inline constexpr const char* kRefusedStatus = "Wyniki odrzucone przez bazę: %s (odłożone do pliku %s). ";
+inline constexpr const char* kElsewhereStatus = "Wyniki czekające na inną bazę (%s): %s. ";
 inline constexpr const char* kOfflineStatus = "offline – serwer bazy wyników nie odpowiada (%s). ";
 inline constexpr const char* kDamagedStatus = "Baza wyników jest uszkodzona i otwarta tylko do odczytu: %s. ";
 inline constexpr const char* kHistoryIncomplete = " – niepełna (nie wszystko dało się odczytać)";

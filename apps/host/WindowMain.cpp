@@ -11,6 +11,7 @@
 #include "ResultsKeeper.h"
 #include "ResultsSender.h"
 #include "SoundNotice.h"
+#include "StoreIdentity.h"
 #include "StoreLocation.h"
 #include "StoreTexts.h"
 #include "WindowTexts.h"
@@ -46,14 +47,17 @@ int RunWindow(const HostOptions& o)
     }
     const auto storeOwned = MakeResultsStore(*location);
     ResultsStore& store = *storeOwned;
-    PendingJournal journal(PendingJournal::FileIn(JournalFolder(*location, DataDir(o))));
+    const std::string journalFolder = JournalFolder(*location, DataDir(o));
+    PendingJournal journal(PendingJournal::FileIn(journalFolder));
+    StoreIdentity identity(StoreLocationKey(*location), journalFolder);
     // A server's store: results go to it from a thread of their own, through
     // a store of that thread's own.
     std::unique_ptr<ResultsSender> sender;
     if (store.Remote()) {
-        sender = std::make_unique<ResultsSender>([where = *location]() { return MakeResultsStore(where); }, journal);
+        sender = std::make_unique<ResultsSender>([where = *location]() { return MakeResultsStore(where); }, journal,
+                                                 identity);
     }
-    ResultsKeeper keeper(store, journal, sender.get());
+    ResultsKeeper keeper(store, journal, identity, sender.get());
     if (!store.Open()) {
         std::cerr << "tarnilo-host: " << store.LastError() << "\n";  // the window tells it in Polish
     }

@@ -253,7 +253,10 @@ bool SameFile(const std::string& a, const std::string& b)
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes)
+namespace {
+
+/// ReplaceFile with the mode the new file gets.
+std::string ReplaceFileWithMode(const std::string& path, std::string_view bytes, mode_t mode)
 {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
@@ -264,10 +267,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
         return "cannot create a file in " + folder + ": " + std::strerror(errno);
     }
     FileDescriptor fd(raw);
-    const mode_t mask = umask(0);
-    umask(mask);
-    bool ok = fchmod(fd.Get(), 0666 & ~mask) == 0 && WriteAll(fd.Get(), bytes.data(), bytes.size()) &&
-              fsync(fd.Get()) == 0;
+    bool ok = fchmod(fd.Get(), mode) == 0 && WriteAll(fd.Get(), bytes.data(), bytes.size()) && fsync(fd.Get()) == 0;
     const int writeErrno = errno;
     ok = fd.Close() && ok;
     if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
@@ -276,6 +276,20 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes)
     const std::string reason = std::strerror(ok ? errno : writeErrno);
     unlink(temp.c_str());
     return "cannot write " + path + ": " + reason;
+}
+
+}  // namespace
+
+std::string ReplaceFile(const std::string& path, std::string_view bytes)
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return ReplaceFileWithMode(path, bytes, 0666 & ~mask);
+}
+
+std::string ReplacePrivateFile(const std::string& path, std::string_view bytes)
+{
+    return ReplaceFileWithMode(path, bytes, kPrivateFileMode);
 }
 
 int OpenPrivateFile(const std::string& path, int flags)

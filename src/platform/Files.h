@@ -75,6 +75,9 @@ inline constexpr unsigned kPrivateFolderMode = 0700;
 /// errno set.
 int OpenPrivateFile(const std::string& path, int flags);
 
+/// ReplaceFile for a file that only its owner may read, whatever the umask.
+std::string ReplacePrivateFile(const std::string& path, std::string_view bytes);
+
 /// Writes the whole content into the file (made or tightened as
 /// OpenPrivateFile does), replacing what was in it. False with errno set
 /// when not all of it was written.

@@ -4,8 +4,10 @@
 // looked for. Scenarios: kill -9 at random moments, a full disk (a small
 // tmpfs, when one can be mounted) freed afterwards, a damaged store, the
 // store replaced while a host writes, six hosts starting together on an
-// empty folder, a store locked by another program at start, and a script
-// of a gigabyte of comments and a line of a gigabyte. Prints one
+// empty folder, a store locked by another program at start, entries the
+// store refuses first in the journal, two stores sharing one data folder
+// (and so one journal), and a script of a gigabyte of comments and a line
+// of a gigabyte. Prints one
 // table row per scenario; exit 0 when no result was lost, misfiled or stored
 // twice and every check held, 1 otherwise.
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -35,6 +38,7 @@
 
 #include "Json.h"
 #include "PatientIdentity.h"
+#include "PendingResult.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +61,7 @@ struct Reported {
 struct Figures {
     std::string name;
     int runs = 0, kills = 0, reported = 0, reportedStored = 0, inStore = 0, lost = 0, misfiled = 0, doubles = 0;
-    int notKept = 0;  // results the host said it could keep nowhere (told, exit 3)
+    int notKept = 0;  // results the host said it could keep nowhere or were refused (told, exit 3)
     std::vector<std::string> failedChecks;
     std::string note;
 };
@@ -116,17 +120,19 @@ public:
         std::string patient;
     };
 
-    /// Starts a scripted host on `data` for `patient`.
-    Run Start(const std::string& data, const std::string& patient, int trainings)
+    /// Starts a scripted host on `data` for `patient` (`more`: further options).
+    Run Start(const std::string& data, const std::string& patient, int trainings,
+              const std::vector<std::string>& more = {})
     {
         const std::string script = work_ + "/run" + std::to_string(runs_ + 1) + ".txt";
         std::ofstream(script) << Script(runs_ + 1, trainings);
-        return StartScript(script, data, patient);
+        return StartScript(script, data, patient, more);
     }
 
     /// Starts a scripted host on `data` for `patient` with the script at
     /// `script` (a named pipe too).
-    Run StartScript(const std::string& script, const std::string& data, const std::string& patient)
+    Run StartScript(const std::string& script, const std::string& data, const std::string& patient,
+                    const std::vector<std::string>& more = {})
     {
         Run r;
         r.run = ++runs_;
@@ -137,6 +143,8 @@ public:
         const std::vector<std::string> args = {o_.host,         "--headless",    "--script", script,
                                                "--program-dir", work_ + "/prog", "--data",   data,
                                                "--patient",     patient,         "--clock",  "2026-03-02T09:00:00"};
+        std::vector<std::string> all = args;
+        all.insert(all.end(), more.begin(), more.end());
         r.pid = fork();
         if (r.pid == 0) {
             const int out = ::open(r.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -145,7 +153,7 @@ public:
             dup2(err, 2);
             setenv("APPDATA", (work_ + "/appdata").c_str(), 1);
             std::vector<char*> argv;
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            for (const std::string& a : all) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             execv(argv[0], argv.data());
             _exit(127);
@@ -162,16 +170,26 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    /// The results the run reported (a last line cut short by a kill is not one).
-    static std::vector<Reported> Results(const Run& r)
+    /// The events of a kind the run printed (a last line cut short by a kill is not one).
+    static std::vector<host::JsonValue> Events(const Run& r, const std::string& of)
     {
-        std::vector<Reported> out;
+        std::vector<host::JsonValue> out;
         std::ifstream in(r.out);
         std::string line;
         while (std::getline(in, line)) {
-            const auto event = host::ParseJson(line);
+            auto event = host::ParseJson(line);
             const host::JsonValue* kind = event ? event->Find("event") : nullptr;
-            if (kind == nullptr || kind->text != "results") continue;
+            if (kind != nullptr && kind->text == of) out.push_back(std::move(*event));
+        }
+        return out;
+    }
+
+    /// The results the run reported.
+    static std::vector<Reported> Results(const Run& r)
+    {
+        std::vector<Reported> out;
+        for (const host::JsonValue& e : Events(r, "results")) {
+            const host::JsonValue* event = &e;
             Reported rep;
             rep.patient = r.patient;
             if (const auto* id = event->Find("resultId")) rep.resultId = id->text;
@@ -182,11 +200,13 @@ public:
         return out;
     }
 
-    int RunToEnd(const std::string& data, const std::string& patient, int trainings, std::vector<Reported>& reported)
+    int RunToEnd(const std::string& data, const std::string& patient, int trainings, std::vector<Reported>& reported,
+                 const std::vector<std::string>& more = {}, Run* run = nullptr)
     {
-        const Run r = Start(data, patient, trainings);
+        const Run r = Start(data, patient, trainings, more);
         const int status = Wait(r);
         for (const Reported& rep : Results(r)) reported.push_back(rep);
+        if (run != nullptr) *run = r;
         return status;
     }
 
@@ -245,7 +265,7 @@ void Account(Figures& f, const std::vector<Reported>& reported, const std::vecto
         if (rep.stored) ++f.reportedStored;
         const auto it = byId.find(rep.resultId);
         if (it == byId.end()) {
-            if (rep.kept == "memory") ++f.notKept;
+            if (rep.kept == "memory" || rep.kept == "refused") ++f.notKept;
             else ++f.lost;  // told as stored or as kept in the journal, and not there
             continue;
         }
@@ -559,6 +579,157 @@ Figures HugeScript(Harness& h)
     return f;
 }
 
+/// The lines of a file.
+std::vector<std::string> LinesOf(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+std::string Refused(const std::string& data)
+{
+    return data + "/tarnilo-pending.refused.jsonl";
+}
+
+/// Time per training of whole runs, in milliseconds.
+double MsPerTraining(std::chrono::steady_clock::duration spent, int trainings)
+{
+    return std::chrono::duration<double, std::milli>(spent).count() / std::max(trainings, 1);
+}
+
+Figures PoisonFirst(Harness& h)
+{
+    Figures f{"poison first in the journal"};
+    const std::string data = h.Work() + "/poison";
+    const int trainings = h.Opts().quick ? 5 : 40;
+    std::vector<Reported> reported;
+    auto begin = std::chrono::steady_clock::now();
+    h.RunToEnd(data, kPatients[0], trainings, reported);
+    ++f.runs;
+    const double before = MsPerTraining(std::chrono::steady_clock::now() - begin, trainings);
+
+    // Lines of an earlier program, first in the journal: two results whose
+    // patient has no name (the store refuses them for good), then one that
+    // waited for its store and must still reach it.
+    host::TrainingRecord record;
+    record.HostValue1 = 999;
+    const auto noName = host::PendingResult::Of(record, {host::NewUid(), ""}, "Brevanto");
+    const auto blank = host::PendingResult::Of(record, {host::NewUid(), "   "}, "Brevanto");
+    record.HostValue2 = 1;
+    const auto waited = host::PendingResult::Of(record, {host::NewUid(), kPatients[1]}, "Brevanto");
+    std::ofstream(Journal(data)) << noName.ToLine() << "\n" << blank.ToLine() << "\n" << waited.ToLine() << "\n";
+    reported.push_back({waited.resultId, kPatients[1], "journal", false});
+
+    // Runs to their end (none may be held up) and runs killed at random.
+    const int rounds = h.Opts().quick ? 2 : 10;
+    int status = 0;
+    begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        ++f.runs;
+        status = std::max(status, h.RunToEnd(data, kPatients[i % 3], trainings, reported));
+    }
+    const double after = MsPerTraining(std::chrono::steady_clock::now() - begin, rounds * trainings);
+    for (int i = 0; i < rounds; ++i) {
+        KillAfter(h.Start(data, kPatients[i % 3], trainings), std::chrono::milliseconds(rng() % 300), f, reported);
+    }
+    if (status != 0) f.failedChecks.push_back("a run after the poison exited " + std::to_string(status));
+    Settle(h, f, data, reported);
+
+    // Set aside with their reason, and nothing else.
+    std::set<std::string> poison;
+    for (const std::string& line : LinesOf(Refused(data))) {
+        const auto entry = host::ParseJson(line);
+        const host::JsonValue* id = entry ? entry->Find("id") : nullptr;
+        const host::JsonValue* reason = entry ? entry->Find("refused") : nullptr;
+        if (id == nullptr || reason == nullptr || reason->text.empty()) {
+            f.failedChecks.push_back("a refused line without its reason: " + line.substr(0, 80));
+        } else if (id->text != noName.resultId && id->text != blank.resultId) {
+            f.failedChecks.push_back("a result that could be stored was set aside");
+        } else {
+            poison.insert(id->text);
+        }
+    }
+    if (poison.size() != 2) f.failedChecks.push_back("the refused entries are not both in " + Refused(data));
+    char note[200];
+    std::snprintf(note, sizeof note, "2 set aside with their reason; %.1f ms per training before, %.1f ms after",
+                  before, after);
+    f.note = note;
+    return f;
+}
+
+Figures TwoStoresSharing(Harness& h)
+{
+    Figures f{"two stores sharing a folder"};
+    const int rounds = h.Opts().quick ? 1 : 4;
+    const int trainings = h.Opts().quick ? 3 : 10;
+    std::vector<Reported> reportedA, reportedB;
+    std::vector<Row> rowsA, rowsB;
+    for (int i = 0; i < rounds; ++i) {
+        // a: the folder's own file; b: another file in it, so one journal.
+        const std::string data = h.Work() + "/shared" + std::to_string(i);
+        const std::string b = data + "/other.sqlite";
+        const std::vector<std::string> withB = {"--store", "sqlite:" + b};
+        // A store that cannot be opened for a while: a folder in its place.
+        auto away = [&](const std::string& file) {
+            fs::rename(file, file + ".aside");
+            fs::create_directories(file);
+        };
+        auto back = [&](const std::string& file) {
+            fs::remove(file);
+            fs::rename(file + ".aside", file);
+        };
+        auto waitingFor = [&](const Harness::Run& r, const std::string& file) {
+            for (const host::JsonValue& w : Harness::Events(r, "waiting")) {
+                const host::JsonValue* store = w.Find("store");
+                if (store != nullptr && store->text == file) return w.Find("results")->Int();
+            }
+            return 0;
+        };
+        Harness::Run run;
+        h.RunToEnd(data, kPatients[0], trainings, reportedA);
+        h.RunToEnd(data, kPatients[1], trainings, reportedB, withB);
+        f.runs += 2;
+
+        away(Store(data));
+        h.RunToEnd(data, kPatients[0], trainings, reportedA);
+        KillAfter(h.Start(data, kPatients[0], trainings), std::chrono::milliseconds(rng() % 200), f, reportedA);
+        if (h.RunToEnd(data, kPatients[1], trainings, reportedB, withB, &run) != 0) {
+            f.failedChecks.push_back("b was held up by what waits for a");
+        }
+        if (waitingFor(run, Store(data)) < trainings) f.failedChecks.push_back("b did not tell what waits for a");
+        f.runs += 2;
+
+        away(b);
+        back(Store(data));
+        h.RunToEnd(data, kPatients[1], trainings, reportedB, withB);
+        if (h.RunToEnd(data, kPatients[0], trainings, reportedA, {}, &run) != 0) {
+            f.failedChecks.push_back("a was held up by what waits for b");
+        }
+        if (waitingFor(run, b) != trainings) f.failedChecks.push_back("a did not tell what waits for b");
+        back(b);
+        std::vector<Reported> none;
+        h.RunToEnd(data, kPatients[1], 0, none, withB, &run);
+        if (!Harness::Events(run, "waiting").empty()) f.failedChecks.push_back("results still wait at the end");
+        f.runs += 3;
+        if (fs::exists(Journal(data))) f.failedChecks.push_back("the journal is not empty at the end");
+        for (Row& row : RowsOf(Store(data))) rowsA.push_back(std::move(row));
+        for (Row& row : RowsOf(b)) rowsB.push_back(std::move(row));
+    }
+    Account(f, reportedA, rowsA);
+    Account(f, reportedB, rowsB);
+    // A result in the store it was not meant for is misfiled, whoever its patient.
+    std::set<std::string> idsA, idsB;
+    for (const Reported& rep : reportedA) idsA.insert(rep.resultId);
+    for (const Reported& rep : reportedB) idsB.insert(rep.resultId);
+    for (const Row& row : rowsA) f.misfiled += static_cast<int>(idsB.count(row.resultId));
+    for (const Row& row : rowsB) f.misfiled += static_cast<int>(idsA.count(row.resultId));
+    f.note = "each store took only its own entries and told how many wait for the other";
+    return f;
+}
+
 int Usage()
 {
     std::cerr << "usage: tarnilo-faults --host PROGRAM [--quick] [--seed N] [--keep]\n";
@@ -586,8 +757,8 @@ int main(int argc, char** argv)
     Harness h(o, folder);
 
     std::vector<Figures> all;
-    for (const auto& scenario :
-         {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart, HugeScript}) {
+    for (const auto& scenario : {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart,
+                                 PoisonFirst, TwoStoresSharing, HugeScript}) {
         all.push_back(scenario(h));
     }
     std::printf("%-30s %5s %6s %9s %8s %9s %5s %9s %8s\n", "scenario", "runs", "kills", "reported", "stored",
@@ -596,7 +767,9 @@ int main(int argc, char** argv)
     for (const Figures& f : all) {
         std::printf("%-30s %5d %6d %9d %8d %9d %5d %9d %8d\n", f.name.c_str(), f.runs, f.kills, f.reported,
                     f.reportedStored, f.inStore, f.lost, f.misfiled, f.doubles);
-        if (f.notKept > 0) std::printf("    %d result(s) the host said it could keep nowhere\n", f.notKept);
+        if (f.notKept > 0) {
+            std::printf("    %d result(s) the host said it could keep nowhere or the store refused\n", f.notKept);
+        }
         if (!f.note.empty()) std::printf("    %s\n", f.note.c_str());
         for (const std::string& check : f.failedChecks) std::printf("    FAILED: %s\n", check.c_str());
         ok = ok && f.lost == 0 && f.misfiled == 0 && f.doubles == 0 && f.failedChecks.empty();

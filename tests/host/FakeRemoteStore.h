@@ -3,8 +3,9 @@
 // network and brought back; a store that met the server away answers every
 // call with a failure at once (StoreProblem::Offline) until it is opened
 // again, as a server's store does. A gate can hold every `Store` call until
-// it is opened, to show who waits for the server. Thread-safe: the sender's
-// thread and the test's use one server.
+// it is opened, to show who waits for the server. A result whose patient
+// has no name is refused, as a real store refuses it. Thread-safe: the
+// sender's thread and the test's use one server.
 #pragma once
 
 #include <algorithm>
@@ -85,6 +86,7 @@ private:
     std::vector<host::StoredTraining> trainings_;
     std::set<std::string> resultIds_;
     std::optional<int64_t> lastUsed_;
+    const std::string id_ = host::NewUid();
 };
 
 class FakeRemoteStore final : public host::ResultsStore {
@@ -116,6 +118,7 @@ public:
         return lock.Ok() ? std::optional<int>(kSchemaVersion) : std::nullopt;
     }
     bool LastReadComplete() const override { return complete_; }
+    std::string StoreId() const override { return connected_ ? server_.id_ : std::string(); }
 
     std::vector<host::Patient> Patients() override
     {
@@ -178,6 +181,10 @@ public:
         Lock lock(*this);
         if (!lock.Ok()) return host::StoreOutcome::Failed;
         if (server_.resultIds_.count(result.resultId) != 0) return host::StoreOutcome::AlreadyStored;
+        if (host::NameKey(result.patient.name).empty()) {
+            error_ = "a result without its patient is not stored";
+            return host::StoreOutcome::Refused;
+        }
         const host::Patient patient = Ensure(result.patient);
         if (result.record) Append(*result.record, patient.id, result.moduleId);
         server_.resultIds_.insert(result.resultId);

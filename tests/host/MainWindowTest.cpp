@@ -9,7 +9,8 @@
 // incomplete, and the window drawn with a history of two trainings (saved as
 // PNG when TARNILO_HOST_SCREENSHOTS names a folder), the report button
 // writing into the documents folder (and the foot saying what to install
-// when nothing opens it), and the notice without sound. On a
+// when nothing opens it), the notice without sound, and the foot line
+// telling of refused results and of those for another store. On a
 // server's store: "offline" and the count while it does not answer, the
 // normal line once it does, and what another workstation wrote shown after
 // a training and when the window is shown again. The name field tidies
@@ -112,7 +113,8 @@ protected:
     host::MainWindow& Open() { return OpenWith(store, keeper); }
 
     host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
-    host::ResultsKeeper keeper{store, journal};
+    host::StoreIdentity identity{"sqlite:" + store.Path(), dir / "data"};
+    host::ResultsKeeper keeper{store, journal, identity};
 };
 
 TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
@@ -297,6 +299,27 @@ TEST_F(Window, AStoreUnavailableAtStartStillTakesPatientsAndTrainings)
     EXPECT_EQ(store.Trainings(zofia->id).size(), 1u);
 }
 
+TEST_F(Window, TheFootLineTellsOfRefusedResultsAndOfThoseForAnotherStore)
+{
+    ASSERT_TRUE(store.Open());
+    // A result without its patient's name, and one meant for another store on the folder.
+    host::TrainingRecord record;
+    ASSERT_TRUE(journal.Append(host::PendingResult::Of(record, {host::NewUid(), " "}, "Brevanto")));
+    auto forOther = host::PendingResult::Of(record, {host::NewUid(), "Jan"}, "Brevanto");
+    forOther.store = {"", "sqlite:" + (dir / "data/other.sqlite")};
+    ASSERT_TRUE(journal.Append(forOther));
+    keeper.Retry();
+    host::MainWindow& w = Open();
+    EXPECT_NE(w.StoreStatus().find("Wyniki czekające na inną bazę (" + (dir / "data/other.sqlite") + "): 1."),
+              std::string::npos)
+        << w.StoreStatus();
+    EXPECT_NE(w.StoreStatus().find("Wyniki odrzucone przez bazę: 1 (odłożone do pliku " + (dir / "data") +
+                                   "/tarnilo-pending.refused.jsonl)"),
+              std::string::npos)
+        << w.StoreStatus();
+    EXPECT_EQ(w.StoreStatus().find("czekające na zapis"), std::string::npos) << "nothing waits for this store";
+}
+
 TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
 {
     ASSERT_TRUE(store.Open());
@@ -472,8 +495,10 @@ protected:
     hosttest::FakeServer server;
     hosttest::FakeRemoteStore store{server};
     hosttest::FakeRemoteStore otherWorkstation{server};
-    host::ResultsSender sender{[this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, journal};
-    host::ResultsKeeper keeper{store, journal, &sender};
+    host::StoreIdentity identity{"host=serwer dbname=tarnilo", dir / "data"};
+    host::ResultsSender sender{[this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, journal,
+                               identity};
+    host::ResultsKeeper keeper{store, journal, identity, &sender};
 };
 
 TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)

@@ -62,7 +62,12 @@ TEST_F(Journal, EntriesComeBackWithEveryFieldOneLineEach)
     EXPECT_EQ(read[0].record->MeanReaction, first.record->MeanReaction);
     EXPECT_FALSE(read[1].record);
     EXPECT_EQ(read[1].patient.name, "Jan");
+    EXPECT_EQ(read[0].store, host::StoreTag{}) << "a line that names no store";
     EXPECT_EQ(journal.SetAside(), 0u);
+
+    auto named = Entry(2);
+    named.store = {"0123456789abcdef0123456789abcdef", "service=clinic"};
+    EXPECT_EQ(host::PendingResult::FromLine(named.ToLine())->store, named.store);
 }
 
 TEST_F(Journal, ALastLineCutShortIsSetAsideAndTheNextEntryStaysWhole)
@@ -100,7 +105,8 @@ TEST_F(Journal, ImportStoresEachEntryOnceAndRemovesOnlyWhatWasStored)
     // The host stored `a` and was killed before the journal was rewritten.
     ASSERT_EQ(store.Store(a), host::StoreOutcome::Stored);
 
-    host::ResultsKeeper keeper(store, journal);
+    host::StoreIdentity identity("sqlite:" + store.Path(), dir / "data");
+    host::ResultsKeeper keeper(store, journal, identity);
     EXPECT_TRUE(keeper.Retry());
     EXPECT_EQ(store.Trainings(std::nullopt).size(), 3u);
     EXPECT_EQ(keeper.Pending(), 0u);
@@ -125,7 +131,8 @@ TEST(PendingLine, LinesThatAreNotWholeEntriesAreRefused)
     for (const std::string& bad : {std::string(), std::string("{}"), good.substr(0, good.size() - 1),
                                    std::string("{\"id\":\"1\",\"patientUid\":\"u\",\"patientName\":\"A\","
                                                "\"moduleId\":\"B\",\"record\":{\"StartTime\":1}}"),
-                                   std::string("[1,2]")}) {
+                                   std::string("[1,2]"), good.substr(0, good.size() - 1) + ",\"store\":\"x\"}",
+                                   good.substr(0, good.size() - 1) + ",\"store\":{\"id\":\"\",\"location\":\"\"}}"}) {
         EXPECT_FALSE(host::PendingResult::FromLine(bad)) << bad;
     }
 }

@@ -78,6 +78,28 @@ TEST(PgStore, ASchemaOfANewerProgramIsRefused)
     EXPECT_NE(store.LastError().find("newer program (schema 99)"), std::string::npos) << store.LastError();
 }
 
+TEST(PgStore, ASchemaOfVersion3GetsAnIdentityOfItsOwnWhenMigrated)
+{
+    const auto server = pgtest::TestServer();
+    if (!server) GTEST_SKIP() << pgtest::kNoServer;
+    pgtest::Schema schema(*server);
+    std::string before;
+    {
+        host::PgResultsStore store(schema.Conninfo());
+        ASSERT_TRUE(store.Open()) << store.LastError();
+        before = store.StoreId();
+        ASSERT_TRUE(store.AddPatient("Ewa"));
+    }
+    // The schema as the program before it left it.
+    ASSERT_EQ(pgtest::Exec(schema.Conninfo(), "DROP TABLE store_identity; UPDATE schema_version SET version = 3"), "");
+    host::PgResultsStore store(schema.Conninfo());
+    ASSERT_TRUE(store.Open()) << store.LastError();
+    EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);
+    EXPECT_EQ(store.StoreId().size(), 32u);
+    EXPECT_NE(store.StoreId(), before);
+    EXPECT_TRUE(store.FindPatient("ewa"));
+}
+
 TEST(PgStore, AServerStoppedDuringARunLosesNothingAndStoresNothingTwice)
 {
     if (!pgtest::TestServer()) GTEST_SKIP() << pgtest::kNoServer;
@@ -88,7 +110,8 @@ TEST(PgStore, AServerStoppedDuringARunLosesNothingAndStoresNothingTwice)
 
     host::PgResultsStore store(server.Conninfo());
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
-    host::ResultsKeeper keeper(store, journal);
+    host::StoreIdentity identity(server.Conninfo(), dir / "data");
+    host::ResultsKeeper keeper(store, journal, identity);
     ASSERT_TRUE(store.Open()) << store.LastError();
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(keeper.Submit(host::PendingResult::Of(Record(i), anna, "B")), host::KeptIn::Store);
@@ -151,8 +174,10 @@ TEST(PgStore, TheWindowsSenderReachesAServerThatCameBackAndSendsEachResultOnce)
     host::PgResultsStore store(conninfo);
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
     // Driven round by round here; the window's thread calls the same rounds.
-    host::ResultsSender sender([conninfo] { return std::make_unique<host::PgResultsStore>(conninfo); }, journal);
-    host::ResultsKeeper keeper(store, journal, &sender);
+    host::StoreIdentity identity(conninfo, dir / "data");
+    host::ResultsSender sender([conninfo] { return std::make_unique<host::PgResultsStore>(conninfo); }, journal,
+                               identity);
+    host::ResultsKeeper keeper(store, journal, identity, &sender);
     ASSERT_TRUE(store.Open()) << store.LastError();
 
     EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Record(0), anna, "B")), host::KeptIn::Journal);

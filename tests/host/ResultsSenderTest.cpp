@@ -37,9 +37,11 @@ protected:
     testsupport::TempDir dir;
     hosttest::FakeServer server;
     host::PendingJournal journal{host::PendingJournal::FileIn(dir / "data")};
-    host::ResultsSender sender{[this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, journal};
+    host::StoreIdentity identity{"host=serwer dbname=tarnilo", dir / "data"};
+    host::ResultsSender sender{[this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, journal,
+                               identity};
     hosttest::FakeRemoteStore windowStore{server};
-    host::ResultsKeeper keeper{windowStore, journal, &sender};
+    host::ResultsKeeper keeper{windowStore, journal, identity, &sender};
     const host::PatientIdentity anna{host::NewUid(), "Anna Żak"};
 };
 

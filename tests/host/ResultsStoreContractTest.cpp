@@ -4,9 +4,12 @@
 // however often and by however many writers it is offered, never a result
 // without its patient, the patient last in use, and a workstation's SQLite
 // history copied in twice without a duplicate, its names tidied (the
-// longest kept whole) and those that cannot be kept left out and named.
+// longest kept whole) and those that cannot be kept left out and named; a
+// result the store refuses for good told apart from a failure that may pass
+// (and the import skipping it), and the store's own identity.
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -17,7 +20,37 @@ using storetest::Record;
 
 namespace {
 
-class StoreContract : public storetest::StoreBackend {};
+class StoreContract : public storetest::StoreBackend {
+protected:
+    /// Runs SQL on the test's store, beside the program.
+    std::string Sql(const std::string& sql) const
+    {
+        if (IsServer()) return pgtest::Exec(schema->Conninfo(), sql);
+        sqlite3* db = nullptr;
+        std::string error;
+        if (sqlite3_open(host::SqliteResultsStore::FileIn(dir / "data").c_str(), &db) != SQLITE_OK ||
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+        }
+        sqlite3_close(db);
+        return error;
+    }
+    /// Makes the store refuse the patient "Odmowa" and trainings with 666
+    /// correct answers, as a constraint of its own would.
+    std::string RefuseSome() const
+    {
+        if (IsServer()) {
+            return Sql(
+                "ALTER TABLE patients ADD CONSTRAINT refuse_name CHECK (name <> 'Odmowa');"
+                "ALTER TABLE trainings ADD CONSTRAINT refuse_count CHECK (Correct <> 666);");
+        }
+        return Sql(
+            "CREATE TRIGGER refuse_name BEFORE INSERT ON patients WHEN NEW.name = 'Odmowa' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+            "CREATE TRIGGER refuse_count BEFORE INSERT ON trainings WHEN NEW.Correct = 666 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    }
+};
 STORE_TEST_ON_BOTH_STORES(StoreContract);
 
 TEST_P(StoreContract, KeepsPatientsAndTrainingsWithEveryField)
@@ -73,10 +106,81 @@ TEST_P(StoreContract, AResultOfferedTwiceIsStoredOnceAndNeverWithoutItsPatient)
     EXPECT_EQ(store->Patients().size(), 1u);
     EXPECT_EQ(store->Trainings(store->FindPatient("ola")->id).size(), 2u);
 
-    EXPECT_EQ(store->Store(host::PendingResult::Of(Record(6), {host::NewUid(), " "}, "B")), host::StoreOutcome::Failed);
+    EXPECT_EQ(store->Store(host::PendingResult::Of(Record(6), {host::NewUid(), " "}, "B")),
+              host::StoreOutcome::Refused);
     EXPECT_FALSE(store->AddTraining(Record(7), std::nullopt, "B"));
     EXPECT_FALSE(store->AddTraining(Record(7), 999, "B")) << "no such patient";
     EXPECT_EQ(store->Trainings(std::nullopt).size(), 2u);
+}
+
+TEST_P(StoreContract, AResultRefusedForGoodIsToldApartAndTheNextOneIsStored)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    ASSERT_EQ(RefuseSome(), "");
+    std::string longName;  // 10 kB that do not compress
+    while (longName.size() < 10240) longName += host::NewUid();
+    const std::string badUtf8 = "Ewa \xC3\x28";
+    struct Case {
+        std::string name;
+        int correct;
+        host::StoreOutcome sqlite, server;
+    };
+    const Case cases[] = {
+        {"", 1, host::StoreOutcome::Refused, host::StoreOutcome::Refused},        // no patient
+        {"   ", 2, host::StoreOutcome::Refused, host::StoreOutcome::Refused},     // no patient
+        {"Odmowa", 3, host::StoreOutcome::Refused, host::StoreOutcome::Refused},  // a constraint on the patient
+        {"Ola", 666, host::StoreOutcome::Refused, host::StoreOutcome::Refused},   // a constraint on the training
+        // The server's index cannot hold the name, nor its text the bytes; a file can.
+        {longName, 4, host::StoreOutcome::Stored, host::StoreOutcome::Refused},
+        {badUtf8, 5, host::StoreOutcome::Stored, host::StoreOutcome::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 20) + " " + std::to_string(c.correct));
+        const auto refusedOne = host::PendingResult::Of(Record(c.correct), {host::NewUid(), c.name}, "B");
+        const auto outcome = store->Store(refusedOne);
+        EXPECT_EQ(outcome, IsServer() ? c.server : c.sqlite) << store->LastError();
+        if (outcome == host::StoreOutcome::Refused) {
+            EXPECT_NE(store->LastError(), "");
+        }
+        // The connection goes on as before.
+        EXPECT_EQ(store->Store(host::PendingResult::Of(Record(100 + c.correct), {host::NewUid(), "Ola"}, "B")),
+                  host::StoreOutcome::Stored)
+            << store->LastError();
+    }
+    EXPECT_EQ(store->Trainings(store->FindPatient("ola")->id).size(), std::size(cases));
+
+    // A store that cannot be reached fails for now, never for good.
+    store->Close();
+    if (IsServer()) {
+        auto away = host::MakeResultsStore(host::ParseStoreLocation("host=127.0.0.1 port=1 connect_timeout=2"));
+        EXPECT_EQ(away->Store(host::PendingResult::Of(Record(7), {host::NewUid(), "Ola"}, "B")),
+                  host::StoreOutcome::Failed);
+    } else {
+        const std::string folder = dir / "in-the-way";
+        std::filesystem::create_directories(host::SqliteResultsStore::FileIn(folder));
+        host::SqliteResultsStore away(host::SqliteResultsStore::FileIn(folder));
+        EXPECT_EQ(away.Store(host::PendingResult::Of(Record(7), {host::NewUid(), "Ola"}, "B")),
+                  host::StoreOutcome::Failed);
+    }
+}
+
+TEST_P(StoreContract, EachStoreHasAnIdentityOfItsOwnKeptInIt)
+{
+    auto store = Make();
+    EXPECT_EQ(store->StoreId(), "") << "known once opened";
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const std::string id = store->StoreId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    store->Close();
+    auto again = Make();
+    ASSERT_TRUE(again->Open());
+    EXPECT_EQ(again->StoreId(), id);
+
+    host::SqliteResultsStore other(host::SqliteResultsStore::FileIn(dir / "other"));
+    ASSERT_TRUE(other.Open());
+    EXPECT_NE(other.StoreId(), id);
 }
 
 TEST_P(StoreContract, TheLastUsedPatientIsTheOneChosenOrTrainedLast)
@@ -239,6 +343,40 @@ TEST_P(StoreContract, AnImportTidiesNamesAndLeavesOutThoseThatCannotBeKept)
     for (const auto& p : target->Patients()) names.push_back(p.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Ola Nowak", "Tab", longest}));
     EXPECT_EQ(target->Trainings(target->FindPatient("Tab")->id).size(), 2u);
+}
+
+TEST_P(StoreContract, WhatTheTargetRefusesIsSkippedAndTheRestCopied)
+{
+    const std::string sourcePath = host::SqliteResultsStore::FileIn(dir / "workstation");
+    {
+        host::SqliteResultsStore source(sourcePath);
+        ASSERT_TRUE(source.Open());
+        const auto refused = source.AddPatient("Odmowa");
+        ASSERT_TRUE(source.AddTraining(Record(1), refused, "B"));
+        ASSERT_TRUE(source.AddTraining(Record(2), refused, "B"));
+        const auto ewa = source.AddPatient("Ewa");
+        ASSERT_TRUE(source.AddTraining(Record(666), ewa, "B"));
+        ASSERT_TRUE(source.AddTraining(Record(3), ewa, "B"));
+    }
+    auto target = Make();
+    ASSERT_TRUE(target->Open());
+    ASSERT_EQ(RefuseSome(), "");
+    host::SqliteResultsStore source(sourcePath);
+    ASSERT_TRUE(source.Open());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        std::string error;
+        const auto counts = host::ImportHistory(source, *target, error);
+        EXPECT_TRUE(counts.complete) << error;
+        EXPECT_EQ(counts.patientsSkipped, 1);
+        EXPECT_EQ(counts.trainingsSkipped, 3) << "the refused patient's two and one of Ewa's";
+        ASSERT_EQ(counts.skipped.size(), 2u);
+        EXPECT_NE(counts.skipped[0].find("Odmowa"), std::string::npos) << counts.skipped[0];
+        EXPECT_EQ(counts.trainingsCopied + counts.trainingsThere, 1);
+    }
+    ASSERT_TRUE(target->FindPatient("ewa"));
+    EXPECT_EQ(target->Trainings(target->FindPatient("ewa")->id).size(), 1u);
+    EXPECT_EQ(target->Patients().size(), 1u);
 }
 
 }  // namespace

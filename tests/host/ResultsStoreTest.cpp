@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -67,6 +68,7 @@ TEST_F(Store, AnOlderFileIsMigratedAndANewerOneRefused)
         ASSERT_TRUE(store.FindPatient("EWA"));
         EXPECT_EQ(store.FindPatient("EWA")->uid.size(), 32u);
         EXPECT_EQ(store.LastUsedPatient(), store.FindPatient("ewa")->id);
+        EXPECT_EQ(store.StoreId().size(), 32u) << "the migration gives the store its identity";
     }
     // The file as it was before the migration is in the backup.
     host::SqliteResultsStore backup(host::SqliteResultsStore::BackupOf(Path()));
@@ -124,7 +126,8 @@ TEST_F(Store, AReadOnlyFileSendsTheResultsToTheJournalUntilItCanBeWritten)
         if (chmod(path.c_str(), 0444) != 0) return "chmod";
         host::SqliteResultsStore store(path);
         host::PendingJournal journal(journalPath);
-        host::ResultsKeeper keeper(store, journal);
+        host::StoreIdentity identity("sqlite:" + path, std::filesystem::path(journalPath).parent_path());
+        host::ResultsKeeper keeper(store, journal, identity);
         for (int i = 1; i <= 2; ++i) {
             if (keeper.Submit(host::PendingResult::Of(Record(i), anna, "Brevanto")) != host::KeptIn::Journal) {
                 return "a result did not go to the journal";
@@ -152,7 +155,8 @@ TEST_F(Store, AFileDeletedWhileRunningNeverGivesAResultToAnotherPatient)
 {
     host::SqliteResultsStore store(Path());
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
-    host::ResultsKeeper keeper(store, journal);
+    host::StoreIdentity identity("sqlite:" + Path(), dir / "data");
+    host::ResultsKeeper keeper(store, journal, identity);
     ASSERT_TRUE(store.Open());
     const auto annaId = store.AddPatient("Anna Żak");
     ASSERT_TRUE(annaId);
@@ -235,14 +239,18 @@ TEST_F(Store, AStoreAndJournalThatCannotBeWrittenKeepTheResultInMemory)
     platform::WriteWholeFile(dir / "data", {'x'});
     host::SqliteResultsStore store(Path());
     host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
-    host::ResultsKeeper keeper(store, journal);
+    host::StoreIdentity identity("sqlite:" + Path(), dir / "data");
+    host::ResultsKeeper keeper(store, journal, identity);
     const auto result = host::PendingResult::Of(Record(5), {host::NewUid(), "Ewa"}, "Brevanto");
     EXPECT_EQ(keeper.Submit(result), host::KeptIn::Memory);
     EXPECT_EQ(keeper.InMemory(), 1u);
     EXPECT_FALSE(keeper.Retry());
     std::ostringstream rest;
     keeper.WriteRest(rest);
-    EXPECT_EQ(rest.str(), result.ToLine() + "\n");
+    // As a journal line, naming its store.
+    auto kept = result;
+    kept.store = {"", "sqlite:" + Path()};
+    EXPECT_EQ(rest.str(), kept.ToLine() + "\n");
 
     // Once the folder can be made, the result goes in (through the journal or at once).
     platform::DeleteFile(dir / "data");

@@ -3,9 +3,11 @@
 // could not be stored ends with status 3 and leaves it in the journal, which
 // the next run imports; `--patient` puts the patient's last settings back, so
 // that a list set to "2" stays 2 run after run; `--data` without a patient
-// refused; the export of a damaged store failing; and patients an older
+// refused; the export of a damaged store failing; patients an older
 // version stored under untidy names reached by those names as written,
-// while a tidy name of its own comes first.
+// while a tidy name of its own comes first; an entry the store refuses told
+// as `refused` and holding up nothing; and results waiting for another
+// store sharing the folder left to it and told as `waiting`.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,12 +31,13 @@ class ScriptedStore : public ::testing::Test {
 protected:
     void SetUp() override { hosttest::WriteArchive(dir.Path(), "POZIOM\n1 szczeka pies\n1 miauczy kot\n"); }
 
-    hosttest::HostRun Run(const std::string& script, const std::string& patient = "Anna Żak")
+    hosttest::HostRun Run(const std::string& script, const std::string& patient = "Anna Żak",
+                          const std::string& more = "")
     {
         std::ofstream(dir / "script.txt") << script;
         return RunHost("--headless --script " + Quote(dir / "script.txt") + " --program-dir " + Quote(dir.Path()) +
                            " --clock 2026-03-02T09:00:00 --data " + Quote(dir / "data") +
-                           (patient.empty() ? "" : " --patient " + Quote(patient)),
+                           (patient.empty() ? "" : " --patient " + Quote(patient)) + more,
                        "APPDATA=" + Quote(dir / "appdata"));
     }
     size_t StoredOf(const std::string& name)
@@ -145,6 +148,59 @@ TEST_F(ScriptedStore, APatientStoredUnderAnUntidyNameIsFoundByThatNameAsWritten)
     const auto exported = RunHost("--export-csv - --data " + Quote(dir / "data") + " --patient " + Quote("Anna  Żak"));
     EXPECT_EQ(exported.status, 0) << exported.errors;
     EXPECT_EQ(exported.lines.size(), 2u) << "the header and the training";
+}
+
+TEST_F(ScriptedStore, AnEntryTheStoreRefusesIsToldAndHoldsUpNothing)
+{
+    ASSERT_EQ(Run(std::string("init\n") + kTraining).status, 0);
+    // A line from an earlier run whose patient has no name, first in the journal.
+    host::TrainingRecord record;
+    const auto poison = host::PendingResult::Of(record, {host::NewUid(), "  "}, "Brevanto");
+    std::ofstream(host::PendingJournal::FileIn(dir / "data")) << poison.ToLine() << "\n";
+
+    const auto run = Run(std::string("init\n") + kTraining);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.Of("refused").size(), 1u);
+    EXPECT_EQ(run.Of("refused")[0].Find("resultId")->text, poison.resultId);
+    EXPECT_NE(run.Of("refused")[0].Find("reason")->text.find("without its patient"), std::string::npos);
+    EXPECT_EQ(run.Of("refused")[0].Find("file")->text, dir / "data/tarnilo-pending.refused.jsonl");
+    EXPECT_TRUE(run.Of("results")[0].Find("stored")->boolean);
+    EXPECT_TRUE(run.Of("waiting").empty());
+    EXPECT_EQ(StoredOf("Anna Żak"), 2u);
+    EXPECT_FALSE(platform::FileExists(host::PendingJournal::FileIn(dir / "data")));
+}
+
+TEST_F(ScriptedStore, ResultsForAnotherStoreOnTheFolderWaitForItAndAreToldOf)
+{
+    ASSERT_EQ(Run(std::string("init\n") + kTraining).status, 0);
+    // The folder's store cannot be opened for a while: a result waits for it.
+    const std::string file = host::SqliteResultsStore::FileIn(dir / "data");
+    std::filesystem::rename(file, dir / "aside.sqlite");
+    std::filesystem::create_directories(file);
+    ASSERT_EQ(Run(std::string("init\n") + kTraining).status, 3);
+
+    // Another store in the same folder shares the journal and leaves it alone.
+    const std::string other = dir / "data/other.sqlite";
+    const auto elsewhere = Run(std::string("init\n") + kTraining, "Jan", " --store sqlite:" + Quote(other));
+    EXPECT_EQ(elsewhere.status, 0) << elsewhere.errors;
+    EXPECT_TRUE(elsewhere.Of("results")[0].Find("stored")->boolean);
+    const auto waiting = elsewhere.Of("waiting");
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].Find("store")->text, file);
+    EXPECT_FALSE(waiting[0].Find("inUse")->boolean);
+    EXPECT_EQ(waiting[0].Find("results")->Int(), 1);
+    host::SqliteResultsStore otherStore(other);
+    ASSERT_TRUE(otherStore.Open());
+    EXPECT_FALSE(otherStore.FindPatient("Anna Żak")) << "a result reached a store it was not meant for";
+
+    // Back in place, the store takes what waited for it.
+    std::filesystem::remove(file);
+    std::filesystem::rename(dir / "aside.sqlite", file);
+    const auto back = Run("info\n");
+    EXPECT_EQ(back.status, 0) << back.errors;
+    EXPECT_TRUE(back.Of("waiting").empty());
+    EXPECT_EQ(StoredOf("Anna Żak"), 2u);
+    EXPECT_FALSE(platform::FileExists(host::PendingJournal::FileIn(dir / "data")));
 }
 
 }  // namespace

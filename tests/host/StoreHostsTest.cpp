@@ -1,8 +1,10 @@
 // Several scripted hosts writing to one store at once, on the SQLite file
 // and on the PostgreSQL server: every result once, none without its
 // patient, one patient per name whatever its letter case. Then the same
-// store exported with --store, and a workstation's file copied in twice with
-// --import-sqlite.
+// store exported with --store, a workstation's file copied in twice with
+// --import-sqlite, and an entry the store refuses (a name the server's index
+// cannot hold, a blank one in the file) first in the journal holding up no
+// run and no import.
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "HostProcess.h"
+#include "PendingJournal.h"
 #include "StoreBackends.h"
 #include "platform/Files.h"
 
@@ -146,6 +149,51 @@ TEST(StoreOptions, APasswordOnTheCommandLineIsRefusedBeforeAnythingRuns)
     EXPECT_EQ(run.errors.find("Pw7x9q"), std::string::npos);
     const auto alone = hosttest::RunHost("--import-sqlite x.sqlite");
     EXPECT_EQ(alone.status, 64);
+}
+
+TEST_P(StoreHosts, AnEntryTheStoreRefusesFirstInTheJournalHoldsUpNothing)
+{
+    // A name the server's index cannot hold (10 kB that do not compress); the file holds any, but not a blank one.
+    std::string refusedName = "   ";
+    if (IsServer()) {
+        refusedName.clear();
+        while (refusedName.size() < 10240) refusedName += host::NewUid();
+    }
+    const std::string data = dir / "workstation";
+    const std::string journal = host::PendingJournal::FileIn(host::JournalFolder(Location(), data));
+    platform::CreateFolder(data);
+    platform::CreateFolder(host::JournalFolder(Location(), data));
+    host::TrainingRecord record;
+    std::ofstream(journal) << host::PendingResult::Of(record, {host::NewUid(), refusedName}, "Brevanto").ToLine()
+                           << "\n";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto r = Scripted("--store " + Quote(StoreArgument()) + " --data " + Quote(data), "Anna", 1);
+        EXPECT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(r.Of("refused").size(), run == 0 ? 1u : 0u);
+        ASSERT_EQ(r.Of("results").size(), 1u);
+        EXPECT_TRUE(r.Of("results")[0].Find("stored")->boolean);
+    }
+    EXPECT_FALSE(platform::FileExists(journal));
+    if (!IsServer()) return;
+
+    // Nor does a patient of that name hold up copying a workstation's history.
+    const std::string other = host::SqliteResultsStore::FileIn(dir / "other");
+    {
+        host::SqliteResultsStore source(other);
+        ASSERT_TRUE(source.Open());
+        ASSERT_TRUE(source.AddTraining(record, source.AddPatient(refusedName), "Brevanto"));
+        const auto olek = source.AddPatient("Olek");
+        ASSERT_TRUE(source.AddTraining(record, olek, "Brevanto"));
+        ASSERT_TRUE(source.AddTraining(record, olek, "Brevanto"));
+    }
+    // The import tidies names before they reach the server: one too long for
+    // it is left out and named, and the rest is copied.
+    const auto copied = Host("--import-sqlite " + Quote(other) + " --store " + Quote(StoreArgument()));
+    EXPECT_EQ(copied.status, 3) << copied.errors;
+    ASSERT_FALSE(copied.lines.empty());
+    EXPECT_NE(copied.lines[0].find("copied 1 patient(s) and 2 training(s)"), std::string::npos) << copied.lines[0];
+    EXPECT_NE(copied.errors.find("longer than 200 characters"), std::string::npos) << copied.errors.substr(0, 300);
 }
 
 }  // namespace
