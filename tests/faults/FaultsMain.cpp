@@ -586,6 +586,24 @@ std::string OneDecimal(double v)
     return buf;
 }
 
+/// Waits for the run's end; one that still waits on the hung server after a
+/// minute is a failure, and the server is let go on so that it ends.
+int WaitOnHungServer(const Harness::Run& r, PgServer& pg, Figures& f)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    int status = 0;
+    while (waitpid(r.pid, &status, WNOHANG) == 0) {
+        if (SecondsSince(begin) > 60) {
+            f.failedChecks.push_back("a host still waited on the hung server after 60 s");
+            pg.Resume();
+            waitpid(r.pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 Figures HungServerScripted(Harness& h, PgServer& pg)
 {
     Figures f{"hung server, scripted runs"};
@@ -603,20 +621,28 @@ Figures HungServerScripted(Harness& h, PgServer& pg)
     h.RunToEnd(data, kPatients[0], trainings, reported, store);
     ++f.runs;
     const double whole = SecondsSince(begin);
-    std::uniform_real_distribution<double> when(0, whole * 0.9);
+    std::uniform_real_distribution<double> when(0, whole / 3);
     double slowest = 0;
     for (int i = 0; i < rounds; ++i) {
-        // Hung while a host runs, then a host started while it hangs.
+        // Hung while a host runs, once it has stored a result (so that a
+        // statement meets the hang, not only the connect), then a host
+        // started while it hangs.
         const auto r = h.Start(data, kPatients[(i + 1) % 3], trainings, store);
+        const auto startedRun = std::chrono::steady_clock::now();
+        while (Bytes(r.out).find("\"event\":\"results\"") == std::string::npos && SecondsSince(startedRun) < 30) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
         if (!pg.Hang()) f.failedChecks.push_back("the server could not be stopped");
         const auto hungAt = std::chrono::steady_clock::now();
-        Harness::Wait(r);
+        WaitOnHungServer(r, pg, f);
         slowest = std::max(slowest, SecondsSince(hungAt));
         for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
         const auto startedAt = std::chrono::steady_clock::now();
-        const int status = h.RunToEnd(data, kPatients[(i + 2) % 3], 5, reported, store);
+        const auto late = h.Start(data, kPatients[(i + 2) % 3], 5, store);
+        const int status = WaitOnHungServer(late, pg, f);
         slowest = std::max(slowest, SecondsSince(startedAt));
+        for (const Reported& rep : Harness::Results(late)) reported.push_back(rep);
         if (status != 3) f.failedChecks.push_back("a run on the hung server exited " + std::to_string(status));
         f.runs += 2;
         pg.Resume();
@@ -634,8 +660,8 @@ Figures HungServerScripted(Harness& h, PgServer& pg)
         f.failedChecks.push_back("the journal is not empty after the next start");
     }
     Account(f, reported, PgServer::Rows(store));
-    f.note = "hung " + std::to_string(rounds) + " time(s); a host gave up within " + OneDecimal(slowest) +
-             " s (deadline " + std::to_string(kDeadlineSeconds) + " s per call)";
+    f.note = "hung " + std::to_string(rounds) + " time(s); the slowest host ended " + OneDecimal(slowest) +
+             " s after the hang (deadline " + std::to_string(kDeadlineSeconds) + " s per call)";
     return f;
 }
 
@@ -894,8 +920,8 @@ Figures HungServerWindow(Harness& h, PgServer& pg)
         f.failedChecks.push_back(std::to_string(late) + " of " + std::to_string(keys) +
                                  " keys were answered after more than 100 ms");
     }
-    f.note = std::to_string(keys) + " keys answered while the server hung and after, the slowest in " +
-             OneDecimal(slowest) + " ms";
+    f.note = std::to_string(keys) + " keys answered while the server hung and after, the slowest " +
+             (slowest >= 5000 ? std::string("not within 5 s") : "in " + OneDecimal(slowest) + " ms");
     return f;
 }
 
