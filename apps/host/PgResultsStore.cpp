@@ -174,8 +174,8 @@ bool WaitForSocket(PGconn* conn, short events, int seconds)
 }
 
 /// Asks the server to give up the statement under way. The request opens a
-/// connection of its own and waits for the server's answer, so that a hung
-/// server cannot hold the caller, it goes from a thread of its own, which
+/// connection of its own and waits for the server's answer; so that a hung
+/// server cannot hold the caller, it is sent from a thread of its own, which
 /// ends once the server answers or the program ends.
 void CancelAside(PGconn* conn)
 {
@@ -345,7 +345,7 @@ bool PgResultsStore::Connect(const char* const* keys, const char* const* values)
         status = PQconnectPoll(conn_);
     }
     // Sending never blocks either: what the socket does not take yet is
-    // flushed below, within the deadline.
+    // flushed by Exchange, within the deadline.
     if (PQsetnonblocking(conn_, 1) != 0) return Fail("cannot connect to the results server");
     return true;
 }
