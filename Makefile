@@ -117,7 +117,9 @@ package: material
 
 # The results store under faults: kills, a full disk (a small tmpfs, in a
 # mount namespace of its own where this machine allows one), a damaged,
-# replaced or locked store, six hosts at once; prints the table of figures.
+# replaced or locked store, six hosts at once, a PostgreSQL server of its own
+# that hangs during scripted runs and during a training in the window (under
+# Xvfb); prints the table of figures.
 # FAULTS_ARGS=--quick is the short form that CI runs.
 FAULTS_ARGS ?=
 faults: build

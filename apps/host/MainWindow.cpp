@@ -23,6 +23,7 @@
 #include "toolkit/MessagePresenter.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Timer.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace host {
 
@@ -62,8 +63,10 @@ tk::Font WindowFont(int size, bool bold = false)
 
 }  // namespace
 
-MainWindow::MainWindow(tk::Component& owner, ModuleSession& session, ResultsStore& store, ResultsKeeper& keeper)
-    : tk::Form(owner), session_(session), store_(store), keeper_(keeper), openDocument_(OpenInDesktopViewer)
+MainWindow::MainWindow(tk::Component& owner, ModuleSession& session, StoreWorker::StoreFactory makeStore,
+                       ResultsKeeper& keeper)
+    : tk::Form(owner), session_(session), keeper_(keeper), openDocument_(OpenInDesktopViewer),
+      worker_(std::make_unique<StoreWorker>(std::move(makeStore)))
 {
     SetName("TarniloMainWindow");
     SetCaption(Pl(texts::kWindowTitle));
@@ -136,6 +139,24 @@ void MainWindow::Build()
     tk::Font statusFont = WindowFont(9, true);
     statusFont.color = tk::clMaroon;
     storeStatus_->SetFont(statusFont);
+    // Beside "czekam na serwer…": go on without the answer.
+    stopWaitingButton_ = Add<tk::Button>(*this, *this, "BNieCzekaj", kWidth - kMargin - 120,
+                                         146 + kPanelHeight + 16 + 48 + 1, 120, 22);
+    stopWaitingButton_->SetCaption(Pl(texts::kStopWaiting));
+    stopWaitingButton_->SetVisible(false);
+    stopWaitingButton_->OnClick = [this](tk::Control&) { StopWaiting(); };
+    OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) {
+        if (e.key == tk::VK_ESCAPE && ShowsWaiting()) {
+            StopWaiting();
+            e.key = 0;
+        }
+    };
+
+    // The store's answers are taken every frame while some are awaited.
+    storeTimer_ = Make<tk::Timer>();
+    storeTimer_->SetInterval(kPollMs);
+    storeTimer_->SetEnabled(false);
+    storeTimer_->OnTimer = [this](tk::Timer&) { PollStore(); };
 
     // Results the store could not take are tried again every minute.
     retryTimer_ = Make<tk::Timer>();
@@ -168,12 +189,72 @@ int MainWindow::Start()
     if (session_.Panel() != nullptr) {
         defaultSettings_ = CurrentControlStates(*session_.Panel());
     }
-    ReloadPatients({});
+    ReloadPatients({}, true);  // tells what is wrong with the store once it has answered
     if (!moduleReady_) {
         Message(texts::kModuleCannotRun, tk::MB_OK | tk::MB_ICONERROR);
     }
-    TellStoreProblem();
     return result;
+}
+
+void MainWindow::Ask(StoreWorker::Request request)
+{
+    // The answer is made on the worker's thread and only run on this one.
+    worker_->Ask(
+        [this, request = std::move(request)](ResultsStore& store) -> StoreWorker::Answer {
+            StoreWorker::Answer use = request(store);
+            StoreState state{store.Problem(), store.Where(), store.BackupWhere(), store.LastError(), store.Writable()};
+            return [this, use = std::move(use), state = std::move(state)] {
+                state_ = state;
+                if (use) use();
+            };
+        },
+        App().Clock().TickMs());
+    storeTimer_->SetEnabled(true);
+}
+
+void MainWindow::PollStore()
+{
+    // The panel and the history are left alone while a training is in front
+    // (its end reads them again); the answers wait.
+    if (!training_) worker_->TakeAnswers();
+    if (!worker_->Outstanding()) {
+        storeTimer_->SetEnabled(false);
+        stoppedWaiting_ = false;  // every answer awaited then has come
+    }
+    const bool late = ShowsWaiting();
+    if (stopWaitingButton_->Visible() != late) {
+        stopWaitingButton_->SetVisible(late);
+        ShowStoreStatus();
+    }
+}
+
+bool MainWindow::ShowsWaiting() const
+{
+    if (stoppedWaiting_) return false;
+    const auto since = worker_->OldestWaitingTick();
+    return since && App().Clock().TickMs() - *since >= kWaitNoticeMs;
+}
+
+void MainWindow::StopWaiting()
+{
+    if (!worker_->Waiting()) return;
+    stoppedWaiting_ = true;
+    stopWaitingButton_->SetVisible(false);
+    // The sender finds out whether the server answers; the window opens its
+    // store again once it does (FollowSender).
+    if (ResultsSender* sender = keeper_.Sender()) sender->CheckServer();
+    ShowStoreStatus();
+}
+
+bool MainWindow::WaitForStore(std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (worker_->Outstanding()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !worker_->WaitUntilAnswered(left)) return false;
+        PollStore();
+    }
+    return true;
 }
 
 void MainWindow::Message(const std::string& utf8Text, unsigned flags)
@@ -184,16 +265,16 @@ void MainWindow::Message(const std::string& utf8Text, unsigned flags)
 void MainWindow::TellStoreProblem()
 {
     const char* text = nullptr;
-    switch (store_.Problem()) {
+    switch (state_.problem) {
     case StoreProblem::None: return;
     case StoreProblem::Unavailable: text = texts::kStoreUnavailable; break;
     case StoreProblem::Offline: text = texts::kStoreOffline; break;
     case StoreProblem::Damaged: text = texts::kStoreDamaged; break;
     case StoreProblem::Newer: text = texts::kStoreNewer; break;
     }
-    const std::string message = Formatted(Formatted(Formatted(text, store_.Where()), keeper_.Journal().Path()),
-                                          store_.BackupWhere()) +
-                                Formatted(texts::kDetails, store_.LastError());
+    const std::string message = Formatted(Formatted(Formatted(text, state_.where), keeper_.Journal().Path()),
+                                          state_.backupWhere) +
+                                Formatted(texts::kDetails, state_.lastError);
     Message(message, tk::MB_OK | tk::MB_ICONERROR);
 }
 
@@ -204,12 +285,25 @@ std::optional<int64_t> MainWindow::CurrentPatient() const
 
 bool MainWindow::StoreOffline() const
 {
-    return store_.Problem() == StoreProblem::Offline;
+    return state_.problem == StoreProblem::Offline || stoppedWaiting_;
 }
 
-void MainWindow::ReloadPatients(std::string chooseUid)
+void MainWindow::ReloadPatients(std::string chooseUid, bool open)
 {
-    std::vector<Patient> read = store_.Patients();
+    Ask([this, chooseUid = std::move(chooseUid), open](ResultsStore& store) -> StoreWorker::Answer {
+        if (open) store.Open();
+        std::vector<Patient> read = store.Patients();
+        std::optional<int64_t> last;
+        if (chooseUid.empty()) last = store.LastUsedPatient();
+        return [this, read = std::move(read), last, chooseUid, open]() mutable {
+            ShowPatients(std::move(read), last, std::move(chooseUid));
+            if (open) TellStoreProblem();
+        };
+    });
+}
+
+void MainWindow::ShowPatients(std::vector<Patient> read, std::optional<int64_t> last, std::string chooseUid)
+{
     if (StoreOffline()) {
         // The server does not answer: the patients as last read stay.
         read.clear();
@@ -226,11 +320,9 @@ void MainWindow::ReloadPatients(std::string chooseUid)
     }
     // Taken by value: the caller's text may live in the list replaced above.
     std::string wanted = std::move(chooseUid);
-    if (wanted.empty()) {
-        if (const auto last = store_.LastUsedPatient()) {
-            for (const Patient& p : patients_) {
-                if (p.id == *last) wanted = p.uid;
-            }
+    if (wanted.empty() && last) {
+        for (const Patient& p : patients_) {
+            if (p.id == *last) wanted = p.uid;
         }
     }
     std::vector<std::string> items;
@@ -258,7 +350,7 @@ void MainWindow::ChoosePatient(int index)
         startButton_->SetEnabled(false);
         renameButton_->SetEnabled(false);
         reportButton_->SetEnabled(false);
-        RefreshHistory();
+        ShowHistory({}, true, true);
         return;
     }
     patientList_->SetItemIndex(index);
@@ -270,25 +362,49 @@ void MainWindow::ChoosePatient(int index)
     // the report is made from the rows the window shows.
     renameButton_->SetEnabled(chosen.id != 0);
     reportButton_->SetEnabled(true);
-    if (changed && chosen.id != 0 && store_.Writable()) {
-        store_.MarkUsed(chosen.id);
-    }
-    if (session_.Panel() != nullptr) {
-        // The panel starts where this patient left off; the stored text is
-        // UTF-8, the controls hold CP1250. A patient without trainings starts
-        // from the panel as built. For the patient already chosen, only
-        // settings newer than those shown (trained on another workstation)
-        // are put back: the therapist's changes since stay otherwise.
-        const auto props = keeper_.LastSettings({chosen.uid, chosen.name},
-                                                chosen.id != 0 ? std::optional<int64_t>(chosen.id) : std::nullopt);
-        if (changed || (props && props != settingsShown_)) {
-            RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
-            settingsShown_ = props;
-            // Setting edits moves the focus through the panel; give it back.
-            SetActiveControl(patientList_);
+    // Until the store answers: what waits, and the history as last read
+    // when it is this patient's.
+    if (changed) ShowHistory({}, true, false);
+    const std::optional<int64_t> id = chosen.id != 0 ? std::optional<int64_t>(chosen.id) : std::nullopt;
+    const bool mark = changed && id && state_.writable;
+    // What waits came after everything the store holds.
+    const auto waitingProps = keeper_.WaitingSettings({chosen.uid, chosen.name});
+    const bool withPanel = session_.Panel() != nullptr;
+    Ask([this, chosen, changed, id, mark, waitingProps, withPanel](ResultsStore& store) -> StoreWorker::Answer {
+        if (mark) store.MarkUsed(*id);
+        std::optional<std::string> props = waitingProps;
+        if (!props && id && withPanel) props = store.LastProps(*id);
+        std::vector<HistoryRow> rows;
+        bool complete = true;
+        if (id) {
+            for (StoredTraining& t : store.Trainings(*id)) {
+                rows.push_back({std::move(t.record), false});
+            }
+            complete = store.LastReadComplete();
         }
+        return [this, chosen, changed, props, rows = std::move(rows), complete]() mutable {
+            // Another patient chosen meanwhile has a request of their own.
+            if (!current_ || current_->uid != chosen.uid) return;
+            ApplySettings(changed, props);
+            ShowHistory(std::move(rows), complete, true);
+        };
+    });
+}
+
+void MainWindow::ApplySettings(bool changed, const std::optional<std::string>& props)
+{
+    if (session_.Panel() == nullptr) return;
+    // The panel starts where this patient left off; the stored text is
+    // UTF-8, the controls hold CP1250. A patient without trainings starts
+    // from the panel as built. For the patient already chosen, only
+    // settings newer than those shown (trained on another workstation)
+    // are put back: the therapist's changes since stay otherwise.
+    if (changed || (props && props != settingsShown_)) {
+        RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
+        settingsShown_ = props;
+        // Setting edits moves the focus through the panel; give it back.
+        SetActiveControl(patientList_);
     }
-    RefreshHistory();
 }
 
 std::optional<std::string> MainWindow::EnteredName()
@@ -319,23 +435,28 @@ void MainWindow::AddPatient()
             return;
         }
     }
-    std::string uid;
-    store_.AddPatient(name);
-    // Found also when another program has just added that name.
-    if (const auto stored = store_.FindPatient(name)) {
-        uid = stored->uid;
-    } else {
-        // The store cannot take the patient now: the journal keeps them.
-        const PendingResult entry = PendingResult::PatientOnly({NewUid(), name});
-        if (keeper_.Submit(entry) == KeptIn::Memory) {
-            Message(std::string(texts::kPatientNotAdded) + Formatted(texts::kDetails, keeper_.LastError()),
-                    tk::MB_OK | tk::MB_ICONERROR);
-            return;
-        }
-        uid = entry.patient.uid;
-    }
-    nameField_->SetText("");
-    ReloadPatients(uid);
+    Ask([this, name](ResultsStore& store) -> StoreWorker::Answer {
+        store.AddPatient(name);
+        // Found also when another program has just added that name.
+        const auto stored = store.FindPatient(name);
+        return [this, name, stored] {
+            std::string uid;
+            if (stored) {
+                uid = stored->uid;
+            } else {
+                // The store cannot take the patient now: the journal keeps them.
+                const PendingResult entry = PendingResult::PatientOnly({NewUid(), name});
+                if (keeper_.Submit(entry) == KeptIn::Memory) {
+                    Message(std::string(texts::kPatientNotAdded) + Formatted(texts::kDetails, keeper_.LastError()),
+                            tk::MB_OK | tk::MB_ICONERROR);
+                    return;
+                }
+                uid = entry.patient.uid;
+            }
+            nameField_->SetText("");
+            ReloadPatients(uid);
+        };
+    });
 }
 
 void MainWindow::RenamePatient()
@@ -346,18 +467,27 @@ void MainWindow::RenamePatient()
     }
     const auto entered = EnteredName();
     if (!entered) return;
-    const std::string& name = *entered;
-    if (const auto other = store_.FindPatient(name); other && other->id != current_->id) {
-        Message(texts::kNameTaken, tk::MB_OK | tk::MB_ICONWARNING);
-        return;
-    }
-    if (!store_.RenamePatient(current_->id, name)) {
-        Message(std::string(texts::kPatientNotRenamed) + Formatted(texts::kDetails, store_.LastError()),
-                tk::MB_OK | tk::MB_ICONERROR);
-        return;
-    }
-    nameField_->SetText("");
-    ReloadPatients(current_->uid);
+    const std::string name = *entered;
+    const Patient patient = *current_;
+    Ask([this, name, patient](ResultsStore& store) -> StoreWorker::Answer {
+        const auto other = store.FindPatient(name);
+        const bool taken = other && other->id != patient.id;
+        const bool renamed = !taken && store.RenamePatient(patient.id, name);
+        const std::string error = store.LastError();
+        return [this, taken, renamed, error, patient] {
+            if (taken) {
+                Message(texts::kNameTaken, tk::MB_OK | tk::MB_ICONWARNING);
+                return;
+            }
+            if (!renamed) {
+                Message(std::string(texts::kPatientNotRenamed) + Formatted(texts::kDetails, error),
+                        tk::MB_OK | tk::MB_ICONERROR);
+                return;
+            }
+            nameField_->SetText("");
+            ReloadPatients(patient.uid);
+        };
+    });
 }
 
 void MainWindow::StartTraining()
@@ -377,6 +507,8 @@ void MainWindow::StartTraining()
         storeFailure_.clear();
         Message(why, tk::MB_OK | tk::MB_ICONERROR);
     }
+    // The new result at once, the store's answer after it.
+    ShowHistory({}, true, false);
     ReloadPatients(current_->uid);
 }
 
@@ -448,15 +580,27 @@ void MainWindow::FollowSender()
             windowOffline_ = true;
             contactsAtFailure_ = state.contacts;
             sender->CheckServer();
-        } else if (state.online && state.contacts != contactsAtFailure_ &&
+        } else if (state.online && state.contacts != contactsAtFailure_ && !reopening_ &&
                    (!lastOpenMs_ || now - *lastOpenMs_ >= kReopenMs)) {
             lastOpenMs_ = now;
             contactsAtFailure_ = state.contacts;
-            if (!store_.Open()) sender->CheckServer();
-        }
-        if (!StoreOffline()) {
-            windowOffline_ = false;
-            reread = true;
+            reopening_ = true;
+            Ask([this, stored = state.stored](ResultsStore& store) -> StoreWorker::Answer {
+                const bool opened = store.Open();
+                return [this, opened, stored] {
+                    reopening_ = false;
+                    if (!opened || state_.problem == StoreProblem::Offline) {
+                        if (ResultsSender* s = keeper_.Sender()) s->CheckServer();
+                        ShowStoreStatus();
+                        return;
+                    }
+                    // What was awaited before it has been answered by now.
+                    stoppedWaiting_ = false;
+                    windowOffline_ = false;
+                    storedSeen_ = stored;
+                    Refresh();
+                };
+            });
         }
     } else if (windowOffline_) {
         windowOffline_ = false;
@@ -507,12 +651,12 @@ void MainWindow::ShowStoreStatus()
 {
     // Under the disabled start button on the first start: why it is disabled.
     std::string status = patients_.empty() ? std::string(texts::kAddPatientFirst) + " " : std::string();
-    if (store_.Problem() == StoreProblem::Damaged) {
-        status = Formatted(texts::kDamagedStatus, store_.Where());
+    if (state_.problem == StoreProblem::Damaged) {
+        status = Formatted(texts::kDamagedStatus, state_.where);
     }
     if (const ResultsSender* sender = keeper_.Sender();
         sender != nullptr && (StoreOffline() || !sender->State().online)) {
-        status = Formatted(texts::kOfflineStatus, store_.Where());
+        status = Formatted(texts::kOfflineStatus, state_.where);
     }
     if (const size_t waiting = keeper_.Pending(); waiting > 0) {
         status += Formatted(Formatted(texts::kWaitingStatus, std::to_string(waiting)), keeper_.Journal().Path());
@@ -529,20 +673,18 @@ void MainWindow::ShowStoreStatus()
     if (const size_t refused = keeper_.Refused(); refused > 0) {
         add(Formatted(Formatted(texts::kRefusedStatus, std::to_string(refused)), keeper_.RefusedFile().Path()));
     }
+    // A request that takes long says so, and nothing else meanwhile.
+    if (ShowsWaiting()) status = texts::kWaitingForServer;
     storeStatus_->SetCaption(Pl(status));
 }
 
-void MainWindow::RefreshHistory()
+void MainWindow::ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read)
 {
     std::vector<HistoryRow> rows;
-    bool complete = true;
     if (current_) {
         if (current_->id != 0) {
-            for (StoredTraining& t : store_.Trainings(current_->id)) {
-                rows.push_back({std::move(t.record), false});
-            }
-            complete = store_.LastReadComplete();
-            if (!StoreOffline()) {
+            rows = std::move(stored);
+            if (read && !StoreOffline()) {
                 storedRows_ = rows;
                 storedRowsOf_ = current_->uid;
                 storedRowsComplete_ = complete;

@@ -2,9 +2,17 @@
 // the module's settings panel, the button that starts a training, and the
 // chosen patient's history with its chart. Choosing a patient puts that
 // patient's last settings back into the panel.
+//
+// The window never calls the store on its own thread: it reads and writes
+// through a StoreWorker (a store of its own) and shows what it has, taking
+// the answers every frame. A request that takes longer than a moment shows
+// "czekam na serwer…" at the foot with a button (and Esc) to go on without
+// the answer; the store is then taken as offline until it answers again.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +21,7 @@
 #include "ModuleSession.h"
 #include "ResultsKeeper.h"
 #include "ResultsStore.h"
+#include "StoreWorker.h"
 #include "toolkit/Form.h"
 
 namespace tk {
@@ -34,7 +43,9 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 622;  // the foot holds two lines: the store's and the sound's
 
-    MainWindow(tk::Component& owner, ModuleSession& session, ResultsStore& store, ResultsKeeper& keeper);
+    /// `makeStore` makes the window's own store, on its worker's thread.
+    MainWindow(tk::Component& owner, ModuleSession& session, StoreWorker::StoreFactory makeStore,
+               ResultsKeeper& keeper);
 
     /// Initialises the module, embeds its panel, lists the patients and
     /// chooses the one last in use; tells of a store that cannot be
@@ -68,6 +79,20 @@ public:
     void FollowSender();
     static constexpr int kFollowMs = 2000;
     static constexpr int64_t kReopenMs = 5000;
+    /// Takes the store's answers (a timer calls it every frame while some
+    /// are awaited) and shows "czekam na serwer…" while one is late.
+    void PollStore();
+    static constexpr int kPollMs = 15;
+    static constexpr int64_t kWaitNoticeMs = 300;
+    /// The user goes on without the answers awaited (Esc or the button):
+    /// the store counts as offline until they come.
+    void StopWaiting();
+    /// Whether "czekam na serwer…" is shown.
+    bool ShowsWaiting() const;
+    /// Waits until the store has answered every request and the answers
+    /// are taken (those answers' own requests too); false after `limit`.
+    /// For tests, which drive no frames.
+    bool WaitForStore(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     /// The chosen patient's number in the store (0 for one that waits to be
     /// stored).
@@ -81,9 +106,24 @@ public:
     const HistoryChart& Chart() const { return *chart_; }
 
 private:
+    /// What the window knows of its store, as its last answer left it.
+    struct StoreState {
+        StoreProblem problem = StoreProblem::None;
+        std::string where, backupWhere, lastError;
+        bool writable = false;
+    };
+
     void Build();
-    void ReloadPatients(std::string chooseUid);
-    void RefreshHistory();
+    /// Hands a request to the worker; its answer notes the store's state first.
+    void Ask(StoreWorker::Request request);
+    /// `open`: the window's first request, which opens the store and tells
+    /// what is wrong with it.
+    void ReloadPatients(std::string chooseUid, bool open = false);
+    void ShowPatients(std::vector<Patient> read, std::optional<int64_t> last, std::string chooseUid);
+    void ApplySettings(bool changed, const std::optional<std::string>& props);
+    /// The chosen patient's history: `stored` as read from the store
+    /// (`read`: the store answered the read), with what waits after it.
+    void ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read);
     void RetryPending();
     void TellStoreProblem();
     /// The server does not answer the window's store (its calls fail at once
@@ -96,7 +136,6 @@ private:
     std::optional<std::string> EnteredName();
 
     ModuleSession& session_;
-    ResultsStore& store_;
     ResultsKeeper& keeper_;
     std::string moduleId_;
 
@@ -116,6 +155,8 @@ private:
     tk::Timer* retryTimer_ = nullptr;
     tk::Timer* senderTimer_ = nullptr;
     tk::Label* storeStatus_ = nullptr;
+    tk::Button* stopWaitingButton_ = nullptr;
+    tk::Timer* storeTimer_ = nullptr;
 
     // The stored patients and those that wait to be stored (id 0).
     std::vector<Patient> patients_;
@@ -141,6 +182,13 @@ private:
     // The panel as the module built it: where a patient without trainings starts.
     std::string defaultSettings_;
     std::function<bool(const std::string&)> openDocument_;
+    // The store as its last answer left it; the user stopped waiting for
+    // the answers awaited then (until they have come); an open asked of it.
+    StoreState state_;
+    bool stoppedWaiting_ = false;
+    bool reopening_ = false;
+    // Last: stopped first, before what its answers use goes.
+    std::unique_ptr<StoreWorker> worker_;
 };
 
 }  // namespace host

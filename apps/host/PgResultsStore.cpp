@@ -2,12 +2,16 @@
 #include "PgResultsStore.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 namespace host {
 
@@ -138,6 +142,56 @@ bool IsConnectionLoss(const char* sqlstate)
     return s.rfind("08", 0) == 0 || s.rfind("57P", 0) == 0 || s == "57014";
 }
 
+/// The client-side deadline of every exchange with the server, in seconds:
+/// the connection's connect_timeout (the line's, the environment's, or ours).
+/// Zero or unreadable (libpq's "wait for ever") takes ours: the program
+/// never waits on a server without end.
+int DeadlineSeconds(PGconn* conn)
+{
+    int seconds = 0;
+    PQconninfoOption* options = PQconninfo(conn);
+    for (PQconninfoOption* o = options; o != nullptr && o->keyword != nullptr; ++o) {
+        if (std::string(o->keyword) == "connect_timeout" && o->val != nullptr) {
+            const char* end = o->val + std::char_traits<char>::length(o->val);
+            if (std::from_chars(o->val, end, seconds).ptr != end) seconds = 0;
+        }
+    }
+    PQconninfoFree(options);
+    return seconds > 0 ? seconds : std::atoi(kConnectTimeout);
+}
+
+/// Waits until the socket is ready for `events`, for at most `seconds`.
+/// False when the time ran out (or the socket is gone).
+bool WaitForSocket(PGconn* conn, short events, int seconds)
+{
+    pollfd p{PQsocket(conn), events, 0};
+    if (p.fd < 0) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) return false;
+        const int n = ::poll(&p, 1, static_cast<int>(left));
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
+
+/// Asks the server to give up the statement under way. The request opens a
+/// connection of its own and waits for the server's answer; so that a hung
+/// server cannot hold the caller, it is sent from a thread of its own, which
+/// ends once the server answers or the program ends.
+void CancelAside(PGconn* conn)
+{
+    PGcancel* cancel = PQgetCancel(conn);
+    if (cancel == nullptr) return;
+    std::thread([cancel] {
+        std::array<char, 256> error{};
+        PQcancel(cancel, error.data(), static_cast<int>(error.size()));
+        PQfreeCancel(cancel);
+    }).detach();
+}
+
 bool IsConflict(const char* sqlstate)
 {
     return sqlstate != nullptr && (std::string(sqlstate) == "40001" || std::string(sqlstate) == "40P01");
@@ -263,9 +317,7 @@ bool PgResultsStore::Open()
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    conn_ = PQconnectdbParams(keys.data(), values.data(), 1);
-    if (conn_ == nullptr || PQstatus(conn_) != CONNECTION_OK) {
-        Fail("cannot connect to the results server");
+    if (!Connect(keys.data(), values.data())) {
         Close();
         problem_ = StoreProblem::Offline;
         return false;
@@ -297,6 +349,77 @@ void PgResultsStore::ReadStoreId()
     if (id.Ok() && id.Rows() == 1) storeId_ = id.Text(0, 0);
 }
 
+bool PgResultsStore::Connect(const char* const* keys, const char* const* values)
+{
+    // libpq's own connect_timeout holds only for its blocking connect: the
+    // connect is driven here, each wait bounded by the deadline.
+    conn_ = PQconnectStartParams(keys, values, 1);
+    if (conn_ == nullptr || PQstatus(conn_) == CONNECTION_BAD) {
+        return Fail("cannot connect to the results server");
+    }
+    deadlineSeconds_ = DeadlineSeconds(conn_);
+    for (PostgresPollingStatusType status = PGRES_POLLING_WRITING; status != PGRES_POLLING_OK;) {
+        if (status == PGRES_POLLING_FAILED) return Fail("cannot connect to the results server");
+        if (!WaitForSocket(conn_, status == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadlineSeconds_)) {
+            Fail("cannot connect to the results server");
+            error_ += ": no answer within " + std::to_string(deadlineSeconds_) + " s";
+            return false;
+        }
+        status = PQconnectPoll(conn_);
+    }
+    // Sending never blocks either: what the socket does not take yet is
+    // flushed by Exchange, within the deadline.
+    if (PQsetnonblocking(conn_, 1) != 0) return Fail("cannot connect to the results server");
+    return true;
+}
+
+PGresult* PgResultsStore::Exchange(bool sent)
+{
+    if (!sent) return nullptr;
+    // Each wait for the server is bounded: a server that sends nothing for
+    // that long is taken as gone, even when its host still acknowledges.
+    auto hung = [this] {
+        const std::string what = "the results server did not answer within " + std::to_string(deadlineSeconds_) + " s";
+        CancelAside(conn_);
+        Close();
+        problem_ = StoreProblem::Offline;
+        error_ = what + " (" + where_ + ")";
+        return nullptr;
+    };
+    for (;;) {
+        const int flushed = PQflush(conn_);
+        if (flushed < 0) return nullptr;
+        if (flushed == 0) break;
+        if (!WaitForSocket(conn_, POLLIN | POLLOUT, deadlineSeconds_)) return hung();
+        if (PQconsumeInput(conn_) == 0) return nullptr;
+    }
+    // As PQexec: the last result, or the first error.
+    PGresult* last = nullptr;
+    for (;;) {
+        while (PQisBusy(conn_) != 0) {
+            if (!WaitForSocket(conn_, POLLIN, deadlineSeconds_)) {
+                PQclear(last);
+                return hung();
+            }
+            if (PQconsumeInput(conn_) == 0) return last;
+        }
+        PGresult* r = PQgetResult(conn_);
+        if (r == nullptr) return last;
+        if (last != nullptr && PQresultStatus(last) == PGRES_FATAL_ERROR) {
+            PQclear(r);
+        } else {
+            PQclear(last);
+            last = r;
+        }
+        if (PQstatus(conn_) == CONNECTION_BAD) return last;
+    }
+}
+
+PGresult* PgResultsStore::Exec(const char* sql)
+{
+    return conn_ != nullptr ? Exchange(PQsendQuery(conn_, sql) != 0) : nullptr;
+}
+
 bool PgResultsStore::Connected()
 {
     if (conn_ != nullptr) return true;
@@ -312,7 +435,9 @@ PgResultsStore::Result PgResultsStore::Run(const char* sql, const std::vector<st
     if (conn_ == nullptr) return Result();
     std::vector<const char*> values;
     for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-    Result r(PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    Result r(Exchange(PQsendQueryParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                                        nullptr, 0) != 0));
+    if (conn_ == nullptr) return r;  // the server did not answer in time (told why)
     if (!r.Ok()) {
         const bool lost = PQstatus(conn_) == CONNECTION_BAD || IsConnectionLoss(r.SqlState());
         Fail(lost ? "the results server does not answer" : "the results server refused a statement", r.Get());
@@ -327,7 +452,7 @@ PgResultsStore::Result PgResultsStore::Run(const char* sql, const std::vector<st
 void PgResultsStore::Rollback()
 {
     if (conn_ != nullptr && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
-        PQclear(PQexec(conn_, "ROLLBACK"));
+        PQclear(Exec("ROLLBACK"));
     }
 }
 
@@ -365,7 +490,8 @@ bool PgResultsStore::Migrate()
         if (m.version <= version) continue;
         // A multi-statement text runs through the simple protocol; it has no
         // parameters, and the version set after it has one.
-        Result step(PQexec(conn_, m.sql));
+        Result step(Exec(m.sql));
+        if (conn_ == nullptr) return abandon("cannot update the schema of the results store");
         if (!step.Ok()) {
             Fail("cannot update the schema to version " + std::to_string(m.version), step.Get());
             return abandon("cannot update the schema of the results store");

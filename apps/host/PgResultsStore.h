@@ -8,9 +8,13 @@
 //
 // A server that does not answer is never waited on for long: a connect
 // timeout, TCP keepalives, a TCP user timeout and a statement timeout are
-// added when the connection line does not set them. After the connection
-// is lost the store is offline and every call fails at once, without a new
-// connect, until Open() is called again.
+// added when the connection line does not set them, and every exchange
+// (the connect, each statement) runs on libpq's asynchronous calls with a
+// deadline of the connect timeout on each wait, so that a hung server (its
+// host still acknowledging) is given up too: the statement is cancelled,
+// the connection dropped, the store offline. After the connection is lost
+// the store is offline and every call fails at once, without a new connect,
+// until Open() is called again.
 //
 // Credentials come only through libpq's own means (the password file, a
 // service file, the environment); the connection line itself never carries
@@ -78,6 +82,14 @@ private:
     /// offline when the connection is lost).
     Result Run(const char* sql, const std::vector<std::optional<std::string>>& params = {});
     bool Connected();
+    /// Connects with PQconnectStartParams/PQconnectPoll within the deadline.
+    bool Connect(const char* const* keys, const char* const* values);
+    /// Waits for the answer to what was just sent (`sent`: it could be),
+    /// within the deadline; on a timeout cancels, drops the connection and
+    /// goes offline. The result, null when there is none.
+    pg_result* Exchange(bool sent);
+    /// One text of statements without parameters (the simple protocol).
+    pg_result* Exec(const char* sql);
     bool Migrate();
     void ReadStoreId();
     bool Fail(const std::string& what, pg_result* result = nullptr);
@@ -95,6 +107,7 @@ private:
     std::string error_;
     bool readComplete_ = true;
     std::string storeId_;  // read when opened
+    int deadlineSeconds_ = 5;  // the connect timeout in force
 };
 
 }  // namespace host

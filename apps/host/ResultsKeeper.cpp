@@ -198,6 +198,12 @@ std::optional<PatientIdentity> ResultsKeeper::WaitingPatient(const std::string& 
 std::optional<std::string> ResultsKeeper::LastSettings(const PatientIdentity& patient, std::optional<int64_t> storedId)
 {
     // What waits came after everything the store holds.
+    if (auto waiting = WaitingSettings(patient)) return waiting;
+    return storedId ? store_.LastProps(*storedId) : std::nullopt;
+}
+
+std::optional<std::string> ResultsKeeper::WaitingSettings(const PatientIdentity& patient) const
+{
     const PendingResult* newest = nullptr;
     const std::vector<PendingResult> journaled = Journaled();
     for (const PendingResult& entry : journaled) {
@@ -207,7 +213,7 @@ std::optional<std::string> ResultsKeeper::LastSettings(const PatientIdentity& pa
         if (entry.record && SamePatient(entry.patient, patient)) newest = &entry;
     }
     if (newest != nullptr) return newest->record->Props;
-    return storedId ? store_.LastProps(*storedId) : std::nullopt;
+    return std::nullopt;
 }
 
 std::vector<PendingResult> ResultsKeeper::Waiting() const

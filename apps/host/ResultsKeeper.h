@@ -68,6 +68,9 @@ public:
     /// The settings text of the patient's newest result: a waiting one,
     /// else the store's last.
     std::optional<std::string> LastSettings(const PatientIdentity& patient, std::optional<int64_t> storedId);
+    /// The settings text of the patient's newest waiting result, if any
+    /// (what comes before the store's last).
+    std::optional<std::string> WaitingSettings(const PatientIdentity& patient) const;
     const PendingJournal& Journal() const { return journal_; }
     /// What waits in the journal for other stores, by store.
     std::vector<WaitingElsewhere> Elsewhere() const;

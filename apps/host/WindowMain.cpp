@@ -58,7 +58,10 @@ int RunWindow(const HostOptions& o)
                                                  identity);
     }
     ResultsKeeper keeper(store, journal, identity, sender.get());
-    if (!store.Open()) {
+    // A server's store is opened by the window's worker and the sender, each
+    // on its own thread: a server that hangs holds neither the start nor
+    // the window. A file store takes the results here.
+    if (!store.Remote() && !store.Open()) {
         std::cerr << "tarnilo-host: " << store.LastError() << "\n";  // the window tells it in Polish
     }
     keeper.Retry();  // what earlier runs could not store
@@ -85,7 +88,8 @@ int RunWindow(const HostOptions& o)
     app->SetFormats(platform::RegionalFormats::FromUserLocale());
     {
         ModuleSession session(*module, *app);
-        auto* window = app->Make<MainWindow>(session, store, keeper);
+        auto* window = app->Make<MainWindow>(
+            session, [where = *location]() { return MakeResultsStore(where); }, keeper);
         window->SetCaption(Pl(std::string(texts::kWindowTitle) + " " + tarnilo::kVersion));
         // The window's backend plays through SDL audio; without a device the
         // therapist is told so before a training.

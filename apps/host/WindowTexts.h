@@ -16,6 +16,10 @@ inline constexpr const char* kNewName = "Imię i nazwisko:";
 inline constexpr const char* kAddPatient = "Dodaj pacjenta";
 inline constexpr const char* kRenamePatient = "Zmień nazwę";
 inline constexpr const char* kStart = "Rozpocznij trening";
+// At the foot while the store has not answered for a moment, with the button
+// that goes on without its answer.
+inline constexpr const char* kWaitingForServer = "czekam na serwer…";
+inline constexpr const char* kStopWaiting = "Nie czekaj";
 inline constexpr const char* kHistory = "Historia treningów";
 inline constexpr const char* kChart = "Wynik i poziom w ostatnich treningach";
 inline constexpr const char* kNoHistory = "Ten pacjent nie ma jeszcze treningów.";

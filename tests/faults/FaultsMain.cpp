@@ -6,11 +6,13 @@
 // store replaced while a host writes, six hosts starting together on an
 // empty folder, a store locked by another program at start, entries the
 // store refuses first in the journal, two stores sharing one data folder
-// (and so one journal), and a script of a gigabyte of comments and a line
-// of a gigabyte. Prints one
-// table row per scenario; exit 0 when no result was lost, misfiled or stored
-// twice and every check held, 1 otherwise.
+// (and so one journal), a script of a gigabyte of comments and a line of a
+// gigabyte, and a PostgreSQL server that hangs (SIGSTOP) during scripted
+// runs and during a training in the window under Xvfb. Prints one table row
+// per scenario; exit 0 when no result was lost, misfiled or stored twice and
+// every check held, 1 otherwise.
 #include <fcntl.h>
+#include <libpq-fe.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
@@ -39,6 +41,10 @@
 #include "Json.h"
 #include "PatientIdentity.h"
 #include "PendingResult.h"
+#include "ProcessTree.h"
+// Last: Xlib's macros (Bool, None, Status) would meet the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace fs = std::filesystem;
 
@@ -730,6 +736,460 @@ Figures TwoStoresSharing(Harness& h)
     return f;
 }
 
+// --- a PostgreSQL server that hangs ------------------------------------------
+
+/// The options that give a host `store` as its store (none when empty).
+std::vector<std::string> StoreOption(const std::string& store)
+{
+    return store.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--store", store};
+}
+
+/// The connect timeout the hosts are given: their deadline on a hung server.
+constexpr int kDeadlineSeconds = 2;
+
+/// Runs a shell command; its standard output without the last line end.
+bool Shell(const std::string& command, std::string& out)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return false;
+    char buf[512];
+    size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return pclose(pipe) == 0;
+}
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+/// A throw-away server (scripts/test-postgres), removed at the end; a
+/// schema of its own for each scenario.
+class PgServer {
+public:
+    explicit PgServer(const std::string& log)
+    {
+        std::string out;
+        if (Shell(Quoted(kScript) + " start 2>>" + Quoted(log), out) && out.rfind("host=", 0) == 0) {
+            conninfo_ = out;
+            dir_ = out.substr(5, out.find(' ') - 5);
+        } else {
+            error_ = "no PostgreSQL server could be started (scripts/test-postgres; see " + log + ")";
+        }
+    }
+    ~PgServer()
+    {
+        std::string out;
+        if (!dir_.empty()) Shell(Quoted(kScript) + " remove " + Quoted(dir_), out);
+    }
+    PgServer(const PgServer&) = delete;
+    PgServer& operator=(const PgServer&) = delete;
+
+    const std::string& Error() const { return error_; }
+    /// The connection line of a new schema `name`, with the hosts' deadline.
+    std::string Schema(const std::string& name)
+    {
+        Exec(conninfo_, "CREATE SCHEMA " + name);
+        return conninfo_ + " connect_timeout=" + std::to_string(kDeadlineSeconds) + " options='-csearch_path=" + name +
+               "'";
+    }
+    /// Every process of the server stopped where it is, or let go on.
+    bool Hang() { return hosttest::SignalTree(hosttest::PostmasterOf(dir_ + "/data"), SIGSTOP); }
+    bool Resume() { return hosttest::SignalTree(hosttest::PostmasterOf(dir_ + "/data"), SIGCONT); }
+
+    static std::string Exec(const std::string& conninfo, const std::string& sql)
+    {
+        PGconn* conn = PQconnectdb(conninfo.c_str());
+        std::string error;
+        if (PQstatus(conn) != CONNECTION_OK) {
+            error = PQerrorMessage(conn);
+        } else {
+            PGresult* r = PQexec(conn, sql.c_str());
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) error = PQresultErrorMessage(r);
+            PQclear(r);
+        }
+        PQfinish(conn);
+        return error;
+    }
+    /// The trainings stored in the schema of `conninfo`.
+    static std::vector<Row> Rows(const std::string& conninfo)
+    {
+        std::vector<Row> rows;
+        PGconn* conn = PQconnectdb(conninfo.c_str());
+        if (PQstatus(conn) == CONNECTION_OK) {
+            PGresult* r = PQexec(
+                conn,
+                "SELECT t.result_id, coalesce(p.name, ''), t.HostValue1, t.HostValue2 FROM trainings t "
+                "LEFT JOIN patients p ON p.id = t.patient_id");
+            for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
+                rows.push_back({PQgetvalue(r, i, 0), PQgetvalue(r, i, 1), std::atoll(PQgetvalue(r, i, 2)),
+                                std::atoll(PQgetvalue(r, i, 3))});
+            }
+            PQclear(r);
+        }
+        PQfinish(conn);
+        return rows;
+    }
+
+private:
+    static constexpr const char* kScript = TARNILO_SOURCE_DIR "/scripts/test-postgres";
+    std::string conninfo_, dir_, error_;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point begin)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+std::string OneDecimal(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+/// Waits for the run's end; one that still waits on the hung server after a
+/// minute is a failure, and the server is let go on so that it ends.
+int WaitOnHungServer(const Harness::Run& r, PgServer& pg, Figures& f)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    int status = 0;
+    while (waitpid(r.pid, &status, WNOHANG) == 0) {
+        if (SecondsSince(begin) > 60) {
+            f.failedChecks.push_back("a host still waited on the hung server after 60 s");
+            pg.Resume();
+            waitpid(r.pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+Figures HungServerScripted(Harness& h, PgServer& pg)
+{
+    Figures f{"hung server, scripted runs"};
+    if (!pg.Error().empty()) {
+        f.note = "skipped: " + pg.Error();
+        return f;
+    }
+    const std::string store = pg.Schema("hung_scripted");
+    const std::string data = h.Work() + "/hung";
+    const int rounds = h.Opts().quick ? 1 : 4;
+    const int trainings = h.Opts().quick ? 20 : 60;
+    std::vector<Reported> reported;
+    // How long a whole run takes with the server answering, to hang it within one.
+    const auto begin = std::chrono::steady_clock::now();
+    h.RunToEnd(data, kPatients[0], trainings, reported, StoreOption(store));
+    ++f.runs;
+    const double whole = SecondsSince(begin);
+    std::uniform_real_distribution<double> when(0, whole / 3);
+    double slowest = 0;
+    for (int i = 0; i < rounds; ++i) {
+        // Hung while a host runs, once it has stored a result (so that a
+        // statement meets the hang, not only the connect), then a host
+        // started while it hangs.
+        const auto r = h.Start(data, kPatients[(i + 1) % 3], trainings, StoreOption(store));
+        const auto startedRun = std::chrono::steady_clock::now();
+        while (Bytes(r.out).find("\"event\":\"results\"") == std::string::npos && SecondsSince(startedRun) < 30) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
+        if (!pg.Hang()) f.failedChecks.push_back("the server could not be stopped");
+        const auto hungAt = std::chrono::steady_clock::now();
+        WaitOnHungServer(r, pg, f);
+        slowest = std::max(slowest, SecondsSince(hungAt));
+        for (const Reported& rep : Harness::Results(r)) reported.push_back(rep);
+        const auto startedAt = std::chrono::steady_clock::now();
+        const auto late = h.Start(data, kPatients[(i + 2) % 3], 5, StoreOption(store));
+        const int status = WaitOnHungServer(late, pg, f);
+        slowest = std::max(slowest, SecondsSince(startedAt));
+        for (const Reported& rep : Harness::Results(late)) reported.push_back(rep);
+        if (status != 3) f.failedChecks.push_back("a run on the hung server exited " + std::to_string(status));
+        f.runs += 2;
+        pg.Resume();
+    }
+    // A run meets at most its open, one statement and the open at its end.
+    const double limit = whole + 3 * kDeadlineSeconds + 2;
+    if (slowest > limit) {
+        f.failedChecks.push_back("a host waited " + OneDecimal(slowest) + " s on the hung server (limit " +
+                                 OneDecimal(limit) + " s)");
+    }
+    // After SIGCONT the next start sends what waits.
+    std::vector<Reported> none;
+    h.RunToEnd(data, kPatients[0], 0, none, StoreOption(store));
+    if (fs::exists(Journal(data)) && fs::file_size(Journal(data)) > 0) {
+        f.failedChecks.push_back("the journal is not empty after the next start");
+    }
+    Account(f, reported, PgServer::Rows(store));
+    f.note = "hung " + std::to_string(rounds) + " time(s); the slowest host ended " + OneDecimal(slowest) +
+             " s after the hang (deadline " + std::to_string(kDeadlineSeconds) + " s per call)";
+    return f;
+}
+
+/// The X display of an Xvfb of our own, stopped at the end.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 3);
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+        if (!name_.empty()) display_ = XOpenDisplay(name_.c_str());
+    }
+    ~VirtualDisplay()
+    {
+        if (display_ != nullptr) XCloseDisplay(display_);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Display* X() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    Display* display_ = nullptr;
+};
+
+/// The window's name field as its pixels show it: how many are dark (the
+/// letters and the caret).
+int DarkPixelsOfNameField(Display* x, unsigned long window)
+{
+    // Where MainWindow puts ENazwaPacjenta.
+    XImage* image = XGetImage(x, window, 146, 108, 200, 24, AllPlanes, ZPixmap);
+    if (image == nullptr) return -1;
+    int dark = 0;
+    for (int y = 0; y < image->height; ++y) {
+        for (int px = 0; px < image->width; ++px) {
+            const unsigned long p = XGetPixel(image, px, y);
+            if (((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110) ++dark;
+        }
+    }
+    XDestroyImage(image);
+    return dark;
+}
+
+/// The window's answer to keys: a letter typed into its name field, then
+/// taken back, each timed from the key until the field shows it.
+class KeyProbe {
+public:
+    KeyProbe(const VirtualDisplay& display, unsigned long window) : display_(display), window_(window) {}
+
+    /// Gives the name field the keyboard (after a training was in front).
+    void FocusNameField() const
+    {
+        XWindowAttributes a{};
+        XGetWindowAttributes(display_.X(), window_, &a);
+        Window child = 0;
+        int x = 0, y = 0;
+        XTranslateCoordinates(display_.X(), window_, a.root, 0, 0, &x, &y, &child);
+        Xdo("windowfocus --sync " + std::to_string(window_) + " mousemove --sync " + std::to_string(x + 246) + " " +
+            std::to_string(y + 120) + " click 1");
+    }
+    /// One key; the milliseconds until the field showed it, or -1 when it
+    /// did not within `limit`.
+    double Press(std::chrono::milliseconds limit = std::chrono::seconds(5))
+    {
+        const int before = DarkPixelsOfNameField(display_.X(), window_);
+        const bool typing = !typed_;
+        const auto sent = std::chrono::steady_clock::now();
+        Xdo(typing ? "key W" : "key BackSpace");
+        while (std::chrono::steady_clock::now() - sent < limit) {
+            const int now = DarkPixelsOfNameField(display_.X(), window_);
+            // A letter adds a few dozen dark pixels; taking it back removes them.
+            if (typing ? now >= before + 8 : now <= before - 8) {
+                typed_ = typing;
+                return SecondsSince(sent) * 1000;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return -1;
+    }
+    void Xdo(const std::string& args) const
+    {
+        std::string out;
+        Shell("DISPLAY=" + display_.Name() + " xdotool " + args + " 2>/dev/null", out);
+    }
+
+private:
+    const VirtualDisplay& display_;
+    unsigned long window_;
+    bool typed_ = false;
+};
+
+Figures HungServerWindow(Harness& h, PgServer& pg)
+{
+    Figures f{"hung server, window training"};
+    std::string found;
+    if (!pg.Error().empty()) {
+        f.note = "skipped: " + pg.Error();
+        return f;
+    }
+    if (!Shell("command -v Xvfb && command -v xdotool", found)) {
+        f.note = "skipped: Xvfb or xdotool is not installed";
+        return f;
+    }
+    const std::string store = pg.Schema("hung_window");
+    // The patient, with a training stored by a scripted run.
+    const std::string patient = "Ewa Okno";
+    std::vector<Reported> reported;
+    h.RunToEnd(h.Work() + "/window-first", patient, 1, reported, StoreOption(store));
+    ++f.runs;
+    VirtualDisplay display;
+    if (display.X() == nullptr) {
+        f.failedChecks.push_back("Xvfb did not start");
+        return f;
+    }
+    const std::string data = h.Work() + "/window";
+    const pid_t host = fork();
+    if (host == 0) {
+        const int log = ::open((h.Work() + "/window.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(log, 1);
+        dup2(log, 2);
+        setenv("DISPLAY", display.Name().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("APPDATA", (h.Work() + "/appdata").c_str(), 1);
+        const std::string program = h.Opts().host;
+        const std::string prog = h.Work() + "/prog";
+        execl(program.c_str(), program.c_str(), "--windowed", "1280x800", "--program-dir", prog.c_str(), "--data",
+              data.c_str(), "--store", store.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ++f.runs;
+    std::string id;
+    Shell("DISPLAY=" + display.Name() + " timeout 30 xdotool search --sync --onlyvisible --name '^Tarnilo' | head -n 1",
+          id);
+    const unsigned long window = std::strtoul(id.c_str(), nullptr, 10);
+    KeyProbe probe(display, window);
+    int keys = 0, late = 0;
+    double slowest = 0;
+    auto answered = [&](double ms) {
+        ++keys;
+        slowest = std::max(slowest, ms < 0 ? 5000.0 : ms);
+        if (ms < 0 || ms > 100) ++late;
+    };
+    // A training: the start button, then Esc (the end of training) and Esc
+    // (its close), until `ended` holds.
+    auto train = [&](const std::function<bool()>& ended) {
+        XWindowAttributes a{};
+        XGetWindowAttributes(display.X(), window, &a);
+        Window child = 0;
+        int x = 0, y = 0;
+        XTranslateCoordinates(display.X(), window, a.root, 0, 0, &x, &y, &child);
+        probe.Xdo("mousemove --sync " + std::to_string(x + 320) + " " + std::to_string(y + 551) + " click 1");
+        // Without a window manager the keyboard goes to the training's
+        // window once it is given it.
+        for (int i = 0; i < 60 && !ended(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::string windows;
+            Shell("DISPLAY=" + display.Name() + " xdotool search --onlyvisible --name '.*' 2>/dev/null", windows);
+            std::istringstream list(windows);
+            for (std::string w; std::getline(list, w);) {
+                if (std::strtoul(w.c_str(), nullptr, 10) != window) probe.Xdo("windowfocus --sync " + w);
+            }
+            probe.Xdo("key Escape");
+        }
+        if (!ended()) f.failedChecks.push_back("a training in the window did not end");
+    };
+    auto journalLines = [&] {
+        std::ifstream in(Journal(data));
+        return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
+    };
+    auto windowRows = [&] {
+        int n = 0;
+        for (const Row& row : PgServer::Rows(store)) n += row.patient == patient ? 1 : 0;
+        return n - 1;  // less the scripted run's
+    };
+
+    // Up: the window answers.
+    if (window == 0) {
+        f.failedChecks.push_back("the window did not appear");
+    } else {
+        probe.FocusNameField();
+        double first = -1;
+        for (int i = 0; i < 30 && first < 0; ++i) first = probe.Press();
+        if (first < 0) f.failedChecks.push_back("the window never answered a key");
+        // The server hangs; a training ends (its result journaled), and the
+        // window asks the server for the patients: it answers keys all the
+        // while, past the deadline, Esc leaving the wait on the way.
+        pg.Hang();
+        train([&] { return journalLines() >= 1; });
+        probe.FocusNameField();
+        const auto hungAt = std::chrono::steady_clock::now();
+        const double hold = kDeadlineSeconds + (h.Opts().quick ? 1.5 : 8.0);
+        bool left = false;
+        while (SecondsSince(hungAt) < hold) {
+            answered(probe.Press());
+            if (!left && SecondsSince(hungAt) > 0.5) {
+                probe.Xdo("key Escape");
+                left = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        // SIGCONT, and one more training: both results reach the server.
+        pg.Resume();
+        train([&] { return windowRows() >= 2 || journalLines() >= 2; });
+        const auto resumedAt = std::chrono::steady_clock::now();
+        while (windowRows() < 2 && SecondsSince(resumedAt) < 60) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        probe.FocusNameField();
+        for (int i = 0; i < 3; ++i) answered(probe.Press());
+    }
+    // Closed as the desktop closes it (SDL takes SIGTERM as a quit).
+    kill(host, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100 && waitpid(host, &status, WNOHANG) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (waitpid(host, &status, WNOHANG) == 0) {
+        f.failedChecks.push_back("the window did not close on SIGTERM");
+        kill(host, SIGKILL);
+        waitpid(host, &status, 0);
+    }
+    pg.Resume();  // whatever happened above
+
+    // The window's two results by their place, the scripted one by its id.
+    const std::vector<Row> rows = PgServer::Rows(store);
+    Account(f, reported, rows);
+    const int windowStored = windowRows();
+    f.reported += 2;
+    f.inStore += std::min(windowStored, 2);
+    f.lost += std::max(0, 2 - windowStored);
+    if (late > 0) {
+        f.failedChecks.push_back(std::to_string(late) + " of " + std::to_string(keys) +
+                                 " keys were answered after more than 100 ms");
+    }
+    f.note = std::to_string(keys) + " keys answered while the server hung and after, the slowest " +
+             (slowest >= 5000 ? std::string("not within 5 s") : "in " + OneDecimal(slowest) + " ms");
+    return f;
+}
+
 int Usage()
 {
     std::cerr << "usage: tarnilo-faults --host PROGRAM [--quick] [--seed N] [--keep]\n";
@@ -760,6 +1220,11 @@ int main(int argc, char** argv)
     for (const auto& scenario : {KillAtRandom, FullDisk, DamagedStore, ReplacedWhileRunning, SixTogether, LockedAtStart,
                                  PoisonFirst, TwoStoresSharing, HugeScript}) {
         all.push_back(scenario(h));
+    }
+    {
+        PgServer pg(std::string(folder) + "/postgres.log");
+        all.push_back(HungServerScripted(h, pg));
+        all.push_back(HungServerWindow(h, pg));
     }
     std::printf("%-30s %5s %6s %9s %8s %9s %5s %9s %8s\n", "scenario", "runs", "kills", "reported", "stored",
                 "in store", "lost", "misfiled", "doubles");

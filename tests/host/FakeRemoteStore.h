@@ -3,9 +3,10 @@
 // network and brought back; a store that met the server away answers every
 // call with a failure at once (StoreProblem::Offline) until it is opened
 // again, as a server's store does. A gate can hold every `Store` call until
-// it is opened, to show who waits for the server. A result whose patient
-// has no name is refused, as a real store refuses it. Thread-safe: the
-// sender's thread and the test's use one server.
+// it is opened, to show who waits for the server; a hang holds every call
+// (as a server whose host still acknowledges but that answers nothing). A
+// result whose patient has no name is refused, as a real store refuses it.
+// Thread-safe: the sender's thread and the test's use one server.
 #pragma once
 
 #include <algorithm>
@@ -40,6 +41,26 @@ public:
             gateClosed_ = false;
         }
         changed_.notify_all();
+    }
+    /// While hung, every call waits (on the caller's thread) until it goes on.
+    void Hang()
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        hung_ = true;
+    }
+    void Resume()
+    {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            hung_ = false;
+        }
+        changed_.notify_all();
+    }
+    /// Waits until a call waits in the hang; false after `limit`.
+    bool WaitInHang(std::chrono::seconds limit)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, limit, [this] { return inHang_ > 0; });
     }
     /// Waits until a `Store` call waits at the gate; false after `limit`.
     bool WaitAtGate(std::chrono::seconds limit)
@@ -81,6 +102,8 @@ private:
     bool online_ = true;
     bool gateClosed_ = false;
     int atGate_ = 0;
+    bool hung_ = false;
+    int inHang_ = 0;
     int connects_ = 0;
     std::vector<host::Patient> patients_;
     std::vector<host::StoredTraining> trainings_;
@@ -225,6 +248,11 @@ private:
     public:
         explicit Lock(FakeRemoteStore& store) : guard_(store.server_.mutex_)
         {
+            FakeServer& server = store.server_;
+            ++server.inHang_;
+            server.changed_.notify_all();
+            server.changed_.wait(guard_, [&] { return !server.hung_; });
+            --server.inHang_;
             if (store.connected_ && !store.server_.online_) {
                 store.connected_ = false;
                 store.Fail(host::StoreProblem::Offline, "server closed the connection unexpectedly");
@@ -236,7 +264,7 @@ private:
         bool Ok() const { return ok_; }
 
     private:
-        std::lock_guard<std::mutex> guard_;
+        std::unique_lock<std::mutex> guard_;
         bool ok_ = false;
     };
 

@@ -12,9 +12,12 @@
 // when nothing opens it), the notice without sound, and the foot line
 // telling of refused results and of those for another store. On a
 // server's store: "offline" and the count while it does not answer, the
-// normal line once it does, and what another workstation wrote shown after
-// a training and when the window is shown again. The name field tidies
-// white space and refuses what cannot be a name, saying why in Polish.
+// normal line once it does, what another workstation wrote shown after
+// a training and when the window is shown again, and a server that hangs:
+// the window never waits, says "czekam na serwer…" after a moment, goes on
+// offline on Esc, and takes the answers once the server goes on. The name
+// field tidies white space and refuses what cannot be a name, saying why in
+// Polish.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,6 +51,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/Panel.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace {
 
@@ -82,13 +86,16 @@ protected:
     }
     void TearDown() override { session.reset(); }
 
-    host::MainWindow& OpenWith(host::ResultsStore& store, host::ResultsKeeper& keeper)
+    host::MainWindow& OpenWith(host::StoreWorker::StoreFactory makeStore, host::ResultsKeeper& keeper)
     {
-        window = h.app->Make<host::MainWindow>(*session, store, keeper);
+        window = h.app->Make<host::MainWindow>(*session, std::move(makeStore), keeper);
         EXPECT_EQ(window->Start(), 0);
         window->Show();
+        Settle();
         return *window;
     }
+    /// Lets the window's store answer what it was asked (no frames run here).
+    void Settle() { EXPECT_TRUE(window->WaitForStore()); }
     std::string Value(const std::string& name)
     {
         return *host::ControlValue(*host::FindControl(*session->Panel(), name));
@@ -110,7 +117,10 @@ protected:
 
 class Window : public WindowBase {
 protected:
-    host::MainWindow& Open() { return OpenWith(store, keeper); }
+    host::MainWindow& Open()
+    {
+        return OpenWith([this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); }, keeper);
+    }
 
     host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
     host::StoreIdentity identity{"sqlite:" + store.Path(), dir / "data"};
@@ -132,6 +142,7 @@ TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
     EXPECT_EQ(Value("UDPoziomNizszy"), "65");
 
     w.ChoosePatient(0);
+    Settle();
     EXPECT_EQ(w.CurrentPatient(), anna);
     EXPECT_EQ(Value("RBAnaliza"), "1");
     EXPECT_EQ(Value("UDPoziomNizszy"), "55");
@@ -141,6 +152,7 @@ TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
     // A new patient starts from the panel as the module built it.
     w.NameField().SetText("Ola");
     w.AddPatient();
+    Settle();
     EXPECT_EQ(Value("UDPoziomNizszy"), "60");
 }
 
@@ -156,26 +168,31 @@ TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
 
     w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak"));
     w.AddPatient();
+    Settle();
     ASSERT_TRUE(w.CurrentPatient());
     const int64_t ewa = *w.CurrentPatient();
     w.NameField().SetText(platform::Utf8ToCp1250("Ewa Łuczak-Nowak"));
     w.RenamePatient();
+    Settle();
     ASSERT_EQ(store.Patients().size(), 1u);
     EXPECT_EQ(store.Patients()[0].name, "Ewa Łuczak-Nowak");
 
     // A name that differs only in letter case chooses the patient there is.
     w.NameField().SetText(platform::Utf8ToCp1250("Jan"));
     w.AddPatient();
+    Settle();
     ASSERT_NE(w.CurrentPatient(), ewa);
     const size_t boxes = h.boxes().Boxes().size();
     w.NameField().SetText(platform::Utf8ToCp1250("EWA ŁUCZAK-NOWAK"));
     w.AddPatient();
+    Settle();
     EXPECT_EQ(store.Patients().size(), 2u);
     EXPECT_EQ(w.CurrentPatient(), ewa);
     EXPECT_EQ(h.boxes().Boxes().size(), boxes);
 
     // Without input the training's form closes at once, as a closed window.
     w.StartTraining();
+    Settle();
     const auto trainings = store.Trainings(ewa);
     ASSERT_EQ(trainings.size(), 1u);
     EXPECT_EQ(trainings[0].record.HostValue1, ewa);
@@ -188,13 +205,16 @@ TEST_F(Window, TheNameFieldKeepsNamesTidiedAndSaysWhyANameCannotBeOne)
 {
     ASSERT_TRUE(store.Open());
     host::MainWindow& w = Open();
+    Settle();
     w.NameField().SetText(platform::Utf8ToCp1250("\tTab \t Żak\u00A0"));
     w.AddPatient();
+    Settle();
     ASSERT_EQ(store.Patients().size(), 1u);
     EXPECT_EQ(store.Patients()[0].name, "Tab Żak");
     const auto tab = w.CurrentPatient();
     w.NameField().SetText(platform::Utf8ToCp1250("TAB  ŻAK"));
     w.AddPatient();
+    Settle();
     EXPECT_EQ(store.Patients().size(), 1u) << "white space makes no other patient";
 
     const struct {
@@ -210,6 +230,7 @@ TEST_F(Window, TheNameFieldKeepsNamesTidiedAndSaysWhyANameCannotBeOne)
             const size_t boxes = h.boxes().Boxes().size();
             w.NameField().SetText(platform::Utf8ToCp1250(r.name));
             rename ? w.RenamePatient() : w.AddPatient();
+            Settle();
             ASSERT_EQ(h.boxes().Boxes().size(), boxes + 1) << r.told;
             EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text), r.told);
             ASSERT_EQ(store.Patients().size(), 1u);
@@ -220,6 +241,7 @@ TEST_F(Window, TheNameFieldKeepsNamesTidiedAndSaysWhyANameCannotBeOne)
     // The longest name there may be is taken.
     w.NameField().SetText(std::string(200, 'a'));
     w.RenamePatient();
+    Settle();
     EXPECT_EQ(store.Patients()[0].name, std::string(200, 'a'));
 }
 
@@ -230,6 +252,7 @@ TEST_F(Window, TheMouseCursorComesBackAfterATrainingOnATouchScreen)
     host::MainWindow& w = Open();
     ASSERT_EQ(host::SetAsUser(*host::FindControl(*session->Panel(), "CkEkran"), "1"), host::SetOutcome::Done);
     w.StartTraining();
+    Settle();
     ASSERT_EQ(store.Trainings(w.CurrentPatient()).size(), 1u);
     EXPECT_EQ(h.app->GetScreen().GetCursor(), tk::Cursor::Default);
 }
@@ -247,6 +270,7 @@ TEST_F(Window, AResultTheStoreCannotTakeStaysOnScreenAndIsToldOfOnce)
     std::filesystem::remove_all(dir / "data");
     platform::WriteWholeFile(dir / "data", {'x'});
     w.StartTraining();
+    Settle();
     EXPECT_EQ(keeper.Pending(), 1u);
     ASSERT_EQ(h.boxes().Boxes().size(), boxesBefore + 1);
     ASSERT_EQ(w.Table().Rows().size(), 1u);
@@ -280,9 +304,11 @@ TEST_F(Window, AStoreUnavailableAtStartStillTakesPatientsAndTrainings)
 
     w.NameField().SetText(platform::Utf8ToCp1250("Zofia Ćwik"));
     w.AddPatient();
+    Settle();
     ASSERT_TRUE(w.CurrentPatient());
     EXPECT_EQ(*w.CurrentPatient(), 0) << "waits to be stored";
     w.StartTraining();
+    Settle();
     ASSERT_EQ(w.Table().Rows().size(), 1u);
     EXPECT_TRUE(w.Table().Rows()[0].unsaved);
     EXPECT_EQ(keeper.Pending(), 1u);
@@ -484,7 +510,10 @@ TEST_F(Window, WithoutSoundANoticeAlongTheFootSaysSoAndWhy)
 /// workstation writes to the same server.
 class RemoteWindow : public WindowBase {
 protected:
-    host::MainWindow& Open() { return OpenWith(store, keeper); }
+    host::MainWindow& Open()
+    {
+        return OpenWith([this] { return std::make_unique<hosttest::FakeRemoteStore>(server); }, keeper);
+    }
     std::optional<int64_t> AddAnna()
     {
         EXPECT_TRUE(otherWorkstation.Open());
@@ -513,12 +542,14 @@ TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)
     // stays chosen and the result is shown as waiting.
     server.SetOnline(false);
     w.StartTraining();
+    Settle();
     EXPECT_EQ(h.boxes().Boxes().size(), boxes);
     EXPECT_EQ(w.CurrentPatient(), anna);
     ASSERT_EQ(w.Table().Rows().size(), 1u);
     EXPECT_TRUE(w.Table().Rows()[0].unsaved);
     sender.SendOnce();
     w.FollowSender();
+    Settle();
     EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
     EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1"), std::string::npos) << w.StoreStatus();
     Shot("offline.png");
@@ -528,6 +559,7 @@ TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)
     server.SetOnline(true);
     sender.SendOnce();
     w.FollowSender();
+    Settle();
     EXPECT_EQ(w.StoreStatus(), "");
     ASSERT_EQ(w.Table().Rows().size(), 1u);
     EXPECT_FALSE(w.Table().Rows()[0].unsaved);
@@ -538,7 +570,9 @@ TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)
     // store, but not twice within a few seconds.
     server.SetOnline(false);
     w.Refresh();
+    Settle();
     w.FollowSender();
+    Settle();
     sender.SendOnce();
     EXPECT_FALSE(sender.State().online);
     EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
@@ -547,10 +581,12 @@ TEST_F(RemoteWindow, SaysOfflineWithTheCountUntilTheServerAnswersAgain)
     sender.SendOnce();
     const int connects = server.Connects();
     w.FollowSender();
+    Settle();
     EXPECT_EQ(server.Connects(), connects);
     EXPECT_TRUE(StatusSaysOffline());
     h.clock().Advance(host::MainWindow::kReopenMs);
     w.FollowSender();
+    Settle();
     EXPECT_EQ(server.Connects(), connects + 1);
     EXPECT_EQ(w.StoreStatus(), "");
 }
@@ -566,13 +602,72 @@ TEST_F(RemoteWindow, AServerAwayAtStartIsToldOfAndItsPatientsComeOnceItAnswers)
     EXPECT_EQ(told.rfind("Serwer bazy wyników nie odpowiada:\nserwer/tarnilo", 0), 0u) << told;
     EXPECT_FALSE(w.CurrentPatient());
     w.FollowSender();
+    Settle();
     EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
 
     server.SetOnline(true);
     sender.SendOnce();
     w.FollowSender();
+    Settle();
     EXPECT_EQ(w.CurrentPatient(), anna);
     EXPECT_EQ(w.StoreStatus(), "");
+}
+
+TEST_F(RemoteWindow, WhileTheServerHangsTheWindowSaysItWaitsAndGoesOnWithoutItOnEsc)
+{
+    const auto anna = AddAnna();
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    ASSERT_EQ(w.CurrentPatient(), anna);
+    const size_t boxes = h.boxes().Boxes().size();
+
+    // The training ends while the server hangs: the window asks its worker
+    // for the patients again and returns at once (this test would hang
+    // here otherwise), the result shown as waiting.
+    server.Hang();
+    struct GoOn {
+        hosttest::FakeServer& server;
+        ~GoOn() { server.Resume(); }  // also when a check below fails
+    } goOn{server};
+    w.StartTraining();
+    ASSERT_TRUE(server.WaitInHang(std::chrono::seconds(30)));
+    EXPECT_EQ(w.CurrentPatient(), anna);
+    ASSERT_EQ(w.Table().Rows().size(), 1u);
+    EXPECT_TRUE(w.Table().Rows()[0].unsaved);
+    w.PollStore();
+    EXPECT_FALSE(w.ShowsWaiting()) << "not for a moment";
+    h.clock().Advance(host::MainWindow::kWaitNoticeMs);
+    w.PollStore();
+    EXPECT_TRUE(w.ShowsWaiting());
+    EXPECT_EQ(w.StoreStatus(), "czekam na serwer…");
+    auto* stop = dynamic_cast<tk::Button*>(host::FindControl(w, "BNieCzekaj"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(stop->Showing());
+    Shot("waiting-for-server.png");
+
+    // Esc: the window goes on offline with what it has, the patient still
+    // chosen and the training still shown.
+    tk::KeyEvent esc{tk::VK_ESCAPE, 0, false};
+    w.RouteKeyDown(esc);
+    EXPECT_FALSE(w.ShowsWaiting());
+    EXPECT_FALSE(stop->Showing());
+    EXPECT_TRUE(StatusSaysOffline()) << w.StoreStatus();
+    EXPECT_NE(w.StoreStatus().find("Wyniki czekające na zapis w bazie: 1"), std::string::npos) << w.StoreStatus();
+    EXPECT_EQ(w.CurrentPatient(), anna);
+    EXPECT_EQ(w.Table().Rows().size(), 1u);
+    EXPECT_EQ(h.boxes().Boxes().size(), boxes);
+
+    // The server goes on: the answers come, the sender sends, the history
+    // comes from the server.
+    server.Resume();
+    Settle();
+    sender.SendOnce();
+    w.FollowSender();
+    Settle();
+    EXPECT_EQ(w.StoreStatus(), "");
+    ASSERT_EQ(w.Table().Rows().size(), 1u);
+    EXPECT_FALSE(w.Table().Rows()[0].unsaved);
+    EXPECT_EQ(otherWorkstation.Trainings(anna).size(), 1u);
 }
 
 TEST_F(RemoteWindow, ShowsWhatAnotherWorkstationWroteWhenShownAgainAndAfterATraining)
@@ -588,22 +683,26 @@ TEST_F(RemoteWindow, ShowsWhatAnotherWorkstationWroteWhenShownAgainAndAfterATrai
     otherWorkstation.AddTraining(Training(46084.4, 2, 4, 2, -20, "BrevantoUDPoziomNizszy=65; "), anna, "B");
     w.SetVisible(false);
     w.Show();
+    Settle();
     EXPECT_EQ(w.Table().Rows().size(), 2u);
     EXPECT_EQ(Value("UDPoziomNizszy"), "65");
 
     // The therapist's own change stays while nothing newer is stored.
     ASSERT_EQ(host::SetAsUser(*host::FindControl(*session->Panel(), "UDPoziomNizszy"), "70"), host::SetOutcome::Done);
     w.Refresh();
+    Settle();
     EXPECT_EQ(Value("UDPoziomNizszy"), "70");
 
     // After a training here the history holds the other workstation's
     // training too, and this one's once the sender has sent it.
     otherWorkstation.AddTraining(Training(46085.4, 7, 0, 4, 90, "BrevantoUDPoziomNizszy=45; "), anna, "B");
     w.StartTraining();
+    Settle();
     ASSERT_EQ(w.Table().Rows().size(), 4u);
     EXPECT_EQ(Value("UDPoziomNizszy"), "70");
     sender.SendOnce();
     w.FollowSender();
+    Settle();
     const auto rows = w.Table().Rows();
     EXPECT_EQ(rows.size(), 4u);
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const host::HistoryRow& r) { return r.unsaved; }));

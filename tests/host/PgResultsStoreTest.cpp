@@ -3,9 +3,11 @@
 // once, tried again only when opened again), a server stopped during a run
 // and started again (nothing lost, nothing twice, the scripted host
 // importing its journal at the next start, the window's sender thread
-// reaching it again), a schema of a newer program.
+// reaching it again), a hung server given up within the connect timeout,
+// a schema of a newer program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,6 +18,7 @@
 #include "ResultsKeeper.h"
 #include "ResultsSender.h"
 #include "StoreBackends.h"
+#include "StoreIdentity.h"
 #include "platform/Files.h"
 
 using storetest::Record;
@@ -160,6 +163,46 @@ TEST(PgStore, AServerStoppedDuringARunLosesNothingAndStoresNothingTwice)
     for (const auto& t : all) ids.insert(t.resultId);
     EXPECT_EQ(ids.size(), all.size());
     EXPECT_TRUE(platform::FileExists(host::PendingJournal::FileIn(dir / "host")) == false);
+}
+
+TEST(PgStore, AHungServerIsGivenUpWithinTheConnectTimeoutAndTakesTheResultsOnceItGoesOn)
+{
+    if (!pgtest::TestServer()) GTEST_SKIP() << pgtest::kNoServer;
+    pgtest::OwnServer server;
+    ASSERT_NE(server.Conninfo(), "") << "cannot start a server of the test's own";
+    testsupport::TempDir dir;
+    const host::PatientIdentity anna{host::NewUid(), "Anna Żak"};
+    const std::string conninfo = server.Conninfo() + " connect_timeout=2";
+
+    host::PgResultsStore store(conninfo);
+    host::PendingJournal journal(host::PendingJournal::FileIn(dir / "data"));
+    host::StoreIdentity identity(conninfo, dir / "data");
+    host::ResultsKeeper keeper(store, journal, identity);
+    ASSERT_TRUE(store.Open()) << store.LastError();
+    ASSERT_EQ(keeper.Submit(host::PendingResult::Of(Record(0), anna, "B")), host::KeptIn::Store);
+
+    // Its processes stopped: the connection stays open and nothing answers.
+    // Without a deadline of its own the call would wait as long as the hang.
+    ASSERT_TRUE(server.Hang());
+    const auto hungAt = std::chrono::steady_clock::now();
+    EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Record(1), anna, "B")), host::KeptIn::Journal);
+    EXPECT_EQ(store.Problem(), host::StoreProblem::Offline);
+    EXPECT_NE(keeper.LastError().find("did not answer within 2 s"), std::string::npos) << keeper.LastError();
+    // A connect to the hung server is given up the same way.
+    EXPECT_FALSE(store.Open());
+    EXPECT_EQ(store.Problem(), host::StoreProblem::Offline);
+    EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Record(2), anna, "B")), host::KeptIn::Journal);
+    // Two deadlines of 2 s and nothing more (a generous bound: not a speed test).
+    EXPECT_LT(std::chrono::steady_clock::now() - hungAt, std::chrono::seconds(30));
+
+    ASSERT_TRUE(server.Resume());
+    ASSERT_TRUE(store.Open()) << store.LastError();
+    EXPECT_TRUE(keeper.Retry()) << keeper.LastError();
+    const auto all = store.Trainings(std::nullopt);
+    std::set<std::string> ids;
+    for (const auto& t : all) ids.insert(t.resultId);
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(ids.size(), 3u);
 }
 
 TEST(PgStore, TheWindowsSenderReachesAServerThatCameBackAndSendsEachResultOnce)

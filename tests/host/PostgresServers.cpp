@@ -9,6 +9,7 @@
 
 #include "HostProcess.h"
 #include "PatientIdentity.h"
+#include "ProcessTree.h"
 
 namespace pgtest {
 
@@ -98,6 +99,16 @@ bool OwnServer::Start()
 {
     std::string out;
     return Shell(hosttest::Quote(Script()) + " start " + hosttest::Quote(dir_), out);
+}
+
+bool OwnServer::Hang()
+{
+    return hosttest::SignalTree(hosttest::PostmasterOf(dir_ + "/data"), SIGSTOP);
+}
+
+bool OwnServer::Resume()
+{
+    return hosttest::SignalTree(hosttest::PostmasterOf(dir_ + "/data"), SIGCONT);
 }
 
 }  // namespace pgtest

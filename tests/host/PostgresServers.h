@@ -50,6 +50,11 @@ public:
     const std::string& Conninfo() const { return conninfo_; }
     bool Stop();
     bool Start();
+    /// Stops the server's processes where they are (SIGSTOP), as a host that
+    /// hangs: connections stay open and nothing answers. False when no server runs.
+    bool Hang();
+    /// Lets them go on (SIGCONT).
+    bool Resume();
 
 private:
     std::string dir_, conninfo_;
