@@ -106,7 +106,7 @@ private:
     StoreProblem problem_ = StoreProblem::None;
     std::string error_;
     bool readComplete_ = true;
-    std::string storeId_;  // read when opened
+    std::string storeId_;      // read when opened
     int deadlineSeconds_ = 5;  // the connect timeout in force
 };
 
