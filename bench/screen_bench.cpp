@@ -31,15 +31,15 @@
 #include <string>
 #include <vector>
 
-#include "ControlDriver.h"
-#include "EventSink.h"
-#include "Json.h"
-#include "KeyNames.h"
-#include "ModuleLibrary.h"
-#include "ModuleSession.h"
-#include "ScriptBackend.h"
+#include "common/Json.h"
+#include "module/ControlDriver.h"
+#include "module/ModuleLibrary.h"
+#include "module/ModuleSession.h"
 #include "platform/Cp1250.h"
 #include "platform/DateTime.h"
+#include "script/EventSink.h"
+#include "script/KeyNames.h"
+#include "script/ScriptBackend.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/FramePainter.h"

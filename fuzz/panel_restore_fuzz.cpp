@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "ControlStateRestore.h"
+#include "module/ControlStateRestore.h"
 #include "platform/Environment.h"
 #include "tarnilo/module.h"
 #include "toolkit/Application.h"

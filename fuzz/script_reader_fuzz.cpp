@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "EventSink.h"
-#include "Json.h"
-#include "ModuleLibrary.h"
-#include "ModuleSession.h"
-#include "ScriptBackend.h"
-#include "ScriptRunner.h"
+#include "common/Json.h"
+#include "module/ModuleLibrary.h"
+#include "module/ModuleSession.h"
+#include "script/EventSink.h"
+#include "script/ScriptBackend.h"
+#include "script/ScriptRunner.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 

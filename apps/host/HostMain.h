@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "HostOptions.h"
-#include "StoreLocation.h"
+#include "results/StoreLocation.h"
 
 namespace host {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "PatientName.h"
-#include "StoreLocation.h"
+#include "common/PatientName.h"
+#include "results/StoreLocation.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TrainingPeriod.h"
+#include "common/TrainingPeriod.h"
 #include "platform/DateTime.h"
 
 namespace host {

@@ -8,7 +8,7 @@
 
 #include "HostMain.h"
 #include "HostOptions.h"
-#include "ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "tarnilo/Version.h"
 
 int main(int argc, char** argv)

@@ -38,10 +38,10 @@
 #include <thread>
 #include <vector>
 
-#include "Json.h"
-#include "PatientIdentity.h"
-#include "PendingResult.h"
 #include "ProcessTree.h"
+#include "common/Json.h"
+#include "common/PatientIdentity.h"
+#include "results/PendingResult.h"
 // Last: Xlib's macros (Bool, None, Status) would meet the names above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

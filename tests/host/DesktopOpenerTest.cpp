@@ -10,10 +10,10 @@
 #include <fstream>
 #include <thread>
 
-#include "DesktopOpener.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
+#include "window/DesktopOpener.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ResultsStore.h"
+#include "results/ResultsStore.h"
 
 namespace hosttest {
 

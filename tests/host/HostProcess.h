@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Json.h"
+#include "common/Json.h"
 
 namespace hosttest {
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "FakeRemoteStore.h"
-#include "Json.h"
-#include "PendingJournal.h"
-#include "ResultsKeeper.h"
-#include "ResultsSender.h"
-#include "SqliteResultsStore.h"
+#include "common/Json.h"
 #include "platform/Files.h"
+#include "results/PendingJournal.h"
+#include "results/ResultsKeeper.h"
+#include "results/ResultsSender.h"
+#include "results/SqliteResultsStore.h"
 #include "support/TempDir.h"
 
 namespace {

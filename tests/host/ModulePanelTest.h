@@ -10,10 +10,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "ControlDriver.h"
 #include "HostProcess.h"
-#include "ModuleLibrary.h"
-#include "ModuleSession.h"
+#include "module/ControlDriver.h"
+#include "module/ModuleLibrary.h"
+#include "module/ModuleSession.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"

@@ -5,12 +5,12 @@
 // its position); and the parsing of texts whose values hold the separator.
 #include <gtest/gtest.h>
 
-#include "ControlDriver.h"
-#include "ControlStateRestore.h"
 #include "HostProcess.h"
-#include "ModuleLibrary.h"
 #include "ModulePanelTest.h"
-#include "ModuleSession.h"
+#include "module/ControlDriver.h"
+#include "module/ControlStateRestore.h"
+#include "module/ModuleLibrary.h"
+#include "module/ModuleSession.h"
 #include "platform/Environment.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"

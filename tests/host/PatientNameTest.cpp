@@ -9,8 +9,8 @@
 
 #include "HostOptions.h"
 #include "HostProcess.h"
-#include "PatientIdentity.h"
-#include "PatientName.h"
+#include "common/PatientIdentity.h"
+#include "common/PatientName.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <fstream>
 
-#include "PendingJournal.h"
-#include "ResultsKeeper.h"
-#include "SqliteResultsStore.h"
 #include "platform/Files.h"
+#include "results/PendingJournal.h"
+#include "results/ResultsKeeper.h"
+#include "results/SqliteResultsStore.h"
 #include "support/TempDir.h"
 
 namespace {

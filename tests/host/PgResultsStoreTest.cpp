@@ -13,13 +13,13 @@
 #include <set>
 
 #include "HostProcess.h"
-#include "PendingJournal.h"
-#include "PgResultsStore.h"
-#include "ResultsKeeper.h"
-#include "ResultsSender.h"
 #include "StoreBackends.h"
-#include "StoreIdentity.h"
 #include "platform/Files.h"
+#include "results/PendingJournal.h"
+#include "results/PgResultsStore.h"
+#include "results/ResultsKeeper.h"
+#include "results/ResultsSender.h"
+#include "results/StoreIdentity.h"
 
 using storetest::Record;
 

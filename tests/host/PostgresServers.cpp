@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "HostProcess.h"
-#include "PatientIdentity.h"
 #include "ProcessTree.h"
+#include "common/PatientIdentity.h"
 
 namespace pgtest {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "HostProcess.h"
-#include "PendingJournal.h"
-#include "SqliteResultsStore.h"
 #include "platform/Files.h"
+#include "results/PendingJournal.h"
+#include "results/SqliteResultsStore.h"
 #include "support/FileModes.h"
 #include "support/TempDir.h"
 

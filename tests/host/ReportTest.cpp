@@ -14,11 +14,11 @@
 #include <regex>
 #include <sstream>
 
-#include "CsvExport.h"
 #include "HostProcess.h"
-#include "SqliteResultsStore.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "results/CsvExport.h"
+#include "results/SqliteResultsStore.h"
 #include "support/TempDir.h"
 
 using hosttest::Quote;

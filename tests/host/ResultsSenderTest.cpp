@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "FakeRemoteStore.h"
-#include "PendingJournal.h"
-#include "ResultsKeeper.h"
-#include "ResultsSender.h"
 #include "platform/Files.h"
+#include "results/PendingJournal.h"
+#include "results/ResultsKeeper.h"
+#include "results/ResultsSender.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <set>
 #include <thread>
 
-#include "HistoryImport.h"
 #include "StoreBackends.h"
+#include "results/HistoryImport.h"
 
 using storetest::Record;
 

@@ -14,13 +14,13 @@
 #include <functional>
 #include <sstream>
 
-#include "CsvExport.h"
-#include "PatientIdentity.h"
-#include "PendingJournal.h"
-#include "ResultsKeeper.h"
-#include "SqliteResultsStore.h"
 #include "StoreBackends.h"
+#include "common/PatientIdentity.h"
 #include "platform/Files.h"
+#include "results/CsvExport.h"
+#include "results/PendingJournal.h"
+#include "results/ResultsKeeper.h"
+#include "results/SqliteResultsStore.h"
 #include "support/TempDir.h"
 
 using storetest::Record;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 namespace {
 

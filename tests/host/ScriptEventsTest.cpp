@@ -6,12 +6,12 @@
 
 #include <sstream>
 
-#include "KeyNames.h"
-#include "ReportingSoundPlayer.h"
-#include "ScriptMessagePresenter.h"
 #include "material/RawArchive.h"
+#include "module/ReportingSoundPlayer.h"
 #include "platform/Cp1250.h"
 #include "platform/SilentSoundPlayer.h"
+#include "script/KeyNames.h"
+#include "script/ScriptMessagePresenter.h"
 #include "toolkit/VirtualKeys.h"
 
 namespace {

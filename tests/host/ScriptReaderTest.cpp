@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "HostProcess.h"
-#include "ScriptReader.h"
 #include "platform/Files.h"
+#include "script/ScriptReader.h"
 #include "support/TempDir.h"
 
 namespace {

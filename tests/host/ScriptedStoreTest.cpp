@@ -15,9 +15,9 @@
 #include <map>
 
 #include "HostProcess.h"
-#include "PendingJournal.h"
-#include "SqliteResultsStore.h"
 #include "platform/Files.h"
+#include "results/PendingJournal.h"
+#include "results/SqliteResultsStore.h"
 #include "support/TempDir.h"
 
 using hosttest::Quote;

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "ControlDriver.h"
-#include "ControlStateRestore.h"
 #include "ModulePanelTest.h"
-#include "PanelCaptions.h"
-#include "SettingsInWords.h"
+#include "module/ControlDriver.h"
+#include "module/ControlStateRestore.h"
+#include "module/PanelCaptions.h"
+#include "module/SettingsInWords.h"
 #include "platform/Cp1250.h"
 
 namespace {

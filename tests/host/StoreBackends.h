@@ -10,8 +10,8 @@
 #include <string>
 
 #include "PostgresServers.h"
-#include "SqliteResultsStore.h"
-#include "StoreLocation.h"
+#include "results/SqliteResultsStore.h"
+#include "results/StoreLocation.h"
 #include "support/TempDir.h"
 
 namespace storetest {

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "HostProcess.h"
-#include "PendingJournal.h"
 #include "StoreBackends.h"
 #include "platform/Files.h"
+#include "results/PendingJournal.h"
 
 using hosttest::Quote;
 

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "StoreIdentity.h"
 #include "platform/Files.h"
+#include "results/StoreIdentity.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "SqliteResultsStore.h"
-#include "StoreLocation.h"
 #include "platform/Files.h"
+#include "results/SqliteResultsStore.h"
+#include "results/StoreLocation.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Json.h"
+#include "common/Json.h"
 
 namespace soak {
 

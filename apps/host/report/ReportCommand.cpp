@@ -1,0 +1,78 @@
+// The report from the command line.
+#include "report/ReportCommand.h"
+
+#include <iostream>
+#include <memory>
+
+#include "HostMain.h"
+#include "module/ModuleLibrary.h"
+#include "module/ModuleSession.h"
+#include "platform/Clock.h"
+#include "report/ReportFiles.h"
+#include "report/ReportPdf.h"
+#include "results/StoreHistory.h"
+#include "results/StoreLocation.h"
+
+namespace host {
+
+int RunReport(const HostOptions& o)
+{
+    const auto location = ChosenStore(o);
+    if (!location) {
+        return 1;
+    }
+    const auto storeOwned = MakeResultsStore(*location);
+    ResultsStore& store = *storeOwned;
+    // A report is handed on as the patient's whole history: it is not made
+    // from a damaged store or from a read that stopped early.
+    if (!OpenStoreForReading(store, false)) {
+        return 1;
+    }
+    const auto patient = FindNamedPatient(store, *o.patient, o.patientAsGiven);
+    if (!patient) {
+        return 1;
+    }
+
+    ReportInput input;
+    input.patient = patient->name;
+    input.period = o.period;
+    input.madeAt = o.clock ? *o.clock : platform::RealClock().Now();
+    std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patient->id, o.period);
+    if (!store.LastReadComplete()) {
+        std::cerr << "tarnilo-host: the history could not be read whole: " << store.LastError() << "\n";
+        return 1;
+    }
+    for (PatientTraining& t : trainings) {
+        // The settings shown are the last training's, named with its module's prefix.
+        input.controlPrefix = t.moduleId;
+        input.trainings.push_back({std::move(t.record), false});
+    }
+    // The module's names for the header; the report is made without them
+    // when the module cannot be loaded.
+    try {
+        ModuleLibrary module(ModulePath(o));
+        const ModuleInfo info = ReadModuleInfo(module);
+        input.moduleName = info.shortName;
+        input.moduleTitle = info.title;
+        if (input.controlPrefix.empty()) input.controlPrefix = info.moduleId;
+    } catch (const ModuleLoadError& e) {
+        std::cerr << "tarnilo-host: the report names no module: " << e.what() << "\n";
+    }
+    std::string error;
+    const auto pdf = ReportPdf(input, error);
+    if (!pdf) {
+        std::cerr << "tarnilo-host: cannot make the report: " << error << "\n";
+        return 1;
+    }
+    if (o.reportPdf == "-") {
+        std::cout.write(pdf->data(), static_cast<std::streamsize>(pdf->size()));
+        return std::cout.flush() ? 0 : 1;
+    }
+    if (!WriteFileWhole(o.reportPdf, *pdf, error)) {
+        std::cerr << "tarnilo-host: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,792 @@
+// The PostgreSQL results store.
+#include "results/PgResultsStore.h"
+
+#include <libpq-fe.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <thread>
+
+namespace host {
+
+namespace {
+
+// Waits that end a call to a dead server within seconds: the connect, the
+// TCP keepalives of an idle connection, data unacknowledged on the wire
+// (milliseconds), and one statement (milliseconds).
+constexpr const char* kConnectTimeout = "5";
+constexpr const char* kTcpUserTimeoutMs = "10000";
+constexpr const char* kStatementTimeoutMs = "15000";
+// A transaction that lost a deadlock or a serialisation to another
+// workstation is run again this often.
+constexpr int kConflictRetries = 3;
+// The first key of the advisory lock around migrations ("TARN"); the second
+// is the schema's, so that clinics sharing a server do not wait on each other.
+constexpr int kMigrationLockKey = 0x5441524E;
+
+// Each step takes the schema to its version. The server's store began at
+// version 3, with what the file store had by then.
+struct Migration {
+    int version;
+    const char* sql;
+};
+constexpr Migration kMigrations[] = {
+    {3,
+     "CREATE TABLE schema_version (version integer NOT NULL);"
+     "INSERT INTO schema_version VALUES (0);"
+     "CREATE TABLE patients ("
+     "  id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+     "  name text NOT NULL,"
+     "  uid text NOT NULL UNIQUE,"
+     "  name_key text NOT NULL UNIQUE);"
+     "CREATE TABLE trainings ("
+     "  id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+     "  patient_id bigint NOT NULL REFERENCES patients(id),"
+     "  module_id text NOT NULL DEFAULT '',"
+     "  StartTime double precision, CzasPracy double precision, PauseTime double precision,"
+     "  HostValue1 integer, HostValue2 integer, LevelStart integer, LevelStop integer,"
+     "  Correct integer, Incorrect integer, Total integer, TimeExp integer, Pauses integer,"
+     "  SoundPlays integer, Corrections integer,"
+     "  Score double precision, MinReaction double precision, MaxReaction double precision,"
+     "  MeanReaction double precision,"
+     "  Script text, Props text, Percent double precision, UsrBreak integer,"
+     "  result_id text NOT NULL UNIQUE);"
+     "CREATE INDEX trainings_by_patient ON trainings(patient_id, StartTime);"
+     // The patient last in use at each workstation.
+     "CREATE TABLE workstation_patients ("
+     "  workstation text PRIMARY KEY,"
+     "  patient_id bigint NOT NULL REFERENCES patients(id),"
+     "  used_at timestamptz NOT NULL DEFAULT now());"},
+    // The store's own identity, which journal entries name.
+    {4,
+     "CREATE TABLE store_identity (id text NOT NULL);"
+     "INSERT INTO store_identity VALUES (md5(random()::text || clock_timestamp()::text || pg_backend_pid()));"},
+};
+static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
+
+constexpr const char* kTrainingColumns =
+    "id, patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, LevelStart, LevelStop, "
+    "Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, MinReaction, MaxReaction, "
+    "MeanReaction, Script, Props, Percent, UsrBreak, result_id";
+
+std::string Number(double v)
+{
+    std::array<char, 32> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), v).ptr;
+    return std::string(buf.data(), end);
+}
+
+std::string Number(int64_t v)
+{
+    return std::to_string(v);
+}
+
+double ToDouble(const char* text)
+{
+    double v = 0;
+    if (text != nullptr) std::from_chars(text, text + std::char_traits<char>::length(text), v);
+    return v;
+}
+
+int64_t ToInt(const char* text)
+{
+    int64_t v = 0;
+    if (text != nullptr) std::from_chars(text, text + std::char_traits<char>::length(text), v);
+    return v;
+}
+
+/// The options a connection line sets (without libpq's defaults).
+std::map<std::string, std::string> OptionsOf(const std::string& conninfo)
+{
+    std::map<std::string, std::string> out;
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &error);
+    PQfreemem(error);
+    for (PQconninfoOption* o = options; o != nullptr && o->keyword != nullptr; ++o) {
+        if (o->val != nullptr) out[o->keyword] = o->val;
+    }
+    PQconninfoFree(options);
+    return out;
+}
+
+/// How the therapist is told where the store is: never with a password.
+std::string Describe(const std::string& service, const std::string& host, const std::string& port,
+                     const std::string& dbname, const std::string& user)
+{
+    std::string out = "PostgreSQL";
+    if (!service.empty()) out += " service " + service;
+    if (!dbname.empty()) out += " database " + dbname;
+    if (!host.empty()) out += " on " + host + (port.empty() ? "" : ":" + port);
+    if (!user.empty()) out += " as " + user;
+    return out;
+}
+
+std::string Field(const std::map<std::string, std::string>& options, const char* key)
+{
+    const auto it = options.find(key);
+    return it == options.end() ? std::string() : it->second;
+}
+
+bool IsConnectionLoss(const char* sqlstate)
+{
+    if (sqlstate == nullptr) return false;
+    const std::string s = sqlstate;
+    // A connection exception, the server shutting down, or a statement the
+    // server took too long over.
+    return s.rfind("08", 0) == 0 || s.rfind("57P", 0) == 0 || s == "57014";
+}
+
+/// The client-side deadline of every exchange with the server, in seconds:
+/// the connection's connect_timeout (the line's, the environment's, or ours).
+/// Zero or unreadable (libpq's "wait for ever") takes ours: the program
+/// never waits on a server without end.
+int DeadlineSeconds(PGconn* conn)
+{
+    int seconds = 0;
+    PQconninfoOption* options = PQconninfo(conn);
+    for (PQconninfoOption* o = options; o != nullptr && o->keyword != nullptr; ++o) {
+        if (std::string(o->keyword) == "connect_timeout" && o->val != nullptr) {
+            const char* end = o->val + std::char_traits<char>::length(o->val);
+            if (std::from_chars(o->val, end, seconds).ptr != end) seconds = 0;
+        }
+    }
+    PQconninfoFree(options);
+    return seconds > 0 ? seconds : std::atoi(kConnectTimeout);
+}
+
+/// Waits until the socket is ready for `events`, for at most `seconds`.
+/// False when the time ran out (or the socket is gone).
+bool WaitForSocket(PGconn* conn, short events, int seconds)
+{
+    pollfd p{PQsocket(conn), events, 0};
+    if (p.fd < 0) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) return false;
+        const int n = ::poll(&p, 1, static_cast<int>(left));
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
+
+/// Asks the server to give up the statement under way. The request opens a
+/// connection of its own and waits for the server's answer; so that a hung
+/// server cannot hold the caller, it is sent from a thread of its own, which
+/// ends once the server answers or the program ends.
+void CancelAside(PGconn* conn)
+{
+    PGcancel* cancel = PQgetCancel(conn);
+    if (cancel == nullptr) return;
+    std::thread([cancel] {
+        std::array<char, 256> error{};
+        PQcancel(cancel, error.data(), static_cast<int>(error.size()));
+        PQfreeCancel(cancel);
+    }).detach();
+}
+
+bool IsConflict(const char* sqlstate)
+{
+    return sqlstate != nullptr && (std::string(sqlstate) == "40001" || std::string(sqlstate) == "40P01");
+}
+
+/// A statement the server will never take as it is: bad data (class 22), a
+/// broken constraint (23) or a limit of the server's (54, e.g. an index row
+/// too big), unlike a lost connection (08), no resources (53), a server
+/// stopping or too slow (57) or a conflict (40), which pass.
+bool IsRefusal(const char* sqlstate)
+{
+    if (sqlstate == nullptr) return false;
+    const std::string s = sqlstate;
+    return s.rfind("22", 0) == 0 || s.rfind("23", 0) == 0 || s.rfind("54", 0) == 0;
+}
+
+}  // namespace
+
+/// One result, cleared when it goes.
+class PgResultsStore::Result {
+public:
+    explicit Result(PGresult* r = nullptr) : r_(r) {}
+    ~Result() { PQclear(r_); }
+    Result(Result&& o) noexcept : r_(o.r_) { o.r_ = nullptr; }
+    Result& operator=(Result&&) = delete;
+    Result(const Result&) = delete;
+
+    bool Ok() const
+    {
+        const auto s = r_ != nullptr ? PQresultStatus(r_) : PGRES_FATAL_ERROR;
+        return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+    }
+    int Rows() const { return r_ != nullptr ? PQntuples(r_) : 0; }
+    int64_t Affected() const { return r_ != nullptr ? ToInt(PQcmdTuples(r_)) : 0; }
+    bool IsNull(int row, int c) const { return PQgetisnull(r_, row, c) != 0; }
+    std::string Text(int row, int c) const { return PQgetvalue(r_, row, c); }
+    int64_t Int(int row, int c) const { return ToInt(PQgetvalue(r_, row, c)); }
+    double Double(int row, int c) const { return ToDouble(PQgetvalue(r_, row, c)); }
+    const char* SqlState() const { return r_ != nullptr ? PQresultErrorField(r_, PG_DIAG_SQLSTATE) : nullptr; }
+    pg_result* Get() const { return r_; }
+
+private:
+    PGresult* r_;
+};
+
+std::vector<std::pair<std::string, std::string>> PgResultsStore::ConnectParameters(const std::string& conninfo)
+{
+    const auto given = OptionsOf(conninfo);
+    // Given before the line itself, so that what the line sets wins; the
+    // environment's own settings count as set.
+    struct Default {
+        const char* key;
+        const char* value;
+        const char* environment;  // the variable that sets it instead, if any
+    };
+    const Default defaults[] = {
+        {"connect_timeout", kConnectTimeout, "PGCONNECT_TIMEOUT"},
+        {"keepalives", "1", nullptr},
+        {"keepalives_idle", "30", nullptr},
+        {"keepalives_interval", "10", nullptr},
+        {"keepalives_count", "3", nullptr},
+        {"tcp_user_timeout", kTcpUserTimeoutMs, nullptr},
+        {"application_name", "tarnilo-host", "PGAPPNAME"},
+    };
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Default& d : defaults) {
+        if (given.count(d.key) != 0 || (d.environment != nullptr && std::getenv(d.environment) != nullptr)) continue;
+        out.emplace_back(d.key, d.value);
+    }
+    out.emplace_back("dbname", conninfo);
+    return out;
+}
+
+PgResultsStore::PgResultsStore(std::string conninfo) : conninfo_(std::move(conninfo))
+{
+    const auto o = OptionsOf(conninfo_);
+    where_ = Describe(Field(o, "service"), Field(o, "host").empty() ? Field(o, "hostaddr") : Field(o, "host"),
+                      Field(o, "port"), Field(o, "dbname"), Field(o, "user"));
+    char name[256] = {};
+    workstation_ = ::gethostname(name, sizeof name - 1) == 0 ? name : "";
+}
+
+PgResultsStore::~PgResultsStore()
+{
+    Close();
+}
+
+void PgResultsStore::Close()
+{
+    if (conn_ != nullptr) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+    }
+}
+
+bool PgResultsStore::Fail(const std::string& what, pg_result* result)
+{
+    error_ = what + " (" + where_ + ")";
+    std::string detail;
+    if (result != nullptr && PQresultErrorMessage(result)[0] != '\0') {
+        detail = PQresultErrorMessage(result);
+    } else if (conn_ != nullptr && PQerrorMessage(conn_)[0] != '\0') {
+        detail = PQerrorMessage(conn_);
+    }
+    while (!detail.empty() && (detail.back() == '\n' || detail.back() == ' ')) detail.pop_back();
+    if (!detail.empty()) error_ += ": " + detail;
+    return false;
+}
+
+bool PgResultsStore::Open()
+{
+    Close();
+    opened_ = true;
+    storeId_.clear();
+    error_.clear();
+    problem_ = StoreProblem::None;
+    readComplete_ = true;
+    const auto params = ConnectParameters(conninfo_);
+    std::vector<const char*> keys, values;
+    for (const auto& [k, v] : params) {
+        keys.push_back(k.c_str());
+        values.push_back(v.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    if (!Connect(keys.data(), values.data())) {
+        Close();
+        problem_ = StoreProblem::Offline;
+        return false;
+    }
+    where_ = Describe("", PQhost(conn_), PQport(conn_), PQdb(conn_), PQuser(conn_));
+    // The server's notices are not the therapist's business.
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
+    // A statement that the server cannot finish in time is given up, unless
+    // the clinic set its own limit (for the role, the database or the line).
+    bool ok = false;
+    {
+        Result limit = Run("SELECT current_setting('statement_timeout')");
+        ok = limit.Ok() && (limit.Rows() != 1 || limit.Text(0, 0) != "0" ||
+                            Run("SELECT set_config('statement_timeout', $1, false)", {kStatementTimeoutMs}).Ok());
+    }
+    if (!ok || !Migrate()) {
+        if (problem_ == StoreProblem::None) problem_ = StoreProblem::Unavailable;
+        Close();
+        return false;
+    }
+    ReadStoreId();
+    return true;
+}
+
+void PgResultsStore::ReadStoreId()
+{
+    Result id = Run("SELECT id FROM store_identity LIMIT 1");
+    if (id.Ok() && id.Rows() == 1) storeId_ = id.Text(0, 0);
+}
+
+bool PgResultsStore::Connect(const char* const* keys, const char* const* values)
+{
+    // libpq's own connect_timeout holds only for its blocking connect: the
+    // connect is driven here, each wait bounded by the deadline.
+    conn_ = PQconnectStartParams(keys, values, 1);
+    if (conn_ == nullptr || PQstatus(conn_) == CONNECTION_BAD) {
+        return Fail("cannot connect to the results server");
+    }
+    deadlineSeconds_ = DeadlineSeconds(conn_);
+    for (PostgresPollingStatusType status = PGRES_POLLING_WRITING; status != PGRES_POLLING_OK;) {
+        if (status == PGRES_POLLING_FAILED) return Fail("cannot connect to the results server");
+        if (!WaitForSocket(conn_, status == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadlineSeconds_)) {
+            Fail("cannot connect to the results server");
+            error_ += ": no answer within " + std::to_string(deadlineSeconds_) + " s";
+            return false;
+        }
+        status = PQconnectPoll(conn_);
+    }
+    // Sending never blocks either: what the socket does not take yet is
+    // flushed by Exchange, within the deadline.
+    if (PQsetnonblocking(conn_, 1) != 0) return Fail("cannot connect to the results server");
+    return true;
+}
+
+PGresult* PgResultsStore::Exchange(bool sent)
+{
+    if (!sent) return nullptr;
+    // Each wait for the server is bounded: a server that sends nothing for
+    // that long is taken as gone, even when its host still acknowledges.
+    auto hung = [this] {
+        const std::string what = "the results server did not answer within " + std::to_string(deadlineSeconds_) + " s";
+        CancelAside(conn_);
+        Close();
+        problem_ = StoreProblem::Offline;
+        error_ = what + " (" + where_ + ")";
+        return nullptr;
+    };
+    for (;;) {
+        const int flushed = PQflush(conn_);
+        if (flushed < 0) return nullptr;
+        if (flushed == 0) break;
+        if (!WaitForSocket(conn_, POLLIN | POLLOUT, deadlineSeconds_)) return hung();
+        if (PQconsumeInput(conn_) == 0) return nullptr;
+    }
+    // As PQexec: the last result, or the first error.
+    PGresult* last = nullptr;
+    for (;;) {
+        while (PQisBusy(conn_) != 0) {
+            if (!WaitForSocket(conn_, POLLIN, deadlineSeconds_)) {
+                PQclear(last);
+                return hung();
+            }
+            if (PQconsumeInput(conn_) == 0) return last;
+        }
+        PGresult* r = PQgetResult(conn_);
+        if (r == nullptr) return last;
+        if (last != nullptr && PQresultStatus(last) == PGRES_FATAL_ERROR) {
+            PQclear(r);
+        } else {
+            PQclear(last);
+            last = r;
+        }
+        if (PQstatus(conn_) == CONNECTION_BAD) return last;
+    }
+}
+
+PGresult* PgResultsStore::Exec(const char* sql)
+{
+    return conn_ != nullptr ? Exchange(PQsendQuery(conn_, sql) != 0) : nullptr;
+}
+
+bool PgResultsStore::Connected()
+{
+    if (conn_ != nullptr) return true;
+    // Once opened, a lost server is not connected to again on each call: the
+    // caller opens it again when it wants to try.
+    if (!opened_) return Open();
+    if (error_.empty()) error_ = "the results server is not connected (" + where_ + ")";
+    return false;
+}
+
+PgResultsStore::Result PgResultsStore::Run(const char* sql, const std::vector<std::optional<std::string>>& params)
+{
+    if (conn_ == nullptr) return Result();
+    std::vector<const char*> values;
+    for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+    Result r(Exchange(PQsendQueryParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                                        nullptr, 0) != 0));
+    if (conn_ == nullptr) return r;  // the server did not answer in time (told why)
+    if (!r.Ok()) {
+        const bool lost = PQstatus(conn_) == CONNECTION_BAD || IsConnectionLoss(r.SqlState());
+        Fail(lost ? "the results server does not answer" : "the results server refused a statement", r.Get());
+        if (lost) {
+            Close();
+            problem_ = StoreProblem::Offline;
+        }
+    }
+    return r;
+}
+
+void PgResultsStore::Rollback()
+{
+    if (conn_ != nullptr && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+        PQclear(Exec("ROLLBACK"));
+    }
+}
+
+bool PgResultsStore::Migrate()
+{
+    // The lock is the transaction's: of several hosts starting together one
+    // migrates, the others wait and then find the schema done.
+    auto abandon = [this](const std::string& what) {
+        const std::string why = error_;
+        Rollback();
+        error_ = what + (why.empty() ? "" : "; " + why);
+        return false;
+    };
+    if (!Run("BEGIN").Ok()) return false;
+    if (!Run("SELECT pg_advisory_xact_lock($1, hashtext(current_schema()))", {Number(int64_t{kMigrationLockKey})})
+             .Ok()) {
+        return abandon("cannot lock the schema of the results store");
+    }
+    Result exists = Run("SELECT to_regclass('schema_version') IS NOT NULL");
+    if (!exists.Ok() || exists.Rows() != 1) return abandon("cannot read the schema version");
+    int version = 0;
+    if (exists.Text(0, 0) == "t") {
+        Result v = Run("SELECT version FROM schema_version");
+        // A version that cannot be read is an error, never version 0.
+        if (!v.Ok() || v.Rows() != 1) return abandon("cannot read the schema version");
+        version = static_cast<int>(v.Int(0, 0));
+    }
+    if (version > kSchemaVersion) {
+        Rollback();
+        problem_ = StoreProblem::Newer;
+        error_ = Where() + " was written by a newer program (schema " + std::to_string(version) + ")";
+        return false;
+    }
+    for (const Migration& m : kMigrations) {
+        if (m.version <= version) continue;
+        // A multi-statement text runs through the simple protocol; it has no
+        // parameters, and the version set after it has one.
+        Result step(Exec(m.sql));
+        if (conn_ == nullptr) return abandon("cannot update the schema of the results store");
+        if (!step.Ok()) {
+            Fail("cannot update the schema to version " + std::to_string(m.version), step.Get());
+            return abandon("cannot update the schema of the results store");
+        }
+        if (!Run("UPDATE schema_version SET version = $1", {std::to_string(m.version)}).Ok()) {
+            return abandon("cannot update the schema of the results store");
+        }
+        version = m.version;
+    }
+    if (!Run("COMMIT").Ok()) return abandon("cannot update the schema of the results store");
+    return true;
+}
+
+std::optional<int> PgResultsStore::SchemaVersion()
+{
+    if (conn_ == nullptr) return std::nullopt;
+    Result v = Run("SELECT version FROM schema_version");
+    if (!v.Ok() || v.Rows() != 1) return std::nullopt;
+    return static_cast<int>(v.Int(0, 0));
+}
+
+std::vector<Patient> PgResultsStore::Patients()
+{
+    std::vector<Patient> out;
+    readComplete_ = Connected();
+    if (!readComplete_) return out;
+    Result r = Run("SELECT id, name, uid FROM patients ORDER BY name_key, id");
+    readComplete_ = r.Ok();
+    for (int i = 0; i < r.Rows(); ++i) out.push_back({r.Int(i, 0), r.Text(i, 1), r.Text(i, 2)});
+    return out;
+}
+
+std::optional<Patient> PgResultsStore::PatientWhere(const char* where, const std::string& value)
+{
+    readComplete_ = Connected();
+    if (!readComplete_) return std::nullopt;
+    const std::string sql = std::string("SELECT id, name, uid FROM patients WHERE ") + where;
+    Result r = Run(sql.c_str(), {value});
+    readComplete_ = r.Ok();
+    if (r.Rows() == 1) return Patient{r.Int(0, 0), r.Text(0, 1), r.Text(0, 2)};
+    return std::nullopt;
+}
+
+std::optional<Patient> PgResultsStore::FindPatient(const std::string& name)
+{
+    return PatientWhere("name_key = $1", NameKey(name));
+}
+
+std::optional<Patient> PgResultsStore::FindPatientByUid(const std::string& uid)
+{
+    return PatientWhere("uid = $1", uid);
+}
+
+bool PgResultsStore::NoteUsed(int64_t patientId)
+{
+    return Run("INSERT INTO workstation_patients(workstation, patient_id) VALUES ($1, $2) "
+               "ON CONFLICT (workstation) DO UPDATE SET patient_id = EXCLUDED.patient_id, used_at = now()",
+               {workstation_, Number(patientId)})
+        .Ok();
+}
+
+std::optional<int64_t> PgResultsStore::AddPatient(const std::string& name)
+{
+    if (NameKey(name).empty() || !Connected()) return std::nullopt;
+    if (!Run("BEGIN").Ok()) return std::nullopt;
+    // A name taken (by this workstation or another) inserts nothing.
+    Result r = Run("INSERT INTO patients(name, uid, name_key) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING RETURNING id",
+                   {name, NewUid(), NameKey(name)});
+    if (!r.Ok() || r.Rows() != 1) {
+        if (r.Ok()) error_ = "the name is taken in " + where_;
+        Rollback();
+        return std::nullopt;
+    }
+    const int64_t id = r.Int(0, 0);
+    if (!NoteUsed(id) || !Run("COMMIT").Ok()) {
+        Rollback();
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<Patient> PgResultsStore::EnsurePatient(const PatientIdentity& patient)
+{
+    if (Store(PendingResult::PatientOnly(patient)) != StoreOutcome::Stored) return std::nullopt;
+    auto found = FindPatientByUid(patient.uid);
+    return found ? found : FindPatient(patient.name);
+}
+
+bool PgResultsStore::RenamePatient(int64_t id, const std::string& newName)
+{
+    if (NameKey(newName).empty() || !Connected()) return false;
+    // The unique comparison form refuses a name another patient has.
+    Result r = Run("UPDATE patients SET name = $1, name_key = $2 WHERE id = $3",
+                   {newName, NameKey(newName), Number(id)});
+    return r.Ok() && r.Affected() == 1;
+}
+
+// The patient last in use is kept per workstation: in a clinic each room's
+// therapist expects the chooser to show the patient last trained in that
+// room, not whoever another room has just taken.
+void PgResultsStore::MarkUsed(int64_t patientId)
+{
+    if (Connected()) NoteUsed(patientId);
+}
+
+std::optional<int64_t> PgResultsStore::LastUsedPatient()
+{
+    if (!Connected()) return std::nullopt;
+    // A workstation new to the clinic starts at the patient trained last.
+    Result r = Run(
+        "SELECT patient_id FROM ("
+        "  SELECT patient_id, 0 AS o FROM workstation_patients WHERE workstation = $1"
+        "  UNION ALL (SELECT patient_id, 1 FROM trainings ORDER BY id DESC LIMIT 1)"
+        "  UNION ALL (SELECT id, 2 FROM patients ORDER BY id DESC LIMIT 1)) AS c "
+        "ORDER BY o LIMIT 1",
+        {workstation_});
+    if (r.Ok() && r.Rows() == 1) return r.Int(0, 0);
+    return std::nullopt;
+}
+
+StoreOutcome PgResultsStore::Store(const PendingResult& result)
+{
+    if (!Connected()) return StoreOutcome::Failed;
+    for (int attempt = 0;; ++attempt) {
+        bool retry = false;
+        const StoreOutcome outcome = StoreOnce(result, retry);
+        if (!retry || attempt >= kConflictRetries) return outcome;
+    }
+}
+
+StoreOutcome PgResultsStore::StoreOnce(const PendingResult& result, bool& retry)
+{
+    auto failed = [&](const Result& r, const std::string& what) {
+        retry = IsConflict(r.SqlState());
+        const std::string why = error_;
+        Rollback();
+        error_ = what + (why.empty() ? "" : "; " + why);
+        return IsRefusal(r.SqlState()) ? StoreOutcome::Refused : StoreOutcome::Failed;
+    };
+    error_.clear();
+    if (!Run("BEGIN").Ok()) return StoreOutcome::Failed;
+    if (result.record) {
+        Result seen = Run("SELECT 1 FROM trainings WHERE result_id = $1", {result.resultId});
+        if (!seen.Ok()) return failed(seen, "cannot read the trainings");
+        if (seen.Rows() == 1) {
+            Rollback();
+            return StoreOutcome::AlreadyStored;
+        }
+    }
+    // The patient in the same transaction: by identity, else by name, else
+    // added. Two workstations adding one name at once: the second insert
+    // waits for the first and inserts nothing, and the select after it
+    // finds the first one's patient.
+    std::optional<int64_t> patientId;
+    for (int step = 0; step < 2 && !patientId; ++step) {
+        Result found = Run(
+            "SELECT id FROM patients WHERE uid = $1 UNION ALL "
+            "(SELECT id FROM patients WHERE name_key = $2) LIMIT 1",
+            {result.patient.uid, NameKey(result.patient.name)});
+        if (!found.Ok()) return failed(found, "cannot read the patients");
+        if (found.Rows() == 1) {
+            patientId = found.Int(0, 0);
+            break;
+        }
+        if (step == 1) break;
+        if (NameKey(result.patient.name).empty() || result.patient.uid.empty()) {
+            Rollback();
+            error_ = "a result without its patient is not stored";
+            return StoreOutcome::Refused;
+        }
+        Result added = Run(
+            "INSERT INTO patients(name, uid, name_key) VALUES ($1, $2, $3) "
+            "ON CONFLICT DO NOTHING RETURNING id",
+            {result.patient.name, result.patient.uid, NameKey(result.patient.name)});
+        if (!added.Ok()) return failed(added, "cannot add the patient");
+        if (added.Rows() == 1) patientId = added.Int(0, 0);
+    }
+    if (!patientId) {
+        Rollback();
+        error_ = "cannot find or add the patient in " + where_;
+        return StoreOutcome::Failed;
+    }
+    if (result.record) {
+        const TrainingRecord& r = *result.record;
+        Result inserted = Run(
+            "INSERT INTO trainings(patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, "
+            "LevelStart, LevelStop, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, "
+            "MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak, result_id) VALUES ($1, $2, $3, "
+            "$4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22, $23, $24, $25) "
+            "ON CONFLICT (result_id) DO NOTHING",
+            {Number(*patientId),
+             result.moduleId,
+             Number(r.StartTime),
+             Number(r.CzasPracy),
+             Number(r.PauseTime),
+             Number(int64_t{r.HostValue1}),
+             Number(int64_t{r.HostValue2}),
+             Number(int64_t{r.LevelStart}),
+             Number(int64_t{r.LevelStop}),
+             Number(int64_t{r.Correct}),
+             Number(int64_t{r.Incorrect}),
+             Number(int64_t{r.Total}),
+             Number(int64_t{r.TimeExp}),
+             Number(int64_t{r.Pauses}),
+             Number(int64_t{r.SoundPlays}),
+             Number(int64_t{r.Corrections}),
+             Number(double{r.Score}),
+             Number(double{r.MinReaction}),
+             Number(double{r.MaxReaction}),
+             Number(double{r.MeanReaction}),
+             r.Script,
+             r.Props,
+             Number(r.Percent),
+             Number(int64_t{r.UsrBreak}),
+             result.resultId});
+        if (!inserted.Ok()) return failed(inserted, "cannot write the training");
+        if (inserted.Affected() == 0) {
+            // Another workstation sent the same result just now.
+            Rollback();
+            return StoreOutcome::AlreadyStored;
+        }
+    }
+    if (!NoteUsed(*patientId)) return failed(Result(), "cannot write the training");
+    Result commit = Run("COMMIT");
+    if (!commit.Ok()) return failed(commit, "cannot write the training");
+    return StoreOutcome::Stored;
+}
+
+bool PgResultsStore::AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
+                                 const std::string& moduleId)
+{
+    if (!patientId) {
+        error_ = "a training without its patient is not stored";
+        return false;
+    }
+    const auto patient = PatientWhere("id = $1", Number(*patientId));
+    if (!patient) {
+        if (readComplete_) error_ = "there is no patient " + std::to_string(*patientId) + " in " + where_;
+        return false;
+    }
+    return Store(PendingResult::Of(record, {patient->uid, patient->name}, moduleId)) == StoreOutcome::Stored;
+}
+
+std::vector<StoredTraining> PgResultsStore::Trainings(std::optional<int64_t> patientId)
+{
+    std::vector<StoredTraining> out;
+    readComplete_ = Connected();
+    if (!readComplete_) return out;
+    const std::string sql = std::string("SELECT ") + kTrainingColumns + " FROM trainings" +
+                            (patientId ? " WHERE patient_id = $1" : "") + " ORDER BY StartTime, id";
+    Result s = patientId ? Run(sql.c_str(), {Number(*patientId)}) : Run(sql.c_str());
+    readComplete_ = s.Ok();
+    for (int i = 0; i < s.Rows(); ++i) {
+        StoredTraining t;
+        t.id = s.Int(i, 0);
+        if (!s.IsNull(i, 1)) t.patientId = s.Int(i, 1);
+        t.moduleId = s.Text(i, 2);
+        TrainingRecord& r = t.record;
+        r.StartTime = s.Double(i, 3);
+        r.CzasPracy = s.Double(i, 4);
+        r.PauseTime = s.Double(i, 5);
+        r.HostValue1 = static_cast<int32_t>(s.Int(i, 6));
+        r.HostValue2 = static_cast<int32_t>(s.Int(i, 7));
+        r.LevelStart = static_cast<int32_t>(s.Int(i, 8));
+        r.LevelStop = static_cast<int32_t>(s.Int(i, 9));
+        r.Correct = static_cast<int32_t>(s.Int(i, 10));
+        r.Incorrect = static_cast<int32_t>(s.Int(i, 11));
+        r.Total = static_cast<int32_t>(s.Int(i, 12));
+        r.TimeExp = static_cast<int32_t>(s.Int(i, 13));
+        r.Pauses = static_cast<int32_t>(s.Int(i, 14));
+        r.SoundPlays = static_cast<int32_t>(s.Int(i, 15));
+        r.Corrections = static_cast<int32_t>(s.Int(i, 16));
+        r.Score = static_cast<float>(s.Double(i, 17));
+        r.MinReaction = static_cast<float>(s.Double(i, 18));
+        r.MaxReaction = static_cast<float>(s.Double(i, 19));
+        r.MeanReaction = static_cast<float>(s.Double(i, 20));
+        r.Script = s.Text(i, 21);
+        r.Props = s.Text(i, 22);
+        r.Percent = s.Double(i, 23);
+        r.UsrBreak = static_cast<int>(s.Int(i, 24));
+        t.resultId = s.Text(i, 25);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::optional<std::string> PgResultsStore::LastProps(int64_t patientId)
+{
+    readComplete_ = Connected();
+    if (!readComplete_) return std::nullopt;
+    Result r = Run("SELECT Props FROM trainings WHERE patient_id = $1 ORDER BY StartTime DESC, id DESC LIMIT 1",
+                   {Number(patientId)});
+    readComplete_ = r.Ok();
+    if (r.Rows() == 1) return r.Text(0, 0);
+    return std::nullopt;
+}
+
+}  // namespace host

@@ -1,0 +1,135 @@
+// What the host asks of a results store: the patients and one row per
+// training, each training written in one transaction together with its
+// patient (found by the patient's stable identity, or added from it), and
+// carrying its result's unique id, so that storing the same result twice
+// stores it once. A store is a file of this workstation (SqliteResultsStore)
+// or a database server the clinic shares (PgResultsStore).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/TrainingRecord.h"
+#include "results/PendingResult.h"
+
+namespace host {
+
+struct Patient {
+    int64_t id = 0;
+    std::string name;  // UTF-8
+    std::string uid;   // the stable identity
+};
+
+struct StoredTraining {
+    int64_t id = 0;
+    std::optional<int64_t> patientId;
+    std::string moduleId;
+    TrainingRecord record;
+    std::string resultId;  // empty for a training stored before results had ids
+};
+
+/// Why the store cannot be written.
+enum class StoreProblem {
+    None,
+    Unavailable,  // the store cannot be opened or written (no rights, a folder, locked too long, a full disk)
+    Damaged,      // the file is not a sound database; opened read-only when it can be read at all
+    Newer,        // written by a newer program
+    Offline,      // the server does not answer; it is tried again later
+};
+
+/// Failed: the store cannot take it now (offline, busy, a full disk) and may
+/// later. Refused: it will never take it as it is (no patient, a value it
+/// cannot hold), so that waiting would only hold up the results after it.
+enum class StoreOutcome { Stored, AlreadyStored, Failed, Refused };
+
+class ResultsStore {
+public:
+    /// The schema version this program writes.
+    static constexpr int kSchemaVersion = 4;
+
+    virtual ~ResultsStore() = default;
+
+    /// Where the store is, as the therapist is told: a file's path, or the
+    /// server and database (never a password).
+    virtual std::string Where() const = 0;
+    /// Where the store's own backup is, as the therapist is told; empty when
+    /// it keeps none (a server is backed up by the clinic).
+    virtual std::string BackupWhere() const = 0;
+
+    /// Whether its calls may wait on a network (a server's store): results
+    /// are then sent from a thread of their own, so that a training never
+    /// waits for the server.
+    virtual bool Remote() const = 0;
+    /// Whether there is a store there before it is opened (a read from the
+    /// command line makes none).
+    virtual bool Exists() const = 0;
+    /// Opens (creating what is needed), checks and migrates the schema. True
+    /// when the store can be read and written. False with `Problem` and
+    /// `LastError` set otherwise; a damaged file is then still open for
+    /// reading.
+    virtual bool Open() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual bool Writable() const = 0;
+    virtual void Close() = 0;
+    virtual StoreProblem Problem() const = 0;
+    /// What went wrong last, in English, with the database's own words.
+    virtual const std::string& LastError() const = 0;
+    /// The schema version of the open store; nothing when it cannot be read.
+    virtual std::optional<int> SchemaVersion() = 0;
+    /// The store's own random identity (kept in the store, made with its
+    /// schema), as read when it was last opened; empty before, or when it
+    /// could not be read. Journal entries name the store they are for by it.
+    virtual std::string StoreId() const = 0;
+
+    /// Whether the last read (`Patients`, `FindPatient`, `Trainings`,
+    /// `LastProps`) read everything: false when a step failed or the store
+    /// is damaged, so what it gave may be incomplete.
+    virtual bool LastReadComplete() const = 0;
+
+    /// The patients, by name.
+    virtual std::vector<Patient> Patients() = 0;
+    /// The patient of this name, letter case and surrounding blanks aside.
+    virtual std::optional<Patient> FindPatient(const std::string& name) = 0;
+    virtual std::optional<Patient> FindPatientByUid(const std::string& uid) = 0;
+    /// Adds a patient; nothing when the name is empty or taken, or on error.
+    virtual std::optional<int64_t> AddPatient(const std::string& name) = 0;
+    /// The patient of this identity: found by its uid, else by its name,
+    /// else added with this uid. Nothing on error.
+    virtual std::optional<Patient> EnsurePatient(const PatientIdentity& patient) = 0;
+    virtual bool RenamePatient(int64_t id, const std::string& newName) = 0;
+    /// Notes that the patient was the one in use (chosen, added, trained).
+    virtual void MarkUsed(int64_t patientId) = 0;
+    /// The patient most recently in use.
+    virtual std::optional<int64_t> LastUsedPatient() = 0;
+
+    /// Writes the result (or, without a record, the patient alone) in one
+    /// transaction with its patient.
+    virtual StoreOutcome Store(const PendingResult& result) = 0;
+    /// Writes one training of a stored patient. False (nothing written) when
+    /// the store cannot take it or there is no such patient.
+    virtual bool AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
+                             const std::string& moduleId) = 0;
+    /// The trainings of a patient (all when none is given), oldest first.
+    virtual std::vector<StoredTraining> Trainings(std::optional<int64_t> patientId) = 0;
+    /// The control-state text of the patient's last training, if any.
+    virtual std::optional<std::string> LastProps(int64_t patientId) = 0;
+};
+
+/// A waiting result the store refused, and the store's reason.
+struct RefusedEntry {
+    PendingResult entry;
+    std::string reason;
+};
+
+/// Offers waiting results to the store in their order, stopping at the first
+/// it cannot take now, so that a later result is never stored before an
+/// earlier one; one it refuses for good goes to `refused` and the rest goes
+/// on. `stored` gets the ids of those it took (or had already). True when
+/// none was left waiting.
+bool StoreInOrder(ResultsStore& store, const std::vector<PendingResult>& entries, std::set<std::string>& stored,
+                  std::vector<RefusedEntry>& refused);
+
+}  // namespace host

@@ -1,0 +1,755 @@
+// The SQLite results store.
+#include "results/SqliteResultsStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "common/AppDataFolder.h"
+#include "platform/Files.h"
+#include "results/PrivateData.h"
+
+namespace host {
+
+namespace {
+
+// How long one statement waits for another program's lock, and how often a
+// statement that still found the store busy is tried again: a host starting
+// while others migrate or write waits for them rather than failing.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetries = 4;
+// The day's backup is made when the newest one is older than this.
+constexpr auto kBackupAge = std::chrono::hours(24);
+
+/// One prepared statement, finalised when it goes.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+            stmt_ = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return stmt_ != nullptr; }
+    Statement& Bind(int i, const std::string& v)
+    {
+        sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int i, double v)
+    {
+        sqlite3_bind_double(stmt_, i, v);
+        return *this;
+    }
+    Statement& Bind(int i, int64_t v)
+    {
+        sqlite3_bind_int64(stmt_, i, v);
+        return *this;
+    }
+    int Step() { return stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    double Double(int c) const { return sqlite3_column_double(stmt_, c); }
+    int64_t Int(int c) const { return sqlite3_column_int64(stmt_, c); }
+    bool IsNull(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
+    std::string Text(int c) const
+    {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
+        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(stmt_, c))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool IsBusy(int rc)
+{
+    return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+}
+bool IsDamage(int rc)
+{
+    return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB;
+}
+/// A write the file will never take as it is (a constraint, a value too big
+/// or of the wrong kind), unlike a busy, full or failing disk.
+bool IsRefusal(int rc)
+{
+    return (rc & 0xFF) == SQLITE_CONSTRAINT || (rc & 0xFF) == SQLITE_TOOBIG || (rc & 0xFF) == SQLITE_MISMATCH;
+}
+
+/// Creates an empty file that only its owner may use, for SQLite to make a
+/// database in: SQLite gives a new database file the umask's mode, and its
+/// journal the database file's.
+void CreatePrivateDatabaseFile(const std::string& path)
+{
+    if (platform::FileExists(path)) return;
+    const int fd = platform::OpenPrivateFile(path, O_RDWR);
+    if (fd >= 0) ::close(fd);
+}
+
+/// The SQL function the migration uses to fill in the names' comparison form.
+void NameKeyFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const std::string key = NameKey(text ? text : "");
+    sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Each step takes the schema from the version before it to its own.
+const char* const kMigrations[] = {
+    // 1: patients and trainings, one column per field of the results record.
+    "CREATE TABLE patients ("
+    "  id INTEGER PRIMARY KEY,"
+    "  name TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE trainings ("
+    "  id INTEGER PRIMARY KEY,"
+    "  patient_id INTEGER REFERENCES patients(id),"
+    "  StartTime REAL, CzasPracy REAL, PauseTime REAL,"
+    "  HostValue1 INTEGER, HostValue2 INTEGER, LevelStart INTEGER, LevelStop INTEGER,"
+    "  Correct INTEGER, Incorrect INTEGER, Total INTEGER, TimeExp INTEGER, Pauses INTEGER,"
+    "  SoundPlays INTEGER, Corrections INTEGER,"
+    "  Score REAL, MinReaction REAL, MaxReaction REAL, MeanReaction REAL,"
+    "  Script TEXT, Props TEXT, Percent REAL, UsrBreak INTEGER);",
+    // 2: which module a training came from; history looked up by patient.
+    "ALTER TABLE trainings ADD COLUMN module_id TEXT NOT NULL DEFAULT '';"
+    "CREATE INDEX trainings_by_patient ON trainings(patient_id, StartTime);",
+    // 3: a stable identity per patient, names compared without letter case,
+    // the patient last in use, and each result's own id.
+    "ALTER TABLE patients ADD COLUMN uid TEXT;"
+    "ALTER TABLE patients ADD COLUMN name_key TEXT;"
+    "ALTER TABLE patients ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE patients SET uid = lower(hex(randomblob(16))), name_key = tarnilo_name_key(name),"
+    "  last_used = COALESCE((SELECT MAX(t.id) FROM trainings t WHERE t.patient_id = patients.id), 0);"
+    "CREATE UNIQUE INDEX patients_by_uid ON patients(uid);"
+    "CREATE INDEX patients_by_name_key ON patients(name_key);"
+    "ALTER TABLE trainings ADD COLUMN result_id TEXT;"
+    "CREATE UNIQUE INDEX trainings_by_result ON trainings(result_id);",
+    // 4: the store's own identity, which journal entries name.
+    "CREATE TABLE store_identity (id TEXT NOT NULL);"
+    "INSERT INTO store_identity(id) VALUES (lower(hex(randomblob(16))));",
+};
+static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
+
+constexpr const char* kTrainingColumns =
+    "id, patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, LevelStart, LevelStop, "
+    "Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, MinReaction, MaxReaction, "
+    "MeanReaction, Script, Props, Percent, UsrBreak, result_id";
+
+}  // namespace
+
+SqliteResultsStore::SqliteResultsStore(std::string path, std::ostream& log) : path_(std::move(path)), log_(log) {}
+
+SqliteResultsStore::~SqliteResultsStore()
+{
+    Close();
+}
+
+std::string SqliteResultsStore::FileIn(const std::string& dataDir)
+{
+    return platform::JoinPath(dataDir, "tarnilo.sqlite");
+}
+
+bool SqliteResultsStore::Exists() const
+{
+    return platform::FileExists(path_);
+}
+
+std::string SqliteResultsStore::DefaultDataDir()
+{
+    const std::string base = XdgDataHome();
+    return base.empty() ? std::string("tarnilo") : platform::JoinPath(base, "tarnilo");
+}
+
+bool SqliteResultsStore::Fail(const std::string& what)
+{
+    error_ = what;
+    if (db_ != nullptr && sqlite3_errcode(db_) != SQLITE_OK) {
+        error_ += std::string(": ") + sqlite3_errmsg(db_);
+    }
+    return false;
+}
+
+void SqliteResultsStore::Close()
+{
+    if (db_ != nullptr) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+bool SqliteResultsStore::Exec(const char* sql)
+{
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt <= kBusyRetries; ++attempt) {
+        rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (!IsBusy(rc)) break;
+    }
+    return rc == SQLITE_OK;
+}
+
+bool SqliteResultsStore::Begin()
+{
+    return Exec("BEGIN IMMEDIATE");
+}
+
+bool SqliteResultsStore::Commit()
+{
+    // On failure the caller abandons the transaction (a failed commit may
+    // have rolled it back already).
+    return Exec("COMMIT");
+}
+
+bool SqliteResultsStore::FileStillOurs() const
+{
+    struct stat st {};
+    return ::stat(path_.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_dev) == device_ &&
+           static_cast<uint64_t>(st.st_ino) == inode_;
+}
+
+bool SqliteResultsStore::OpenFile(int flags)
+{
+    Close();
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        Fail("cannot open " + path_);
+        Close();
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_create_function(db_, "tarnilo_name_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, NameKeyFunction,
+                            nullptr, nullptr);
+    return true;
+}
+
+bool SqliteResultsStore::Open()
+{
+    error_.clear();
+    storeId_.clear();
+    problem_ = StoreProblem::None;
+    readComplete_ = true;
+    const auto folder = std::filesystem::path(path_).parent_path();
+    if (!folder.empty()) {
+        platform::CreatePrivateFolders(folder.string());
+    }
+    KeepFilesPrivate();
+    auto unavailable = [this] {
+        problem_ = StoreProblem::Unavailable;
+        Close();
+        return false;
+    };
+    if (platform::FileExists(path_) && ::access(path_.c_str(), W_OK) != 0) {
+        // Told at once rather than at the first result; read as it stands.
+        error_ = path_ + " cannot be written (no rights to it)";
+        problem_ = StoreProblem::Unavailable;
+        if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
+        ReadStoreId();
+        return false;
+    }
+    CreatePrivateDatabaseFile(path_);
+    if (!OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+        return unavailable();
+    }
+    // A version that cannot be read is an error, never version 0: taking it
+    // for an empty file would run the migrations over a store in use.
+    std::optional<int> version;
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt <= kBusyRetries && !version; ++attempt) {
+        Statement s(db_, "PRAGMA user_version");
+        rc = s.Step();
+        if (rc == SQLITE_ROW) version = static_cast<int>(s.Int(0));
+        if (!IsBusy(rc) && !version) break;
+    }
+    bool damaged = false;
+    if (!version) {
+        if (!IsDamage(rc)) {
+            Fail("cannot read the schema version of " + path_);
+            return unavailable();
+        }
+        damaged = true;
+        Fail(path_ + " is not a sound database");
+    } else {
+        // The quick check reads every page: a damaged file is found now, not
+        // half way through a history.
+        Statement check(db_, "PRAGMA quick_check");
+        std::string verdict;
+        rc = check.Step();
+        while (rc == SQLITE_ROW) {
+            verdict += (verdict.empty() ? "" : "; ") + check.Text(0);
+            rc = check.Step();
+        }
+        if (rc != SQLITE_DONE && IsBusy(rc)) {
+            Fail("cannot check " + path_);
+            return unavailable();
+        }
+        if (rc != SQLITE_DONE || verdict != "ok") {
+            damaged = true;
+            error_ = path_ + " is damaged: " + (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict);
+        }
+    }
+    if (damaged) {
+        const std::string why = error_;
+        // Read-only: what can be read is shown, nothing is written into it.
+        if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
+        problem_ = StoreProblem::Damaged;
+        readComplete_ = false;
+        ReadStoreId();
+        error_ = why;
+        return false;
+    }
+    if (*version > kSchemaVersion) {
+        problem_ = StoreProblem::Newer;
+        error_ = path_ + " was written by a newer program (schema " + std::to_string(*version) + ")";
+        Close();
+        return false;
+    }
+    // The rollback journal, not WAL: with WAL, committed trainings live in
+    // the -wal file beside the store until a checkpoint, so a store copied,
+    // moved, replaced or restored as one file (as people and backup tools
+    // do) loses them or has them applied to the other file; the fault
+    // harness's "store replaced while running" showed both. A file left in
+    // WAL mode is turned back.
+    Exec("PRAGMA journal_mode=DELETE");
+    if (*version < kSchemaVersion) {
+        if (*version > 0) Backup();  // before the schema changes
+        if (!Migrate()) {
+            return unavailable();
+        }
+    }
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) {
+        Fail("cannot find " + path_ + " after opening it");
+        return unavailable();
+    }
+    device_ = static_cast<uint64_t>(st.st_dev);
+    inode_ = static_cast<uint64_t>(st.st_ino);
+    ReadStoreId();
+    BackupIfDue();
+    return true;
+}
+
+void SqliteResultsStore::ReadStoreId()
+{
+    if (db_ == nullptr) return;
+    Statement s(db_, "SELECT id FROM store_identity LIMIT 1");
+    if (s.Ok() && s.Step() == SQLITE_ROW) storeId_ = s.Text(0);
+}
+
+bool SqliteResultsStore::EnsureOpen()
+{
+    if (db_ != nullptr && (problem_ != StoreProblem::None || FileStillOurs())) {
+        return true;
+    }
+    Open();
+    return db_ != nullptr;
+}
+
+bool SqliteResultsStore::EnsureWritable()
+{
+    if (db_ != nullptr && problem_ == StoreProblem::None && FileStillOurs()) {
+        return true;
+    }
+    if (db_ != nullptr && problem_ == StoreProblem::Damaged) {
+        error_ = path_ + " is damaged: it is open for reading only";
+        return false;
+    }
+    // Closed, replaced, or not writable before: tried afresh.
+    return Open();
+}
+
+std::optional<int> SqliteResultsStore::SchemaVersion()
+{
+    if (db_ == nullptr) {
+        return std::nullopt;
+    }
+    Statement s(db_, "PRAGMA user_version");
+    if (s.Step() != SQLITE_ROW) {
+        Fail("cannot read the schema version of " + path_);
+        return std::nullopt;
+    }
+    return static_cast<int>(s.Int(0));
+}
+
+bool SqliteResultsStore::Migrate()
+{
+    // One immediate transaction for all steps: of several hosts starting
+    // together one migrates, the others wait and then find it done.
+    if (!Begin()) {
+        return Fail("cannot update the schema of " + path_);
+    }
+    Statement s(db_, "PRAGMA user_version");
+    if (s.Step() != SQLITE_ROW) {
+        return Abandon("cannot read the schema version of " + path_);
+    }
+    const int now = static_cast<int>(s.Int(0));
+    for (int v = now; v < kSchemaVersion; ++v) {
+        const std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
+        if (sqlite3_exec(db_, kMigrations[v], nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return Abandon("cannot update the schema of " + path_ + " to version " + std::to_string(v + 1));
+        }
+    }
+    if (!Commit()) {
+        return Abandon("cannot update the schema of " + path_);
+    }
+    return true;
+}
+
+bool SqliteResultsStore::Backup()
+{
+    if (db_ == nullptr || problem_ == StoreProblem::Damaged) {
+        return false;
+    }
+    const std::string newest = BackupOf(path_);
+    const std::string temp = newest + ".tmp" + std::to_string(::getpid());
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    CreatePrivateDatabaseFile(temp);
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    ok = sqlite3_close(copy) == SQLITE_OK && ok;
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    for (int g = kBackupGenerations - 1; g >= 1; --g) {
+        const std::string from = g == 1 ? newest : newest + "." + std::to_string(g - 1);
+        if (platform::FileExists(from)) std::filesystem::rename(from, newest + "." + std::to_string(g), ec);
+    }
+    std::filesystem::rename(temp, newest, ec);
+    return !ec;
+}
+
+void SqliteResultsStore::KeepFilesPrivate()
+{
+    // The side files follow the store file's mode when SQLite makes them;
+    // ones an older version left open are tightened too.
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) KeepToOwner(path_ + side, log_);
+    const std::string newest = BackupOf(path_);
+    KeepToOwner(newest, log_);
+    for (int g = 1; g < kBackupGenerations; ++g) KeepToOwner(newest + "." + std::to_string(g), log_);
+}
+
+void SqliteResultsStore::BackupIfDue()
+{
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(BackupOf(path_), ec);
+    if (!ec && std::filesystem::file_time_type::clock::now() - written < kBackupAge) {
+        return;
+    }
+    // An empty store has nothing worth keeping.
+    Statement s(db_, "SELECT EXISTS (SELECT 1 FROM patients) OR EXISTS (SELECT 1 FROM trainings)");
+    if (s.Step() == SQLITE_ROW && s.Int(0) != 0) {
+        Backup();
+    }
+}
+
+std::vector<Patient> SqliteResultsStore::Patients()
+{
+    std::vector<Patient> out;
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return out;
+    }
+    Statement s(db_, "SELECT id, name, uid FROM patients ORDER BY name_key, id");
+    int rc = s.Step();
+    for (; rc == SQLITE_ROW; rc = s.Step()) {
+        out.push_back({s.Int(0), s.Text(1), s.Text(2)});
+    }
+    if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the patients from " + path_);
+    }
+    return out;
+}
+
+std::optional<Patient> SqliteResultsStore::PatientWhere(const char* where, const std::string& value)
+{
+    // Inside a transaction the connection stays the one it began on.
+    readComplete_ = (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) || EnsureOpen();
+    if (!readComplete_) {
+        return std::nullopt;
+    }
+    // Of two old patients whose names differ only in case, the first added.
+    const std::string sql = std::string("SELECT id, name, uid FROM patients WHERE ") + where + " ORDER BY id LIMIT 1";
+    Statement s(db_, sql.c_str());
+    s.Bind(1, value);
+    const int rc = s.Step();
+    if (rc == SQLITE_ROW) {
+        return Patient{s.Int(0), s.Text(1), s.Text(2)};
+    }
+    if (rc != SQLITE_DONE) {
+        readComplete_ = false;
+        Fail("cannot read the patients from " + path_);
+    }
+    return std::nullopt;
+}
+
+std::optional<Patient> SqliteResultsStore::FindPatient(const std::string& name)
+{
+    return PatientWhere("name_key = ?1", NameKey(name));
+}
+
+std::optional<Patient> SqliteResultsStore::FindPatientByUid(const std::string& uid)
+{
+    return PatientWhere("uid = ?1", uid);
+}
+
+std::optional<int64_t> SqliteResultsStore::AddPatient(const std::string& name)
+{
+    if (NameKey(name).empty() || !EnsureWritable()) {
+        return std::nullopt;
+    }
+    if (!Begin()) {
+        Fail("cannot write to " + path_);
+        return std::nullopt;
+    }
+    // Looked up in the same transaction: two programs adding one name add one patient.
+    const auto taken = FindPatient(name);
+    const auto id = !taken && readComplete_ ? InsertPatient({NewUid(), name}) : std::nullopt;
+    if (!id || !Commit()) {
+        Abandon(taken ? "the name is taken in " + path_ : "cannot add the patient to " + path_);
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<int64_t> SqliteResultsStore::InsertPatient(const PatientIdentity& patient)
+{
+    Statement s(db_,
+                "INSERT INTO patients(name, uid, name_key, last_used) "
+                "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients))");
+    if (s.Bind(1, patient.name).Bind(2, patient.uid).Bind(3, NameKey(patient.name)).Step() != SQLITE_DONE) {
+        return std::nullopt;
+    }
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void SqliteResultsStore::Rollback()
+{
+    if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqliteResultsStore::Abandon(const std::string& what)
+{
+    Fail(what);
+    Rollback();
+    return false;
+}
+
+std::optional<Patient> SqliteResultsStore::EnsurePatient(const PatientIdentity& patient)
+{
+    if (Store(PendingResult::PatientOnly(patient)) != StoreOutcome::Stored) {
+        return std::nullopt;
+    }
+    auto found = FindPatientByUid(patient.uid);
+    return found ? found : FindPatient(patient.name);
+}
+
+bool SqliteResultsStore::RenamePatient(int64_t id, const std::string& newName)
+{
+    if (NameKey(newName).empty() || !EnsureWritable()) {
+        return false;
+    }
+    if (!Begin()) {
+        return Fail("cannot write to " + path_);
+    }
+    const auto other = FindPatient(newName);
+    bool ok = readComplete_ && (!other || other->id == id);
+    if (ok) {
+        Statement s(db_, "UPDATE patients SET name = ?1, name_key = ?2 WHERE id = ?3");
+        ok = s.Bind(1, newName).Bind(2, NameKey(newName)).Bind(3, id).Step() == SQLITE_DONE &&
+             sqlite3_changes(db_) == 1;
+    }
+    if (!ok || !Commit()) {
+        return Abandon("cannot rename the patient in " + path_);
+    }
+    return true;
+}
+
+void SqliteResultsStore::MarkUsed(int64_t patientId)
+{
+    if (!EnsureWritable()) {
+        return;
+    }
+    Statement s(db_,
+                "UPDATE patients SET last_used = (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients) "
+                "WHERE id = ?1");
+    if (s.Bind(1, patientId).Step() != SQLITE_DONE) {
+        Fail("cannot write to " + path_);
+    }
+}
+
+std::optional<int64_t> SqliteResultsStore::LastUsedPatient()
+{
+    if (!EnsureOpen()) {
+        return std::nullopt;
+    }
+    Statement s(db_, "SELECT id FROM patients ORDER BY last_used DESC, id DESC LIMIT 1");
+    if (s.Step() == SQLITE_ROW) {
+        return s.Int(0);
+    }
+    return std::nullopt;
+}
+
+StoreOutcome SqliteResultsStore::Store(const PendingResult& result)
+{
+    if (!EnsureWritable()) {
+        return StoreOutcome::Failed;
+    }
+    if (!Begin()) {
+        Fail("cannot write to " + path_);
+        return StoreOutcome::Failed;
+    }
+    auto failed = [this](const std::string& what) {
+        const bool refused = IsRefusal(sqlite3_errcode(db_));
+        Abandon(what);
+        return refused ? StoreOutcome::Refused : StoreOutcome::Failed;
+    };
+    if (result.record) {
+        Statement seen(db_, "SELECT 1 FROM trainings WHERE result_id = ?1");
+        const int rc = seen.Bind(1, result.resultId).Step();
+        if (rc == SQLITE_ROW) {
+            Rollback();
+            return StoreOutcome::AlreadyStored;
+        }
+        if (rc != SQLITE_DONE) return failed("cannot read " + path_);
+    }
+    // The patient in the same transaction: by identity, else by name (the
+    // same person added again after the file was replaced), else added.
+    std::optional<Patient> patient = FindPatientByUid(result.patient.uid);
+    if (!patient && readComplete_) patient = FindPatient(result.patient.name);
+    if (!readComplete_) return failed("cannot read the patients from " + path_);
+    if (!patient) {
+        if (NameKey(result.patient.name).empty() || result.patient.uid.empty()) {
+            Abandon("a result without its patient is not stored");
+            return StoreOutcome::Refused;
+        }
+        const auto id = InsertPatient(result.patient);
+        if (!id) return failed("cannot add the patient to " + path_);
+        patient = Patient{*id, result.patient.name, result.patient.uid};
+    }
+    Statement used(db_,
+                   "UPDATE patients SET last_used = (SELECT COALESCE(MAX(last_used), 0) + 1 FROM patients) "
+                   "WHERE id = ?1");
+    if (used.Bind(1, patient->id).Step() != SQLITE_DONE) return failed("cannot write to " + path_);
+    if (result.record) {
+        const TrainingRecord& r = *result.record;
+        Statement s(db_,
+                    "INSERT INTO trainings(patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, "
+                    "HostValue2, LevelStart, LevelStop, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, "
+                    "Corrections, Score, MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak, "
+                    "result_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+                    "?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
+        s.Bind(1, patient->id).Bind(2, result.moduleId).Bind(3, r.StartTime).Bind(4, r.CzasPracy);
+        s.Bind(5, r.PauseTime).Bind(6, int64_t{r.HostValue1}).Bind(7, int64_t{r.HostValue2});
+        s.Bind(8, int64_t{r.LevelStart}).Bind(9, int64_t{r.LevelStop}).Bind(10, int64_t{r.Correct});
+        s.Bind(11, int64_t{r.Incorrect}).Bind(12, int64_t{r.Total}).Bind(13, int64_t{r.TimeExp});
+        s.Bind(14, int64_t{r.Pauses}).Bind(15, int64_t{r.SoundPlays}).Bind(16, int64_t{r.Corrections});
+        s.Bind(17, double{r.Score}).Bind(18, double{r.MinReaction}).Bind(19, double{r.MaxReaction});
+        s.Bind(20, double{r.MeanReaction}).Bind(21, r.Script).Bind(22, r.Props).Bind(23, r.Percent);
+        s.Bind(24, int64_t{r.UsrBreak}).Bind(25, result.resultId);
+        if (s.Step() != SQLITE_DONE) return failed("cannot write the training to " + path_);
+    }
+    if (!Commit()) {
+        return failed("cannot write the training to " + path_);
+    }
+    BackupIfDue();
+    return StoreOutcome::Stored;
+}
+
+bool SqliteResultsStore::AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
+                                     const std::string& moduleId)
+{
+    if (!patientId) {
+        return Fail("a training without its patient is not stored");
+    }
+    const auto patient = PatientWhere("id = ?1", std::to_string(*patientId));
+    if (!patient) {
+        return Fail("there is no patient " + std::to_string(*patientId) + " in " + path_);
+    }
+    return Store(PendingResult::Of(record, {patient->uid, patient->name}, moduleId)) == StoreOutcome::Stored;
+}
+
+std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t> patientId)
+{
+    std::vector<StoredTraining> out;
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return out;
+    }
+    const std::string sql = std::string("SELECT ") + kTrainingColumns + " FROM trainings" +
+                            (patientId ? " WHERE patient_id = ?1" : "") + " ORDER BY StartTime, id";
+    Statement s(db_, sql.c_str());
+    if (patientId) {
+        s.Bind(1, *patientId);
+    }
+    int rc = s.Step();
+    for (; rc == SQLITE_ROW; rc = s.Step()) {
+        StoredTraining t;
+        t.id = s.Int(0);
+        if (!s.IsNull(1)) t.patientId = s.Int(1);
+        t.moduleId = s.Text(2);
+        TrainingRecord& r = t.record;
+        r.StartTime = s.Double(3);
+        r.CzasPracy = s.Double(4);
+        r.PauseTime = s.Double(5);
+        r.HostValue1 = static_cast<int32_t>(s.Int(6));
+        r.HostValue2 = static_cast<int32_t>(s.Int(7));
+        r.LevelStart = static_cast<int32_t>(s.Int(8));
+        r.LevelStop = static_cast<int32_t>(s.Int(9));
+        r.Correct = static_cast<int32_t>(s.Int(10));
+        r.Incorrect = static_cast<int32_t>(s.Int(11));
+        r.Total = static_cast<int32_t>(s.Int(12));
+        r.TimeExp = static_cast<int32_t>(s.Int(13));
+        r.Pauses = static_cast<int32_t>(s.Int(14));
+        r.SoundPlays = static_cast<int32_t>(s.Int(15));
+        r.Corrections = static_cast<int32_t>(s.Int(16));
+        r.Score = static_cast<float>(s.Double(17));
+        r.MinReaction = static_cast<float>(s.Double(18));
+        r.MaxReaction = static_cast<float>(s.Double(19));
+        r.MeanReaction = static_cast<float>(s.Double(20));
+        r.Script = s.Text(21);
+        r.Props = s.Text(22);
+        r.Percent = s.Double(23);
+        r.UsrBreak = static_cast<int>(s.Int(24));
+        t.resultId = s.Text(25);
+        out.push_back(std::move(t));
+    }
+    if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the trainings from " + path_);
+    }
+    return out;
+}
+
+std::optional<std::string> SqliteResultsStore::LastProps(int64_t patientId)
+{
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return std::nullopt;
+    }
+    Statement s(db_, "SELECT Props FROM trainings WHERE patient_id = ?1 ORDER BY StartTime DESC, id DESC LIMIT 1");
+    const int rc = s.Bind(1, patientId).Step();
+    if (rc == SQLITE_ROW) {
+        return s.Text(0);
+    }
+    if (rc != SQLITE_DONE) {
+        readComplete_ = false;
+        Fail("cannot read the trainings from " + path_);
+    }
+    return std::nullopt;
+}
+
+}  // namespace host

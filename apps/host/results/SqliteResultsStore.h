@@ -1,0 +1,108 @@
+// The results store in an SQLite file of this workstation. The schema
+// carries its version and is migrated when opened, in one immediate
+// transaction, after a backup; the file is checked when it is opened, and a
+// damaged one is opened read-only and never written. Every statement is
+// parameterised; every failed read step is an error. A file that
+// was deleted or replaced while the host runs is noticed before a write and
+// opened afresh; the patient then comes back from the identity the result
+// carries, so a result never goes to another patient.
+#pragma once
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results/ResultsStore.h"
+
+struct sqlite3;
+
+namespace host {
+
+class SqliteResultsStore final : public ResultsStore {
+public:
+    /// Backups kept beside the store: FILE.bak (newest), FILE.bak.1, FILE.bak.2.
+    static constexpr int kBackupGenerations = 3;
+
+    /// `log` hears what was tightened of files that others could read.
+    explicit SqliteResultsStore(std::string path, std::ostream& log = std::cerr);
+    ~SqliteResultsStore() override;
+    SqliteResultsStore(const SqliteResultsStore&) = delete;
+    SqliteResultsStore& operator=(const SqliteResultsStore&) = delete;
+
+    /// The store's file in a data folder, and the default data folder
+    /// ($XDG_DATA_HOME/tarnilo, else ~/.local/share/tarnilo).
+    static std::string FileIn(const std::string& dataDir);
+    static std::string DefaultDataDir();
+    /// The newest backup of a store file.
+    static std::string BackupOf(const std::string& path) { return path + ".bak"; }
+
+    const std::string& Path() const { return path_; }
+    std::string Where() const override { return path_; }
+    std::string BackupWhere() const override { return BackupOf(path_); }
+    bool Remote() const override { return false; }
+    bool Exists() const override;
+    /// Creates the folder and the file when needed (only their owner may
+    /// use them; files of the store that others could read are tightened),
+    /// and makes the day's backup.
+    bool Open() override;
+    bool IsOpen() const override { return db_ != nullptr; }
+    bool Writable() const override { return db_ != nullptr && problem_ == StoreProblem::None; }
+    void Close() override;
+    StoreProblem Problem() const override { return problem_; }
+    const std::string& LastError() const override { return error_; }
+    std::optional<int> SchemaVersion() override;
+    std::string StoreId() const override { return storeId_; }
+    bool LastReadComplete() const override { return readComplete_; }
+
+    std::vector<Patient> Patients() override;
+    std::optional<Patient> FindPatient(const std::string& name) override;
+    std::optional<Patient> FindPatientByUid(const std::string& uid) override;
+    std::optional<int64_t> AddPatient(const std::string& name) override;
+    std::optional<Patient> EnsurePatient(const PatientIdentity& patient) override;
+    bool RenamePatient(int64_t id, const std::string& newName) override;
+    void MarkUsed(int64_t patientId) override;
+    std::optional<int64_t> LastUsedPatient() override;
+
+    StoreOutcome Store(const PendingResult& result) override;
+    bool AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
+                     const std::string& moduleId) override;
+    std::vector<StoredTraining> Trainings(std::optional<int64_t> patientId) override;
+    std::optional<std::string> LastProps(int64_t patientId) override;
+
+    /// Copies the open store into its backup with SQLite's online backup,
+    /// keeping the older generations. True when the copy is complete.
+    bool Backup();
+
+private:
+    bool OpenFile(int flags);
+    void ReadStoreId();
+    bool Exec(const char* sql);
+    bool Migrate();
+    bool Begin();
+    bool Commit();
+    void BackupIfDue();
+    void KeepFilesPrivate();
+    bool FileStillOurs() const;
+    bool EnsureOpen();
+    bool EnsureWritable();
+    bool Fail(const std::string& what);
+    /// Fails, and rolls back the transaction that is open.
+    bool Abandon(const std::string& what);
+    void Rollback();
+    std::optional<int64_t> InsertPatient(const PatientIdentity& patient);
+    std::optional<Patient> PatientWhere(const char* where, const std::string& value);
+
+    std::string path_;
+    std::ostream& log_;
+    sqlite3* db_ = nullptr;
+    StoreProblem problem_ = StoreProblem::None;
+    std::string error_;
+    bool readComplete_ = true;
+    std::string storeId_;
+    // The identity of the file that was opened, to notice its replacement.
+    uint64_t device_ = 0, inode_ = 0;
+};
+
+}  // namespace host

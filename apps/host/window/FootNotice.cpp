@@ -1,0 +1,40 @@
+// The notice line at the foot of the therapist's window.
+#include "window/FootNotice.h"
+
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "window/WindowTexts.h"
+
+namespace host {
+
+namespace {
+constexpr const char* kName = "LKomunikat";
+constexpr int kMargin = 16;
+constexpr int kHeight = 18;
+}  // namespace
+
+tk::Label* ShowFootNotice(tk::Form& window, const std::string& pattern, const std::string& value)
+{
+    auto* notice = dynamic_cast<tk::Label*>(window.FindComponent(kName));
+    if (notice == nullptr) {
+        notice = window.Make<tk::Label>();
+        notice->SetName(kName);
+        notice->SetParent(&window);
+        notice->SetBounds(kMargin, window.ClientHeight() - kHeight - 4, window.ClientWidth() - 2 * kMargin, kHeight);
+        tk::Font font;
+        font.name = "Verdana";
+        font.size = 9;
+        font.color = tk::RGB(176, 0, 0);
+        notice->SetFont(font);
+    }
+    const size_t at = pattern.find("%s");
+    notice->SetCaption(Pl(at == std::string::npos ? pattern : pattern.substr(0, at) + value + pattern.substr(at + 2)));
+    return notice;
+}
+
+tk::Label* ShowNoViewerNotice(tk::Form& window, const std::string& path)
+{
+    return ShowFootNotice(window, texts::kNoPdfViewer, path);
+}
+
+}  // namespace host

@@ -1,0 +1,710 @@
+// The therapist's window.
+#include "window/MainWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "common/PatientName.h"
+#include "module/ControlStateRestore.h"
+#include "platform/Cp1250.h"
+#include "results/StoreTexts.h"
+#include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Label.h"
+#include "toolkit/MessagePresenter.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Timer.h"
+#include "toolkit/VirtualKeys.h"
+#include "window/DesktopOpener.h"
+#include "window/FootNotice.h"
+#include "window/HistoryChart.h"
+#include "window/HistoryTable.h"
+#include "window/WindowReport.h"
+#include "window/WindowTexts.h"
+
+namespace host {
+
+namespace {
+
+constexpr tk::TColor kBackground = tk::RGB(236, 240, 246);
+constexpr int kMargin = 16;
+constexpr int kPanelWidth = 607;
+constexpr int kPanelHeight = 365;
+
+std::string Formatted(std::string pattern, const std::string& value)
+{
+    std::string out = std::move(pattern);
+    const size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, value);
+    return out;
+}
+
+template <class T>
+T* Add(tk::Form& form, tk::Control& parent, const char* name, int left, int top, int width, int height)
+{
+    T* c = form.Make<T>();
+    c->SetName(name);
+    c->SetParent(&parent);
+    c->SetBounds(left, top, width, height);
+    return c;
+}
+
+tk::Font WindowFont(int size, bool bold = false)
+{
+    tk::Font f;
+    f.name = "Verdana";
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(tk::Component& owner, ModuleSession& session, StoreWorker::StoreFactory makeStore,
+                       ResultsKeeper& keeper)
+    : tk::Form(owner), session_(session), keeper_(keeper), openDocument_(OpenInDesktopViewer),
+      worker_(std::make_unique<StoreWorker>(std::move(makeStore)))
+{
+    SetName("TarniloMainWindow");
+    SetCaption(Pl(texts::kWindowTitle));
+    SetBorderStyle(tk::BorderStyle::Single);
+    SetColor(kBackground);
+    SetFont(WindowFont(9));
+    SetBounds(0, 0, kWidth, kHeight);
+    SetClientWidth(kWidth);
+    SetClientHeight(kHeight);
+    SetPosition(tk::FormPosition::ScreenCenter);
+    Build();
+}
+
+void MainWindow::Build()
+{
+    const int rightLeft = kMargin * 2 + kPanelWidth;
+    const int rightWidth = kWidth - rightLeft - kMargin;
+
+    title_ = Add<tk::Label>(*this, *this, "LTytul", kMargin, 10, 600, 30);
+    title_->SetFont(WindowFont(16, true));
+    subtitle_ = Add<tk::Label>(*this, *this, "LModul", kMargin, 42, 600, 20);
+    subtitle_->SetFont(WindowFont(10));
+
+    // The patient chooser.
+    auto* patientLabel = Add<tk::Label>(*this, *this, "LPacjent", kMargin, 78, 80, 20);
+    patientLabel->SetCaption(Pl(texts::kPatient));
+    patientList_ = Add<tk::ComboBox>(*this, *this, "CBPacjent", kMargin + 90, 74, kPanelWidth - 90, 24);
+    patientList_->SetStyle(tk::ComboStyle::DropDownList);
+    patientList_->OnChange = [this](tk::Control&) { ChoosePatient(patientList_->ItemIndex()); };
+
+    auto* nameLabel = Add<tk::Label>(*this, *this, "LNazwa", kMargin, 112, 120, 20);
+    nameLabel->SetCaption(Pl(texts::kNewName));
+    nameField_ = Add<tk::Edit>(*this, *this, "ENazwaPacjenta", kMargin + 130, 108, 200, 24);
+    nameField_->SetMaxLength(60);
+    addButton_ = Add<tk::Button>(*this, *this, "BDodajPacjenta", kMargin + 340, 107, 130, 26);
+    addButton_->SetCaption(Pl(texts::kAddPatient));
+    addButton_->OnClick = [this](tk::Control&) { AddPatient(); };
+    renameButton_ = Add<tk::Button>(*this, *this, "BZmienNazwe", kMargin + 477, 107, 130, 26);
+    renameButton_->SetCaption(Pl(texts::kRenamePatient));
+    renameButton_->OnClick = [this](tk::Control&) { RenamePatient(); };
+
+    // Where the module's panel goes.
+    panelHost_ = Add<tk::Panel>(*this, *this, "PUstawienia", kMargin, 146, kPanelWidth, kPanelHeight);
+    panelHost_->SetBevelOuter(tk::Bevel::None);
+    panelHost_->SetColor(kBackground);
+
+    startButton_ = Add<tk::Button>(*this, *this, "BRozpocznij", kMargin, 146 + kPanelHeight + 16, kPanelWidth, 48);
+    startButton_->SetCaption(Pl(texts::kStart));
+    startButton_->SetFont(WindowFont(14, true));
+    startButton_->SetDefault(true);
+    startButton_->OnClick = [this](tk::Control&) { StartTraining(); };
+
+    // History and chart on the right.
+    historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria", rightLeft, 78, rightWidth, 20);
+    historyTitle_->SetCaption(Pl(texts::kHistory));
+    historyTitle_->SetFont(WindowFont(10, true));
+    historyTitle_->SetWidth(rightWidth - 130);
+    reportButton_ = Add<tk::Button>(*this, *this, "BRaportPdf", rightLeft + rightWidth - 120, 71, 120, 27);
+    reportButton_->SetCaption(Pl(texts::kReport));
+    reportButton_->OnClick = [this](tk::Control&) { WriteReport(); };
+    table_ = Add<HistoryTable>(*this, *this, "Historia", rightLeft, 102, rightWidth, 230);
+    chartTitle_ = Add<tk::Label>(*this, *this, "LWykres", rightLeft, 346, rightWidth, 20);
+    chartTitle_->SetCaption(Pl(texts::kChart));
+    chartTitle_->SetFont(WindowFont(10, true));
+    chart_ = Add<HistoryChart>(*this, *this, "Wykres", rightLeft, 370, rightWidth, 146 + kPanelHeight + 16 + 48 - 370);
+
+    // What waits to be stored, and where.
+    storeStatus_ = Add<tk::Label>(*this, *this, "LZapis", kMargin, 146 + kPanelHeight + 16 + 48 + 4,
+                                  kWidth - 2 * kMargin, 18);
+    tk::Font statusFont = WindowFont(9, true);
+    statusFont.color = tk::clMaroon;
+    storeStatus_->SetFont(statusFont);
+    // Beside "czekam na serwer…": go on without the answer.
+    stopWaitingButton_ = Add<tk::Button>(*this, *this, "BNieCzekaj", kWidth - kMargin - 120,
+                                         146 + kPanelHeight + 16 + 48 + 1, 120, 22);
+    stopWaitingButton_->SetCaption(Pl(texts::kStopWaiting));
+    stopWaitingButton_->SetVisible(false);
+    stopWaitingButton_->OnClick = [this](tk::Control&) { StopWaiting(); };
+    OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) {
+        if (e.key == tk::VK_ESCAPE && ShowsWaiting()) {
+            StopWaiting();
+            e.key = 0;
+        }
+    };
+
+    // The store's answers are taken every frame while some are awaited.
+    storeTimer_ = Make<tk::Timer>();
+    storeTimer_->SetInterval(kPollMs);
+    storeTimer_->SetEnabled(false);
+    storeTimer_->OnTimer = [this](tk::Timer&) { PollStore(); };
+
+    // Results the store could not take are tried again every minute.
+    retryTimer_ = Make<tk::Timer>();
+    retryTimer_->SetInterval(60000);
+    retryTimer_->OnTimer = [this](tk::Timer&) { RetryPending(); };
+
+    // A server's store: the sender's state is looked at every few seconds.
+    senderTimer_ = Make<tk::Timer>();
+    senderTimer_->SetInterval(kFollowMs);
+    senderTimer_->SetEnabled(keeper_.Sender() != nullptr);
+    senderTimer_->OnTimer = [this](tk::Timer&) { FollowSender(); };
+
+    // Shown again (the training's screen or another program gave it back):
+    // other workstations may have written meanwhile.
+    OnShow = [this](tk::Form&) {
+        if (shown_) Refresh();
+        shown_ = true;
+    };
+}
+
+int MainWindow::Start()
+{
+    const ModuleInfo info = session_.Info();
+    moduleId_ = info.moduleId;
+    title_->SetCaption(Pl(texts::kWindowTitle) + " - " + platform::Utf8ToCp1250(info.shortName));
+    subtitle_->SetCaption(platform::Utf8ToCp1250(info.title));
+    session_.SetResultsHandler([this](const TrainingRecord& record) { ReceiveResults(record); });
+    const int result = session_.Initialize(*panelHost_);
+    moduleReady_ = result == 0;
+    if (session_.Panel() != nullptr) {
+        defaultSettings_ = CurrentControlStates(*session_.Panel());
+    }
+    ReloadPatients({}, true);  // tells what is wrong with the store once it has answered
+    if (!moduleReady_) {
+        Message(texts::kModuleCannotRun, tk::MB_OK | tk::MB_ICONERROR);
+    }
+    return result;
+}
+
+void MainWindow::Ask(StoreWorker::Request request)
+{
+    // The answer is made on the worker's thread and only run on this one.
+    worker_->Ask(
+        [this, request = std::move(request)](ResultsStore& store) -> StoreWorker::Answer {
+            StoreWorker::Answer use = request(store);
+            StoreState state{store.Problem(), store.Where(), store.BackupWhere(), store.LastError(), store.Writable()};
+            return [this, use = std::move(use), state = std::move(state)] {
+                state_ = state;
+                if (use) use();
+            };
+        },
+        App().Clock().TickMs());
+    storeTimer_->SetEnabled(true);
+}
+
+void MainWindow::PollStore()
+{
+    // The panel and the history are left alone while a training is in front
+    // (its end reads them again); the answers wait.
+    if (!training_) worker_->TakeAnswers();
+    if (!worker_->Outstanding()) {
+        storeTimer_->SetEnabled(false);
+        stoppedWaiting_ = false;  // every answer awaited then has come
+    }
+    const bool late = ShowsWaiting();
+    if (stopWaitingButton_->Visible() != late) {
+        stopWaitingButton_->SetVisible(late);
+        ShowStoreStatus();
+    }
+}
+
+bool MainWindow::ShowsWaiting() const
+{
+    if (stoppedWaiting_) return false;
+    const auto since = worker_->OldestWaitingTick();
+    return since && App().Clock().TickMs() - *since >= kWaitNoticeMs;
+}
+
+void MainWindow::StopWaiting()
+{
+    if (!worker_->Waiting()) return;
+    stoppedWaiting_ = true;
+    stopWaitingButton_->SetVisible(false);
+    // The sender finds out whether the server answers; the window opens its
+    // store again once it does (FollowSender).
+    if (ResultsSender* sender = keeper_.Sender()) sender->CheckServer();
+    ShowStoreStatus();
+}
+
+bool MainWindow::WaitForStore(std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (worker_->Outstanding()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !worker_->WaitUntilAnswered(left)) return false;
+        PollStore();
+    }
+    return true;
+}
+
+void MainWindow::Message(const std::string& utf8Text, unsigned flags)
+{
+    App().MessageBox(Pl(utf8Text), Pl(texts::kCaption), flags);
+}
+
+void MainWindow::TellStoreProblem()
+{
+    const char* text = nullptr;
+    switch (state_.problem) {
+    case StoreProblem::None: return;
+    case StoreProblem::Unavailable: text = texts::kStoreUnavailable; break;
+    case StoreProblem::Offline: text = texts::kStoreOffline; break;
+    case StoreProblem::Damaged: text = texts::kStoreDamaged; break;
+    case StoreProblem::Newer: text = texts::kStoreNewer; break;
+    }
+    const std::string message = Formatted(Formatted(Formatted(text, state_.where), keeper_.Journal().Path()),
+                                          state_.backupWhere) +
+                                Formatted(texts::kDetails, state_.lastError);
+    Message(message, tk::MB_OK | tk::MB_ICONERROR);
+}
+
+std::optional<int64_t> MainWindow::CurrentPatient() const
+{
+    return current_ ? std::optional<int64_t>(current_->id) : std::nullopt;
+}
+
+bool MainWindow::StoreOffline() const
+{
+    return state_.problem == StoreProblem::Offline || stoppedWaiting_;
+}
+
+void MainWindow::ReloadPatients(std::string chooseUid, bool open)
+{
+    Ask([this, chooseUid = std::move(chooseUid), open](ResultsStore& store) -> StoreWorker::Answer {
+        if (open) store.Open();
+        std::vector<Patient> read = store.Patients();
+        std::optional<int64_t> last;
+        if (chooseUid.empty()) last = store.LastUsedPatient();
+        return [this, read = std::move(read), last, chooseUid, open]() mutable {
+            ShowPatients(std::move(read), last, std::move(chooseUid));
+            if (open) TellStoreProblem();
+        };
+    });
+}
+
+void MainWindow::ShowPatients(std::vector<Patient> read, std::optional<int64_t> last, std::string chooseUid)
+{
+    if (StoreOffline()) {
+        // The server does not answer: the patients as last read stay.
+        read.clear();
+        std::copy_if(patients_.begin(), patients_.end(), std::back_inserter(read),
+                     [](const Patient& p) { return p.id != 0; });
+    }
+    patients_ = std::move(read);
+    // Patients added while the store could not be written wait with their results.
+    for (const PendingResult& entry : keeper_.Waiting()) {
+        const bool known = std::any_of(patients_.begin(), patients_.end(), [&](const Patient& p) {
+            return SamePatient({p.uid, p.name}, entry.patient);
+        });
+        if (!known) patients_.push_back({0, entry.patient.name, entry.patient.uid});
+    }
+    // Taken by value: the caller's text may live in the list replaced above.
+    std::string wanted = std::move(chooseUid);
+    if (wanted.empty() && last) {
+        for (const Patient& p : patients_) {
+            if (p.id == *last) wanted = p.uid;
+        }
+    }
+    std::vector<std::string> items;
+    int chosen = patients_.empty() ? -1 : 0;
+    for (size_t i = 0; i < patients_.size(); ++i) {
+        items.push_back(platform::Utf8ToCp1250(patients_[i].name));
+        if (patients_[i].uid == wanted) chosen = static_cast<int>(i);
+    }
+    patientList_->SetItems(items);
+    if (patients_.empty()) {
+        patientList_->SetCaption("");
+        current_.reset();
+        patientList_->SetHint(Pl(texts::kNoPatients));
+    }
+    // On the first start the history's place says what to do first.
+    table_->SetEmptyText(Pl(patients_.empty() ? texts::kAddPatientFirst : texts::kNoHistory));
+    ChoosePatient(chosen);
+}
+
+void MainWindow::ChoosePatient(int index)
+{
+    if (index < 0 || index >= static_cast<int>(patients_.size())) {
+        current_.reset();
+        patientList_->SetItemIndex(-1);
+        startButton_->SetEnabled(false);
+        renameButton_->SetEnabled(false);
+        reportButton_->SetEnabled(false);
+        ShowHistory({}, true, true);
+        return;
+    }
+    patientList_->SetItemIndex(index);
+    const Patient& chosen = patients_[static_cast<size_t>(index)];
+    const bool changed = !current_ || current_->uid != chosen.uid;
+    current_ = chosen;
+    startButton_->SetEnabled(moduleReady_);
+    // A patient who waits to be stored cannot be renamed in the store yet;
+    // the report is made from the rows the window shows.
+    renameButton_->SetEnabled(chosen.id != 0);
+    reportButton_->SetEnabled(true);
+    // Until the store answers: what waits, and the history as last read
+    // when it is this patient's.
+    if (changed) ShowHistory({}, true, false);
+    const std::optional<int64_t> id = chosen.id != 0 ? std::optional<int64_t>(chosen.id) : std::nullopt;
+    const bool mark = changed && id && state_.writable;
+    // What waits came after everything the store holds.
+    const auto waitingProps = keeper_.WaitingSettings({chosen.uid, chosen.name});
+    const bool withPanel = session_.Panel() != nullptr;
+    Ask([this, chosen, changed, id, mark, waitingProps, withPanel](ResultsStore& store) -> StoreWorker::Answer {
+        if (mark) store.MarkUsed(*id);
+        std::optional<std::string> props = waitingProps;
+        if (!props && id && withPanel) props = store.LastProps(*id);
+        std::vector<HistoryRow> rows;
+        bool complete = true;
+        if (id) {
+            for (StoredTraining& t : store.Trainings(*id)) {
+                rows.push_back({std::move(t.record), false});
+            }
+            complete = store.LastReadComplete();
+        }
+        return [this, chosen, changed, props, rows = std::move(rows), complete]() mutable {
+            // Another patient chosen meanwhile has a request of their own.
+            if (!current_ || current_->uid != chosen.uid) return;
+            ApplySettings(changed, props);
+            ShowHistory(std::move(rows), complete, true);
+        };
+    });
+}
+
+void MainWindow::ApplySettings(bool changed, const std::optional<std::string>& props)
+{
+    if (session_.Panel() == nullptr) return;
+    // The panel starts where this patient left off; the stored text is
+    // UTF-8, the controls hold CP1250. A patient without trainings starts
+    // from the panel as built. For the patient already chosen, only
+    // settings newer than those shown (trained on another workstation)
+    // are put back: the therapist's changes since stay otherwise.
+    if (changed || (props && props != settingsShown_)) {
+        RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
+        settingsShown_ = props;
+        // Setting edits moves the focus through the panel; give it back.
+        SetActiveControl(patientList_);
+    }
+}
+
+std::optional<std::string> MainWindow::EnteredName()
+{
+    const NormalName name = NormaliseName(platform::Cp1250ToUtf8(nameField_->Text()));
+    std::string why;
+    switch (name.problem) {
+    case NameProblem::None: return name.text;
+    case NameProblem::Blank: why = texts::kNameNeeded; break;
+    case NameProblem::TooLong: why = Formatted(texts::kNameTooLong, std::to_string(kMaxNameCharacters)); break;
+    case NameProblem::ControlCharacter:
+    case NameProblem::NotUtf8: why = texts::kNameControlCharacter; break;
+    }
+    Message(why, tk::MB_OK | tk::MB_ICONWARNING);
+    return std::nullopt;
+}
+
+void MainWindow::AddPatient()
+{
+    const auto entered = EnteredName();
+    if (!entered) return;
+    const std::string& name = *entered;
+    // A name that differs only in letter case is the same patient: chosen.
+    for (const Patient& p : patients_) {
+        if (NameKey(p.name) == NameKey(name)) {
+            nameField_->SetText("");
+            ReloadPatients(p.uid);
+            return;
+        }
+    }
+    Ask([this, name](ResultsStore& store) -> StoreWorker::Answer {
+        store.AddPatient(name);
+        // Found also when another program has just added that name.
+        const auto stored = store.FindPatient(name);
+        return [this, name, stored] {
+            std::string uid;
+            if (stored) {
+                uid = stored->uid;
+            } else {
+                // The store cannot take the patient now: the journal keeps them.
+                const PendingResult entry = PendingResult::PatientOnly({NewUid(), name});
+                if (keeper_.Submit(entry) == KeptIn::Memory) {
+                    Message(std::string(texts::kPatientNotAdded) + Formatted(texts::kDetails, keeper_.LastError()),
+                            tk::MB_OK | tk::MB_ICONERROR);
+                    return;
+                }
+                uid = entry.patient.uid;
+            }
+            nameField_->SetText("");
+            ReloadPatients(uid);
+        };
+    });
+}
+
+void MainWindow::RenamePatient()
+{
+    if (!current_) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    const auto entered = EnteredName();
+    if (!entered) return;
+    const std::string name = *entered;
+    const Patient patient = *current_;
+    Ask([this, name, patient](ResultsStore& store) -> StoreWorker::Answer {
+        const auto other = store.FindPatient(name);
+        const bool taken = other && other->id != patient.id;
+        const bool renamed = !taken && store.RenamePatient(patient.id, name);
+        const std::string error = store.LastError();
+        return [this, taken, renamed, error, patient] {
+            if (taken) {
+                Message(texts::kNameTaken, tk::MB_OK | tk::MB_ICONWARNING);
+                return;
+            }
+            if (!renamed) {
+                Message(std::string(texts::kPatientNotRenamed) + Formatted(texts::kDetails, error),
+                        tk::MB_OK | tk::MB_ICONERROR);
+                return;
+            }
+            nameField_->SetText("");
+            ReloadPatients(patient.uid);
+        };
+    });
+}
+
+void MainWindow::StartTraining()
+{
+    if (!current_) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    // The two host values: the patient's number in the store and the number
+    // of this training among the patient's trainings (those waiting too).
+    const size_t done = table_->Rows().size();
+    training_ = true;
+    session_.Show(static_cast<int>(current_->id), static_cast<int>(done + 1));
+    training_ = false;
+    if (!storeFailure_.empty()) {
+        const std::string why = storeFailure_;
+        storeFailure_.clear();
+        Message(why, tk::MB_OK | tk::MB_ICONERROR);
+    }
+    // The new result at once, the store's answer after it.
+    ShowHistory({}, true, false);
+    ReloadPatients(current_->uid);
+}
+
+void MainWindow::WriteReport()
+{
+    if (!current_) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    // A report is handed on as the whole history: none from a part of it.
+    if (!historyComplete_) {
+        Message(texts::kReportIncomplete, tk::MB_OK | tk::MB_ICONERROR);
+        return;
+    }
+    const SavedReport report = SaveReportInDocuments(current_->name, table_->Rows(), session_.Info(),
+                                                     App().Clock().Now());
+    if (!report.saved) {
+        Message(Formatted(texts::kReportFailed, report.error), tk::MB_OK | tk::MB_ICONERROR);
+        return;
+    }
+    Message(Formatted(texts::kReportSaved, report.path), tk::MB_OK | tk::MB_ICONINFORMATION);
+    if (openDocument_ && !openDocument_(report.path)) ShowNoViewerNotice(*this, report.path);
+}
+
+void MainWindow::ReceiveResults(const TrainingRecord& record)
+{
+    if (!current_) {
+        return;
+    }
+    settingsShown_ = record.Props;  // the panel as the training left it
+    switch (keeper_.Submit(PendingResult::Of(record, {current_->uid, current_->name}, moduleId_))) {
+    case KeptIn::Store: return;
+    case KeptIn::Journal:
+        // With a sender the journal is the way to the server; the foot line
+        // says when it does not answer.
+        if (keeper_.Sender() != nullptr) return;
+        storeFailure_ = Formatted(texts::kResultWaits, keeper_.Journal().Path());
+        break;
+    case KeptIn::Memory: storeFailure_ = Formatted(texts::kResultInMemory, keeper_.Journal().Path()); break;
+    case KeptIn::Refused: storeFailure_ = Formatted(texts::kResultRefused, keeper_.RefusedFile().Path()); break;
+    }
+    // Told once the training's form is gone.
+    storeFailure_ += Formatted(texts::kDetails, keeper_.LastError());
+}
+
+void MainWindow::Refresh()
+{
+    ReloadPatients(current_ ? current_->uid : std::string());
+}
+
+void MainWindow::FollowSender()
+{
+    ResultsSender* sender = keeper_.Sender();
+    if (sender == nullptr) return;
+    if (training_) {
+        // The panel and the store are left alone until the training ends
+        // (which refreshes them); the exercise never waits for the server.
+        ShowStoreStatus();
+        return;
+    }
+    const SenderState state = sender->State();
+    bool reread = false;
+    if (StoreOffline()) {
+        const int64_t now = App().Clock().TickMs();
+        if (!windowOffline_) {
+            // Noticed by the window first: the sender finds out whether the
+            // server answers, and the window opens its store again only once
+            // the sender has reached it.
+            windowOffline_ = true;
+            contactsAtFailure_ = state.contacts;
+            sender->CheckServer();
+        } else if (state.online && state.contacts != contactsAtFailure_ && !reopening_ &&
+                   (!lastOpenMs_ || now - *lastOpenMs_ >= kReopenMs)) {
+            lastOpenMs_ = now;
+            contactsAtFailure_ = state.contacts;
+            reopening_ = true;
+            Ask([this, stored = state.stored](ResultsStore& store) -> StoreWorker::Answer {
+                const bool opened = store.Open();
+                return [this, opened, stored] {
+                    reopening_ = false;
+                    if (!opened || state_.problem == StoreProblem::Offline) {
+                        if (ResultsSender* s = keeper_.Sender()) s->CheckServer();
+                        ShowStoreStatus();
+                        return;
+                    }
+                    // What was awaited before it has been answered by now.
+                    stoppedWaiting_ = false;
+                    windowOffline_ = false;
+                    storedSeen_ = stored;
+                    Refresh();
+                };
+            });
+        }
+    } else if (windowOffline_) {
+        windowOffline_ = false;
+        reread = true;
+    }
+    // Results that reached the server come from the store now; patients
+    // added while it did not answer have their numbers.
+    if (!StoreOffline() && state.stored != storedSeen_) {
+        storedSeen_ = state.stored;
+        reread = true;
+    }
+    if (reread) {
+        Refresh();
+    } else {
+        ShowStoreStatus();
+    }
+}
+
+void MainWindow::RetryPending()
+{
+    if (keeper_.Sender() != nullptr) {
+        keeper_.Retry();  // what waits in memory goes into the journal; the sender sends it
+        ShowStoreStatus();
+        return;
+    }
+    if (keeper_.Waiting().empty()) {
+        return;
+    }
+    if (keeper_.Retry()) {
+        ReloadPatients(current_ ? current_->uid : std::string());
+        Message(texts::kStoreRecovered, tk::MB_OK | tk::MB_ICONINFORMATION);
+    } else {
+        ShowStoreStatus();
+    }
+}
+
+std::string MainWindow::StoreStatus() const
+{
+    return platform::Cp1250ToUtf8(storeStatus_->Caption());
+}
+
+const std::string& MainWindow::HistoryTitle() const
+{
+    return historyTitle_->Caption();
+}
+
+void MainWindow::ShowStoreStatus()
+{
+    // Under the disabled start button on the first start: why it is disabled.
+    std::string status = patients_.empty() ? std::string(texts::kAddPatientFirst) + " " : std::string();
+    if (state_.problem == StoreProblem::Damaged) {
+        status = Formatted(texts::kDamagedStatus, state_.where);
+    }
+    if (const ResultsSender* sender = keeper_.Sender();
+        sender != nullptr && (StoreOffline() || !sender->State().online)) {
+        status = Formatted(texts::kOfflineStatus, state_.where);
+    }
+    if (const size_t waiting = keeper_.Pending(); waiting > 0) {
+        status += Formatted(Formatted(texts::kWaitingStatus, std::to_string(waiting)), keeper_.Journal().Path());
+        if (keeper_.InMemory() > 0) status += Formatted(texts::kWaitingInMemory, std::to_string(keeper_.InMemory()));
+    }
+    // Results for other stores sharing the journal, and those set aside.
+    auto add = [&status](const std::string& part) {
+        if (!status.empty() && status.back() != ' ') status += ". ";
+        status += part;
+    };
+    for (const WaitingElsewhere& w : keeper_.Elsewhere()) {
+        add(Formatted(Formatted(texts::kElsewhereStatus, w.where), std::to_string(w.results)));
+    }
+    if (const size_t refused = keeper_.Refused(); refused > 0) {
+        add(Formatted(Formatted(texts::kRefusedStatus, std::to_string(refused)), keeper_.RefusedFile().Path()));
+    }
+    // A request that takes long says so, and nothing else meanwhile.
+    if (ShowsWaiting()) status = texts::kWaitingForServer;
+    storeStatus_->SetCaption(Pl(status));
+}
+
+void MainWindow::ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read)
+{
+    std::vector<HistoryRow> rows;
+    if (current_) {
+        if (current_->id != 0) {
+            rows = std::move(stored);
+            if (read && !StoreOffline()) {
+                storedRows_ = rows;
+                storedRowsOf_ = current_->uid;
+                storedRowsComplete_ = complete;
+            } else if (storedRowsOf_ == current_->uid) {
+                // The server does not answer: the history as last read stays.
+                rows = storedRows_;
+                complete = storedRowsComplete_;
+            }
+        }
+        for (const PendingResult& entry : keeper_.Waiting()) {
+            if (entry.record && SamePatient(entry.patient, {current_->uid, current_->name})) {
+                rows.push_back({*entry.record, true});
+            }
+        }
+    }
+    historyComplete_ = complete;
+    historyTitle_->SetCaption(Pl(std::string(texts::kHistory) + (complete ? "" : texts::kHistoryIncomplete)));
+    table_->SetRows(rows);
+    chart_->SetRows(rows);
+    ShowStoreStatus();
+}
+
+}  // namespace host

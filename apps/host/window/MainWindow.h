@@ -1,0 +1,194 @@
+// The therapist's window: the patient chooser, the module's name and title,
+// the module's settings panel, the button that starts a training, and the
+// chosen patient's history with its chart. Choosing a patient puts that
+// patient's last settings back into the panel.
+//
+// The window never calls the store on its own thread: it reads and writes
+// through a StoreWorker (a store of its own) and shows what it has, taking
+// the answers every frame. A request that takes longer than a moment shows
+// "czekam na serwer…" at the foot with a button (and Esc) to go on without
+// the answer; the store is then taken as offline until it answers again.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "module/ModuleSession.h"
+#include "results/ResultsKeeper.h"
+#include "results/ResultsStore.h"
+#include "results/StoreWorker.h"
+#include "toolkit/Form.h"
+#include "window/HistoryRow.h"
+
+namespace tk {
+class Button;
+class ComboBox;
+class Edit;
+class Label;
+class Panel;
+class Timer;
+}  // namespace tk
+
+namespace host {
+
+class HistoryChart;
+class HistoryTable;
+
+class MainWindow : public tk::Form {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 622;  // the foot holds two lines: the store's and the sound's
+
+    /// `makeStore` makes the window's own store, on its worker's thread.
+    MainWindow(tk::Component& owner, ModuleSession& session, StoreWorker::StoreFactory makeStore,
+               ResultsKeeper& keeper);
+
+    /// Initialises the module, embeds its panel, lists the patients and
+    /// chooses the one last in use; tells of a store that cannot be
+    /// written. The module's result of its initialisation.
+    int Start();
+
+    /// Chooses a patient by number in the list (restoring their settings).
+    void ChoosePatient(int index);
+    /// Adds a patient with the name in the name field and chooses them (the
+    /// patient of that name, when there is one already).
+    void AddPatient();
+    /// Renames the chosen patient to the name in the name field.
+    void RenamePatient();
+    /// Runs one training for the chosen patient.
+    void StartTraining();
+    /// Writes the chosen patient's report into the documents folder, says
+    /// where, and opens it.
+    void WriteReport();
+    /// What opens a written report (xdg-open when present, by default); when
+    /// it says that nothing opened it, the foot's notice line says what to do.
+    void SetDocumentOpener(std::function<bool(const std::string&)> open) { openDocument_ = std::move(open); }
+    /// Writes a record from the callback (before it returns).
+    void ReceiveResults(const TrainingRecord& record);
+    /// Reads the patients, the chosen patient's history and, when another
+    /// workstation has trained the patient since, their last settings again.
+    void Refresh();
+    /// Follows the sender (a timer calls it every few seconds): the foot
+    /// line, the own store opened again once the server answers (not more
+    /// often than every `kReopenMs`), the history re-read once results
+    /// reached the server.
+    void FollowSender();
+    static constexpr int kFollowMs = 2000;
+    static constexpr int64_t kReopenMs = 5000;
+    /// Takes the store's answers (a timer calls it every frame while some
+    /// are awaited) and shows "czekam na serwer…" while one is late.
+    void PollStore();
+    static constexpr int kPollMs = 15;
+    static constexpr int64_t kWaitNoticeMs = 300;
+    /// The user goes on without the answers awaited (Esc or the button):
+    /// the store counts as offline until they come.
+    void StopWaiting();
+    /// Whether "czekam na serwer…" is shown.
+    bool ShowsWaiting() const;
+    /// Waits until the store has answered every request and the answers
+    /// are taken (those answers' own requests too); false after `limit`.
+    /// For tests, which drive no frames.
+    bool WaitForStore(std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+    /// The chosen patient's number in the store (0 for one that waits to be
+    /// stored).
+    std::optional<int64_t> CurrentPatient() const;
+    /// The line at the foot of the window: that a patient must be added
+    /// first, a damaged store, what waits to be stored and where.
+    std::string StoreStatus() const;
+    const std::string& HistoryTitle() const;
+    tk::Edit& NameField() { return *nameField_; }
+    const HistoryTable& Table() const { return *table_; }
+    const HistoryChart& Chart() const { return *chart_; }
+
+private:
+    /// What the window knows of its store, as its last answer left it.
+    struct StoreState {
+        StoreProblem problem = StoreProblem::None;
+        std::string where, backupWhere, lastError;
+        bool writable = false;
+    };
+
+    void Build();
+    /// Hands a request to the worker; its answer notes the store's state first.
+    void Ask(StoreWorker::Request request);
+    /// `open`: the window's first request, which opens the store and tells
+    /// what is wrong with it.
+    void ReloadPatients(std::string chooseUid, bool open = false);
+    void ShowPatients(std::vector<Patient> read, std::optional<int64_t> last, std::string chooseUid);
+    void ApplySettings(bool changed, const std::optional<std::string>& props);
+    /// The chosen patient's history: `stored` as read from the store
+    /// (`read`: the store answered the read), with what waits after it.
+    void ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read);
+    void RetryPending();
+    void TellStoreProblem();
+    /// The server does not answer the window's store (its calls fail at once
+    /// until it is opened again).
+    bool StoreOffline() const;
+    void ShowStoreStatus();
+    void Message(const std::string& utf8Text, unsigned flags);
+    /// The name field's text in the form names are kept in; nothing, after
+    /// telling the therapist why, when it cannot be a patient's name.
+    std::optional<std::string> EnteredName();
+
+    ModuleSession& session_;
+    ResultsKeeper& keeper_;
+    std::string moduleId_;
+
+    tk::Label* title_ = nullptr;
+    tk::Label* subtitle_ = nullptr;
+    tk::ComboBox* patientList_ = nullptr;
+    tk::Edit* nameField_ = nullptr;
+    tk::Button* addButton_ = nullptr;
+    tk::Button* renameButton_ = nullptr;
+    tk::Panel* panelHost_ = nullptr;
+    tk::Button* startButton_ = nullptr;
+    tk::Label* historyTitle_ = nullptr;
+    tk::Button* reportButton_ = nullptr;
+    tk::Label* chartTitle_ = nullptr;
+    HistoryTable* table_ = nullptr;
+    HistoryChart* chart_ = nullptr;
+    tk::Timer* retryTimer_ = nullptr;
+    tk::Timer* senderTimer_ = nullptr;
+    tk::Label* storeStatus_ = nullptr;
+    tk::Button* stopWaitingButton_ = nullptr;
+    tk::Timer* storeTimer_ = nullptr;
+
+    // The stored patients and those that wait to be stored (id 0).
+    std::vector<Patient> patients_;
+    std::optional<Patient> current_;
+    std::string storeFailure_;     // told after the training ends
+    bool historyComplete_ = true;  // whether the history shown is all the store holds
+    // The chosen patient's stored history as last read, shown while the
+    // server does not answer.
+    std::vector<HistoryRow> storedRows_;
+    std::string storedRowsOf_;  // the patient's uid
+    bool storedRowsComplete_ = true;
+    // The settings text last put into the panel or trained with: newer
+    // ones come from another workstation.
+    std::optional<std::string> settingsShown_;
+    // Following the sender.
+    bool windowOffline_ = false;
+    uint64_t contactsAtFailure_ = 0;
+    uint64_t storedSeen_ = 0;
+    std::optional<int64_t> lastOpenMs_;
+    bool shown_ = false;
+    bool training_ = false;  // a training's screen is in front
+    bool moduleReady_ = false;
+    // The panel as the module built it: where a patient without trainings starts.
+    std::string defaultSettings_;
+    std::function<bool(const std::string&)> openDocument_;
+    // The store as its last answer left it; the user stopped waiting for
+    // the answers awaited then (until they have come); an open asked of it.
+    StoreState state_;
+    bool stoppedWaiting_ = false;
+    bool reopening_ = false;
+    // Last: stopped first, before what its answers use goes.
+    std::unique_ptr<StoreWorker> worker_;
+};
+
+}  // namespace host

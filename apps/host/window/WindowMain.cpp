@@ -1,0 +1,115 @@
+// Starting the host with its window on the SDL front end.
+#include <iostream>
+#include <memory>
+
+#include "HostMain.h"
+#include "common/AppDataFolder.h"
+#include "module/ModuleLibrary.h"
+#include "module/ModuleSession.h"
+#include "platform/Files.h"
+#include "platform/SdlSoundPlayer.h"
+#include "results/PendingJournal.h"
+#include "results/ResultsKeeper.h"
+#include "results/ResultsSender.h"
+#include "results/StoreIdentity.h"
+#include "results/StoreLocation.h"
+#include "results/StoreTexts.h"
+#include "tarnilo/Version.h"
+#include "toolkit/Application.h"
+#include "toolkit/ComposeCache.h"
+#include "toolkit/FontEngine.h"
+#include "toolkit/SdlBackend.h"
+#include "toolkit/SdlVideoDriverCheck.h"
+#include "window/MainWindow.h"
+#include "window/SoundNotice.h"
+#include "window/WindowTexts.h"
+
+namespace host {
+
+int RunWindow(const HostOptions& o)
+{
+    // The environment is settled before the font set-up's thread starts.
+    EnsureAppData();
+    if (const std::string cache = XdgCacheHome(); !cache.empty()) {
+        tk::UseComposeCache(cache + "/Velmor/Tarnilo/compose");
+    }
+    tk::FontEngine::PrepareFontconfig();  // goes on while the module and the store open
+    std::unique_ptr<ModuleLibrary> module;
+    try {
+        module = std::make_unique<ModuleLibrary>(ModulePath(o));
+    } catch (const ModuleLoadError& e) {
+        std::cerr << "tarnilo-host: " << e.what() << "\n";
+        return 1;
+    }
+    const auto location = ChosenStore(o);
+    if (!location) {
+        return 1;
+    }
+    const auto storeOwned = MakeResultsStore(*location);
+    ResultsStore& store = *storeOwned;
+    const std::string journalFolder = JournalFolder(*location, DataDir(o));
+    PendingJournal journal(PendingJournal::FileIn(journalFolder));
+    StoreIdentity identity(StoreLocationKey(*location), journalFolder);
+    // A server's store: results go to it from a thread of their own, through
+    // a store of that thread's own.
+    std::unique_ptr<ResultsSender> sender;
+    if (store.Remote()) {
+        sender = std::make_unique<ResultsSender>([where = *location]() { return MakeResultsStore(where); }, journal,
+                                                 identity);
+    }
+    ResultsKeeper keeper(store, journal, identity, sender.get());
+    // A server's store is opened by the window's worker and the sender, each
+    // on its own thread: a server that hangs holds neither the start nor
+    // the window. A file store takes the results here.
+    if (!store.Remote() && !store.Open()) {
+        std::cerr << "tarnilo-host: " << store.LastError() << "\n";  // the window tells it in Polish
+    }
+    keeper.Retry();  // what earlier runs could not store
+    if (sender) sender->Start();
+
+    tk::SdlBackend::Options options;
+    options.fullScreen = !o.windowed;
+    if (o.windowed) {
+        options.screenWidth = o.windowed->first;
+        options.screenHeight = o.windowed->second;
+    }
+    std::unique_ptr<tk::Application> app;
+    try {
+        app = std::make_unique<tk::Application>(std::make_unique<tk::SdlBackend>(options));
+    } catch (const tk::NoDisplayError& e) {
+        std::cerr << "tarnilo-host: no display found: run it on a desktop, or use --headless --script FILE\n"
+                  << "tarnilo-host: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "tarnilo-host: cannot open the window: " << e.what() << "\n";
+        return 1;
+    }
+    app->SetExeName(ReportedProgramPath(o));
+    app->SetFormats(platform::RegionalFormats::FromUserLocale());
+    {
+        ModuleSession session(*module, *app);
+        auto* window = app->Make<MainWindow>(
+            session, [where = *location]() { return MakeResultsStore(where); }, keeper);
+        window->SetCaption(Pl(std::string(texts::kWindowTitle) + " " + tarnilo::kVersion));
+        // The window's backend plays through SDL audio; without a device the
+        // therapist is told so before a training.
+        if (auto* sound = dynamic_cast<platform::SdlSoundPlayer*>(&app->Sound()); sound && !sound->HasDevice()) {
+            ShowSoundNotice(*window, sound->DeviceProblem());
+        }
+        window->Start();
+        window->ShowModal();
+        session.Finalize();
+
+        if (!keeper.Retry() && keeper.InMemory() > 0) {
+            app->MessageBox(Pl(texts::kUnsavedAtExit + journal.Path()), Pl(texts::kCaption),
+                            tk::MB_OK | tk::MB_ICONWARNING);
+            std::cerr << "tarnilo-host: " << keeper.InMemory() << " result(s) not stored: " << keeper.LastError()
+                      << "\n";
+            keeper.WriteRest(std::cerr);  // the last place they can go
+        }
+    }
+    app.reset();
+    return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,35 @@
+// Saving the window's report.
+#include "window/WindowReport.h"
+
+#include "report/ReportFiles.h"
+#include "report/ReportPdf.h"
+
+namespace host {
+
+SavedReport SaveReportInDocuments(const std::string& patient, const std::vector<HistoryRow>& rows,
+                                  const ModuleInfo& module, platform::TDateTime now)
+{
+    ReportInput input;
+    input.patient = patient;
+    input.madeAt = now;
+    input.moduleName = module.shortName;
+    input.moduleTitle = module.title;
+    input.controlPrefix = module.moduleId;
+    input.trainings = rows;
+
+    SavedReport result;
+    const std::string folder = DocumentsFolder();
+    if (folder.empty()) {
+        result.error = "no documents folder and no home folder (HOME is not set)";
+        return result;
+    }
+    const auto pdf = ReportPdf(input, result.error);
+    if (!pdf) {
+        return result;
+    }
+    result.path = FreePath(folder, ReportFileName(patient, now));
+    result.saved = WriteFileWhole(result.path, *pdf, result.error);
+    return result;
+}
+
+}  // namespace host

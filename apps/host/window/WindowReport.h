@@ -1,0 +1,25 @@
+// The report the window's "Raport PDF" button makes: of the trainings the
+// window shows for the chosen patient, saved in the documents folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "module/ModuleSession.h"
+#include "platform/DateTime.h"
+#include "window/HistoryRow.h"
+
+namespace host {
+
+struct SavedReport {
+    bool saved = false;
+    std::string path;   // where it was written
+    std::string error;  // why not
+};
+
+/// Makes the report of `patient` over `rows` (oldest first) dated `now` and
+/// writes it into the documents folder under a name of its own.
+SavedReport SaveReportInDocuments(const std::string& patient, const std::vector<HistoryRow>& rows,
+                                  const ModuleInfo& module, platform::TDateTime now);
+
+}  // namespace host
