@@ -30,6 +30,7 @@ starts=$3
 rests=$4
 shift 4
 command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 0; }
+. "$(dirname "$0")/thread_cpu.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -76,7 +77,6 @@ unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
 nowNs() { date +%s%N; }
-cpuNs() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 # Starts NAME, waits for its first frame; sets frameMs and libraries.
 startProgram() {
   local name=$1 path=${paths[$1]} start frame
@@ -117,10 +117,7 @@ for _ in $(seq "$rests"); do
     startProgram "$name"
     if [ -n "$frameMs" ]; then
       sleep 2
-      before=$(cpuNs)
-      sleep "$seconds"
-      after=$(cpuNs)
-      record "$name" idle "$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.2f", (a - b) / 1e6 }')"
+      record "$name" idle "$(awk -v ns="$(cpuOverNs "$pid" "$seconds")" 'BEGIN { printf "%.2f", ns / 1e6 }')"
       record "$name" rest "$(awk '/^VmRSS/ { printf "%.1f", $2 * 1.024 / 1000 }' "/proc/$pid/status")"
     fi
     stopProgram
