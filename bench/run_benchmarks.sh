@@ -211,7 +211,7 @@ floorRow() {  # FIGURE TITLE UNIT HOW
 }
 floorRow start "Host window: start to first frame, beside the floor" " ms" "median of 7 starts of each, taken in turn with the bare SDL window; as each reports it"
 floorRow libraries "Host window: libraries mapped at the first frame" "" "shared objects in /proc/PID/maps at the first frame, median of the same starts"
-floorRow "idle CPU" "Host's therapist window: idle CPU over 10 s, beside the floor" " ms" "median of 3 runs of each in turn, all threads, /proc/PID/task/*/schedstat, from 2 s after the first frame"
+floorRow "idle CPU" "Host's therapist window: idle CPU over 10 s, beside the floor" " ms" "median of 3 runs of each in turn, all threads read every 0.2 s (bench/thread_cpu.sh), from 2 s after the first frame"
 floorRow "memory at rest" "Host's therapist window: memory at rest, beside the floor" " MB" "VmRSS after those 10 s idle (10^6 bytes), median of the same runs"
 
 # --- The table.
