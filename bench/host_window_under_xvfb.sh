@@ -71,19 +71,12 @@ export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
-# The CPU time of all the host's threads in nanoseconds, from each thread's
-# schedstat: /proc/PID/stat counts in clock ticks of 10 ms, too coarse for
-# an idle screen that uses about a millisecond a second. A thread that ends
-# between two readings is not counted; the idle screen and the keys start
-# and end none.
+# The CPU time of all the host's threads in nanoseconds (thread_cpu.sh).
+. "$(dirname "$0")/thread_cpu.sh"
 cpuNs() { cat /proc/"$host_pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 nowNs() { date +%s%N; }
 cpuOver() {  # the CPU seconds of the host over $1 seconds
-  local before after
-  before=$(cpuNs)
-  sleep "$1"
-  after=$(cpuNs)
-  awk -v a="$after" -v b="$before" 'BEGIN { printf "%.4f", (a - b) / 1e9 }'
+  awk -v ns="$(cpuOverNs "$host_pid" "$1")" 'BEGIN { printf "%.4f", ns / 1e9 }'
 }
 # Whether a window's picture has a pixel that is not black (past the dump's
 # header and colour map); stops reading at the first one.

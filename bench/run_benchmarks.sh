@@ -168,6 +168,52 @@ hostRow "one key" "One key in the window (letter + Backspace pairs)" "CPU of all
 hostRow "peak memory" "Peak memory of a training in a window" "VmHWM of the host, /proc"
 hostRow "threads" "Threads of the host during a training" "/proc/PID/task"
 
+# --- Page faults per frame: the counters window_faults (the path and the
+# frame a window paints) and frame_faults (the frame alone) of screen_bench.
+faults() {
+  local name=$1 title=$2 line
+  line=$(awk -F, -v n="\"$name\"" '
+    NR == 1 || $1 == "name" { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); col[h] = i }; next }
+    $1 == n && $col["error_occurred"] == "" && $col["window_faults"] != "" { printf "%.1f\t%.1f", $col["window_faults"], $col["frame_faults"] }' "$work/screen.csv" 2>/dev/null)
+  if [ -z "$line" ]; then
+    row "$title" "failed" "screen_bench $name gave no figure"
+    return
+  fi
+  row "$title" "${line%%$'\t'*}" "screen_bench ${name%%/*}, minor page faults of the thread (getrusage) per iteration, the frame alone ${line#*$'\t'}"
+}
+faults BM_PresentTask/iterations:150/manual_time "Presenting one task, the window's frame: page faults"
+faults BM_KeyLetter/manual_time "Handling one key, the window's frame: page faults"
+
+# --- The start of a sound on SDL's dummy device (bench/sound_start_run.cpp).
+if [ -x "$bin/sound-start-run" ]; then
+  sounds=$("$bin/sound-start-run" 25 2>&1 || true)
+  for kind in "device open" "after silence"; do
+    line=$(grep "^start of a sound.*$kind" <<<"$sounds" || true)
+    row "Start of a sound ($kind), request to first sample" "${line:+${line#*: median }}" \
+        "sound-start-run, median of 25 (and max), SDL_AUDIODRIVER=dummy: 2048 frames a buffer"
+  done
+fi
+
+# --- The floor: the host's therapist window and a bare SDL2 window started in
+# turn in the same run (bench/floor_under_xvfb.sh): start to first frame,
+# libraries mapped then, idle CPU and memory at rest.
+floorRows=$(bash "$here/floor_under_xvfb.sh" "$programDir" 10 7 3 host="$bin/tarnilo-host" bare="$bin/bare-sdl-window" 2>/dev/null || true)
+floorRow() {  # FIGURE TITLE UNIT HOW
+  local host bare
+  host=$(awk -v f="host $1: " 'index($0, f) == 1 { v = substr($0, length(f) + 1); sub(/ .*/, "", v); print v }' <<<"$floorRows")
+  bare=$(awk -v f="bare $1: " 'index($0, f) == 1 { v = substr($0, length(f) + 1); sub(/ .*/, "", v); print v }' <<<"$floorRows")
+  if [ -z "$host" ] || [ -z "$bare" ] || [ "$host" = none ] || [ "$bare" = none ]; then
+    row "$2" "skipped" "${floorRows:-floor_under_xvfb.sh gave no figure}"
+    return
+  fi
+  row "$2" "$(awk -v h="$host" -v b="$bare" -v u="$3" 'BEGIN { r = b > 0 ? sprintf("%.2fx", h / b) : "-"; printf "%s%s (floor %s%s, %s)", h, u, b, u, r }')" \
+      "under Xvfb, bench/floor_under_xvfb.sh; $4"
+}
+floorRow start "Host window: start to first frame, beside the floor" " ms" "median of 7 starts of each, taken in turn with the bare SDL window; as each reports it"
+floorRow libraries "Host window: libraries mapped at the first frame" "" "shared objects in /proc/PID/maps at the first frame, median of the same starts"
+floorRow "idle CPU" "Host's therapist window: idle CPU over 10 s, beside the floor" " ms" "median of 3 runs of each in turn, all threads read every 0.2 s (bench/thread_cpu.sh), from 2 s after the first frame"
+floorRow "memory at rest" "Host's therapist window: memory at rest, beside the floor" " MB" "VmRSS after those 10 s idle (10^6 bytes), median of the same runs"
+
 # --- The table.
 echo
 echo "Benchmarks ($(uname -m), $(nproc) cores); archive: $archiveNote, ${archiveMb} MB"

@@ -19,6 +19,7 @@
 // Usage: screen_bench MODULE PROGRAM_DIR [WxH] [benchmark flags]
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -75,6 +76,15 @@ double ThreadCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+/// The minor page faults of this thread so far: memory touched for the first
+/// time (a fresh allocation) costs one per page.
+long ThreadMinorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_minflt;
+}
+
 /// Adds the mean CPU time per iteration, in ms, as the counter "cpu_ms".
 void ReportCpu(benchmark::State& state, double cpuSeconds)
 {
@@ -114,13 +124,16 @@ struct WindowFrames {
 };
 WindowFrames* frames = nullptr;
 
-/// The mean of the window frames' wall and CPU times, in ms, as counters.
-void ReportWindow(benchmark::State& state, double seconds, double cpuSeconds)
+/// The mean of the window frames' wall and CPU times, in ms, and their page
+/// faults (the path and its frame, and the frame alone), as counters.
+void ReportWindow(benchmark::State& state, double seconds, double cpuSeconds, long faults, long frameFaults)
 {
     if (state.iterations() == 0) return;
     const double n = static_cast<double>(state.iterations());
     state.counters["window_ms"] = seconds * 1000.0 / n;
     state.counters["window_cpu_ms"] = cpuSeconds * 1000.0 / n;
+    state.counters["window_faults"] = static_cast<double>(faults) / n;
+    state.counters["frame_faults"] = static_cast<double>(frameFaults) / n;
 }
 
 std::optional<host::JsonValue> ScreenState()
@@ -223,6 +236,8 @@ void BM_PresentTask(benchmark::State& state)
     double cpu = 0;
     double window = 0;
     double windowCpu = 0;
+    long faults = 0;
+    long frameFaults = 0;
     for (auto _ : state) {
         if (!Showing() || !ReachAnswering() || !AnswerCorrectly()) {
             state.SkipWithError(Showing() && !HasTask() ? "the training has no noun left to present"
@@ -237,15 +252,20 @@ void BM_PresentTask(benchmark::State& state)
         while (Showing()) {
             const auto start = Clock::now();
             const double cpuStart = ThreadCpuSeconds();
+            const long faultsStart = ThreadMinorFaults();
             if (setup.backend->AdvanceToNextTimer(limit) != tk::VirtualTime::Outcome::Fired) break;
             const double stepCpu = ThreadCpuSeconds() - cpuStart;
+            const long stepFaults = ThreadMinorFaults() - faultsStart;
             const double step = SecondsSince(start);
             if (StateNumber() == 0) {
                 const auto frameStart = Clock::now();
                 const double frameCpuStart = ThreadCpuSeconds();
+                const long frameFaultsStart = ThreadMinorFaults();
                 frames->Paint();
                 window += step + SecondsSince(frameStart);
                 windowCpu += stepCpu + ThreadCpuSeconds() - frameCpuStart;
+                frameFaults += ThreadMinorFaults() - frameFaultsStart;
+                faults += stepFaults + ThreadMinorFaults() - frameFaultsStart;
                 const auto renderStart = Clock::now();
                 const double renderCpuStart = ThreadCpuSeconds();
                 benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
@@ -261,7 +281,7 @@ void BM_PresentTask(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     ReportCpu(state, cpu);
-    ReportWindow(state, window, windowCpu);
+    ReportWindow(state, window, windowCpu, faults, frameFaults);
 }
 
 void BM_KeyLetter(benchmark::State& state)
@@ -280,20 +300,27 @@ void BM_KeyLetter(benchmark::State& state)
     double cpu = 0;
     double window = 0;
     double windowCpu = 0;
+    long faults = 0;
+    long frameFaults = 0;
     frames->Paint();  // the screen as it stands
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpuStart = ThreadCpuSeconds();
+        const long faultsStart = ThreadMinorFaults();
         setup.app->KeyDown(letter.key, letter.shift);
         setup.app->TypeText("k");
         setup.app->KeyUp(letter.key, letter.shift);
         const double keySeconds = SecondsSince(start);
         const double keyCpu = ThreadCpuSeconds() - cpuStart;
+        const long keyFaults = ThreadMinorFaults() - faultsStart;
         const auto frameStart = Clock::now();
         const double frameCpuStart = ThreadCpuSeconds();
+        const long frameFaultsStart = ThreadMinorFaults();
         frames->Paint();
         window += keySeconds + SecondsSince(frameStart);
         windowCpu += keyCpu + ThreadCpuSeconds() - frameCpuStart;
+        frameFaults += ThreadMinorFaults() - frameFaultsStart;
+        faults += keyFaults + ThreadMinorFaults() - frameFaultsStart;
         const auto renderStart = Clock::now();
         const double renderCpuStart = ThreadCpuSeconds();
         benchmark::DoNotOptimize(tk::RenderToBitmap(*Exercise()));
@@ -323,7 +350,7 @@ void BM_KeyLetter(benchmark::State& state)
         }
     }
     ReportCpu(state, cpu);
-    ReportWindow(state, window, windowCpu);
+    ReportWindow(state, window, windowCpu, faults, frameFaults);
 }
 
 // The redraw alone, of the screen waiting for an answer: the share of the

@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,7 +30,9 @@ std::string Reason(const char* what)
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(Clock& clock) : clock_(clock) {}
+SdlSoundPlayer::SdlSoundPlayer(Clock& clock, int64_t closeAfterSilenceMs)
+    : clock_(clock), closeAfterSilenceMs_(closeAfterSilenceMs)
+{}
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
@@ -41,50 +46,158 @@ SdlSoundPlayer::~SdlSoundPlayer()
 
 bool SdlSoundPlayer::OpenDevice()
 {
-    if (triedOpen_) {
-        return device_ != 0;
+    if (device_ != 0) {
+        return true;
     }
-    triedOpen_ = true;
-    SDL_ClearError();  // what is said on failure is about this
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        deviceProblem_ = Reason("SDL audio could not start");
+    if (triedOpen_ && !available_) {
         return false;
     }
-    audioInitialised_ = true;
+    if (!triedOpen_) {
+        triedOpen_ = true;
+        SDL_ClearError();  // what is said on failure is about this
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            deviceProblem_ = Reason("SDL audio could not start");
+            return false;
+        }
+        audioInitialised_ = true;
+    }
+    SDL_ClearError();
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
     wanted.samples = 2048;
+    wanted.callback = &SdlSoundPlayer::FeedDevice;
+    wanted.userdata = this;
     SDL_AudioSpec obtained{};
+    // Opened paused: the caller gives the sound first, then lets it run.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
+        available_ = false;
         deviceProblem_ = Reason("no sound device could be opened");
         return false;
     }
+    available_ = true;
+    deviceProblem_.clear();
     deviceFormat_ = obtained.format;
     deviceChannels_ = obtained.channels;
     deviceRate_ = obtained.freq;
-    SDL_PauseAudioDevice(device_, 0);
+    deviceSilence_ = obtained.silence;
+    silentFromMs_ = clock_.TickMs();
     return true;
 }
 
 bool SdlSoundPlayer::HasDevice()
 {
-    return OpenDevice();
+    if (!triedOpen_) {
+        OpenDevice();
+    }
+    return available_;
 }
 
 uint32_t SdlSoundPlayer::QueuedBytes() const
 {
-    return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0;
+    if (device_ == 0) {
+        return 0;
+    }
+    SDL_LockAudioDevice(device_);
+    const size_t left = feed_.size() - fed_;
+    SDL_UnlockAudioDevice(device_);
+    return static_cast<uint32_t>(left);
+}
+
+void SdlSoundPlayer::SetFeed(std::vector<uint8_t> bytes)
+{
+    if (device_ != 0) {
+        SDL_LockAudioDevice(device_);
+    }
+    feed_.swap(bytes);
+    fed_ = 0;
+    if (device_ != 0) {
+        SDL_UnlockAudioDevice(device_);
+    }
+}  // the old bytes are freed here, off the audio thread's lock
+
+void SdlSoundPlayer::SetDeviceTap(DeviceTap tap)
+{
+    if (device_ != 0) {
+        SDL_LockAudioDevice(device_);
+    }
+    tap_ = std::move(tap);
+    if (device_ != 0) {
+        SDL_UnlockAudioDevice(device_);
+    }
+}
+
+void SdlSoundPlayer::FeedDevice(void* player, uint8_t* out, int length)
+{
+    auto& self = *static_cast<SdlSoundPlayer*>(player);
+    const size_t wanted = static_cast<size_t>(std::max(length, 0));
+    const size_t count = std::min(wanted, self.feed_.size() - self.fed_);
+    if (count > 0) {
+        const uint8_t* next = self.feed_.data() + self.fed_;
+        std::memcpy(out, next, count);
+        if (self.tap_) {
+            self.tap_(next, count);
+        }
+        self.fed_ += count;
+    }
+    std::memset(out + count, self.deviceSilence_, wanted - count);
+}
+
+std::vector<uint8_t> SdlSoundPlayer::ToDeviceFormat(const uint8_t* data, const WaveInfo& info) const
+{
+    std::vector<uint8_t> converted;
+    const SDL_AudioFormat source = info.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    SDL_AudioStream* stream = SDL_NewAudioStream(source, static_cast<Uint8>(info.channels), info.sampleRate,
+                                                 static_cast<SDL_AudioFormat>(deviceFormat_),
+                                                 static_cast<Uint8>(deviceChannels_), deviceRate_);
+    if (stream == nullptr) {
+        return converted;
+    }
+    // Whole sample frames only: a truncated last frame is dropped.
+    const size_t bytes = info.dataBytes - info.dataBytes % static_cast<size_t>(info.blockAlign);
+    if (SDL_AudioStreamPut(stream, data + info.dataOffset, static_cast<int>(bytes)) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        converted.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        const int got = SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
+        converted.resize(static_cast<size_t>(std::max(got, 0)));
+    }
+    SDL_FreeAudioStream(stream);
+    return converted;
 }
 
 void SdlSoundPlayer::Stop()
 {
-    if (device_ != 0) {
-        SDL_ClearQueuedAudio(device_);
+    SetFeed({});
+    // A sound cut off ends now; silence that had begun goes on counting.
+    silentFromMs_ = std::min(silentFromMs_, clock_.TickMs());
+}
+
+std::optional<int64_t> SdlSoundPlayer::CloseDueMs() const
+{
+    if (device_ == 0) {
+        return std::nullopt;
     }
+    return silentFromMs_ + closeAfterSilenceMs_;
+}
+
+void SdlSoundPlayer::CloseIfSilent()
+{
+    const std::optional<int64_t> due = CloseDueMs();
+    const int64_t now = clock_.TickMs();
+    if (!due || now < *due) {
+        return;
+    }
+    if (QueuedBytes() > 0) {
+        // The device is behind the clock: it still has the sound to play.
+        silentFromMs_ = now;
+        return;
+    }
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    SetFeed({});
 }
 
 bool SdlSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, std::string_view /*label*/)
@@ -98,23 +211,20 @@ bool SdlSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, std:
         return false;
     }
 
-    if (OpenDevice()) {
-        const SDL_AudioFormat source = info->bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-        SDL_AudioStream* stream = SDL_NewAudioStream(source, static_cast<Uint8>(info->channels), info->sampleRate,
-                                                     static_cast<SDL_AudioFormat>(deviceFormat_),
-                                                     static_cast<Uint8>(deviceChannels_), deviceRate_);
-        if (stream != nullptr) {
-            // Whole sample frames only: a truncated last frame is dropped.
-            size_t bytes = info->dataBytes - info->dataBytes % static_cast<size_t>(info->blockAlign);
-            if (SDL_AudioStreamPut(stream, data + info->dataOffset, static_cast<int>(bytes)) == 0 &&
-                SDL_AudioStreamFlush(stream) == 0) {
-                std::vector<uint8_t> converted(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-                const int got = SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
-                if (got > 0) {
-                    SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(got));
-                }
-            }
-            SDL_FreeAudioStream(stream);
+    if (!triedOpen_) {
+        OpenDevice();  // the first time: whether there is a device, and its format
+    }
+    if (available_) {
+        std::vector<uint8_t> converted = ToDeviceFormat(data, *info);
+        // The sound is in place before the device starts (a device closed
+        // for silence opens again with it), so the device's first samples
+        // are the sound's first: nothing of its beginning is lost.
+        SetFeed(std::move(converted));
+        if (OpenDevice()) {
+            SDL_PauseAudioDevice(device_, 0);
+            silentFromMs_ = clock_.TickMs() + info->durationMs;
+        } else {
+            SetFeed({});
         }
     }
 

@@ -62,7 +62,7 @@ std::vector<Rect> FramePainter::Paint(Form& form, const std::function<void(Canva
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    SdlCanvas canvas(renderer_, fonts_, size, texts_.get());
+    SdlCanvas canvas(renderer_, fonts_, size, texts_.get(), surface_);
     for (const Rect& r : painted) PaintClientArea(form, canvas, size, r);
     if (overlay && !painted.empty()) {
         canvas.SetOrigin({0, 0});

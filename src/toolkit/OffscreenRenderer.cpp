@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/PngWriter.h"
@@ -19,25 +17,22 @@ Bitmap RenderToBitmap(Control& control)
     const int width = control.Width();
     const int height = control.Height();
     if (width <= 0 || height <= 0) return {};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The renderer draws straight into the bitmap's pixels (ARGB, rows
+    // without padding): no surface of its own to make and copy out.
+    Bitmap result(width, height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(result.Pixels().data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return {};
-    Bitmap result;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SdlCanvas canvas(renderer, control.App().Fonts(), {width, height});
+        SdlCanvas canvas(renderer, control.App().Fonts(), {width, height}, nullptr, surface);
         PaintTree(control, canvas);
         SDL_RenderPresent(renderer);
-
-        result = Bitmap(width, height);
-        SDL_LockSurface(surface);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&result.Pixels()[static_cast<size_t>(y) * width],
-                        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                        static_cast<size_t>(width) * 4);
-        SDL_UnlockSurface(surface);
         SDL_DestroyRenderer(renderer);
+    } else {
+        result = {};
     }
     SDL_FreeSurface(surface);
     return result;

@@ -502,6 +502,11 @@ bool SdlBackend::WaitAndDispatch(std::optional<int64_t> deadlineMs)
         const int64_t hintAt = hoverSinceMs_ + kHintDelayMs;
         wake = wake ? std::min(*wake, hintAt) : hintAt;
     }
+    // An audio device left open costs CPU time on its own thread even in
+    // silence: wake to close it once it is due.
+    if (const std::optional<int64_t> closeAt = sound_.CloseDueMs()) {
+        wake = wake ? std::min(*wake, *closeAt) : *closeAt;
+    }
     // Wait for the next event or the next deadline; never spin.
     int timeout = 0;
     if (wake) {
@@ -514,6 +519,7 @@ bool SdlBackend::WaitAndDispatch(std::optional<int64_t> deadlineMs)
         Dispatch(e);
         Poll();
     }
+    sound_.CloseIfSilent();
     if (hintPending_ && hoverForm_ != nullptr && clock_.TickMs() >= hoverSinceMs_ + kHintDelayMs) {
         hintPending_ = false;
         // Hit-test again: the control under the pointer may be gone by now.

@@ -4,8 +4,9 @@
 // and a frame repaints and shows only the places that changed (none: no
 // frame); TARNILO_RENDERER=accelerated draws through SDL's own choice of
 // renderer instead (OpenGL where there is one), the whole window per frame.
-// Between events the loop sleeps in SDL_WaitEventTimeout until the next event
-// or the next timer deadline. TARNILO_REPORT_FIRST_FRAME=1 prints the wall
+// Between events the loop sleeps in SDL_WaitEventTimeout until the next event,
+// the next timer deadline or the time to close an audio device left silent
+// (SdlSoundPlayer). TARNILO_REPORT_FIRST_FRAME=1 prints the wall
 // clock time at which the first frame was handed to the display, for the
 // start-up benchmark.
 #pragma once

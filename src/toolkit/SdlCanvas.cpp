@@ -70,8 +70,8 @@ bool SpanAt(const Rect& r, double rx, double ry, int y, int& from, int& to)
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize, TextCache* texts)
-    : renderer_(renderer), fonts_(fonts), texts_(texts),
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontEngine& fonts, Size deviceSize, TextCache* texts, SDL_Surface* surface)
+    : renderer_(renderer), fonts_(fonts), texts_(texts), surface_(surface),
       deviceSize_(deviceSize), clip_{0, 0, deviceSize.cx, deviceSize.cy}
 {}
 
@@ -256,14 +256,29 @@ void SdlCanvas::TextOut(int x, int y, std::string_view cp1250Text)
                           static_cast<Uint8>(BlueOf(font.color)), 255};
     SDL_Surface* text = TTF_RenderUTF8_Blended(f, utf8.c_str(), color);
     if (!text) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, text);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        const SDL_Rect dst{x + origin_.x, y + origin_.y, text->w, text->h};
-        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-        SDL_DestroyTexture(texture);
-    }
+    CopyPixels(text, x + origin_.x, y + origin_.y);
     SDL_FreeSurface(text);
+}
+
+void SdlCanvas::CopyPixels(SDL_Surface* pixels, int x, int y)
+{
+    SDL_Rect dst{x, y, pixels->w, pixels->h};
+    if (surface_) {
+        // What the software renderer does with a texture of these pixels:
+        // a blended blit within its clip, after what it still has to draw.
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect clip{clip_.left, clip_.top, clip_.Width(), clip_.Height()};
+        SDL_SetClipRect(surface_, &clip);
+        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(pixels, nullptr, surface_, &dst);
+        SDL_SetClipRect(surface_, nullptr);
+        return;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    SDL_DestroyTexture(texture);
 }
 
 void SdlCanvas::Blit(const Rect& device, const Bitmap& picture)
@@ -290,13 +305,8 @@ void SdlCanvas::Blit(const Rect& device, const Bitmap& picture)
                                                               source->Width(), source->Height(), 32,
                                                               source->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    CopyPixels(surface, at.left, at.top);
     SDL_FreeSurface(surface);
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const SDL_Rect dst{at.left, at.top, at.Width(), at.Height()};
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-    SDL_DestroyTexture(texture);
 }
 
 void SdlCanvas::StretchDraw(const Rect& r, const Bitmap& picture)

@@ -1,10 +1,15 @@
 // The SDL audio player on SDL's dummy audio device: a new sound clears what
-// the previous one still had queued, invalid images play nothing, and a play
+// the previous one still had queued, invalid images play nothing, a play
 // with waiting holds the clock for the sound's length, with a device and
-// without one (then the player says why).
+// without one (then the player says why); the device closes after silence
+// by the clock and opens again on the next sound, which reaches the device
+// from its first sample.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 #include "WaveImage.h"
 #include "platform/Clock.h"
@@ -12,8 +17,10 @@
 
 namespace {
 
+using platform::SdlSoundPlayer;
 using platform::SoundWait;
 using platformtest::WaveImage;
+constexpr int64_t kClose = SdlSoundPlayer::kCloseAfterSilenceMs;
 
 std::vector<uint8_t> Pcm16Mono(int rate, int ms)
 {
@@ -82,6 +89,123 @@ TEST_F(SdlSoundPlayerTest, RejectsWhatIsNotPlayablePcm)
     EXPECT_FALSE(player.Play(garbage.data(), garbage.size(), SoundWait::Wait));
     EXPECT_FALSE(player.Play(nullptr, 0, SoundWait::NoWait));
     EXPECT_EQ(clock.TickMs(), 0);
+}
+
+TEST_F(SdlSoundPlayerTest, TheDeviceClosesAfterSilenceAndOpensForTheNextSound)
+{
+    SdlSoundPlayer player(clock);
+    if (!player.HasDevice()) {
+        GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+    ASSERT_TRUE(player.DeviceOpen());
+    EXPECT_EQ(player.CloseDueMs(), clock.TickMs() + kClose);  // silent since it opened
+
+    clock.Advance(kClose - 1);
+    player.CloseIfSilent();
+    EXPECT_TRUE(player.DeviceOpen());
+    clock.Advance(1);
+    player.CloseIfSilent();
+    EXPECT_FALSE(player.DeviceOpen());
+    EXPECT_FALSE(player.CloseDueMs());
+    EXPECT_TRUE(player.HasDevice());  // still there, and not opened for asking
+    EXPECT_FALSE(player.DeviceOpen());
+
+    // A sound opens it again; the silence counts from the sound's end, or
+    // from the moment it is stopped.
+    const auto sound = Pcm16Mono(22050, 500);
+    ASSERT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::NoWait));
+    EXPECT_TRUE(player.DeviceOpen());
+    EXPECT_EQ(player.CloseDueMs(), clock.TickMs() + 500 + kClose);
+    clock.Advance(100);
+    player.Stop();
+    EXPECT_EQ(player.CloseDueMs(), clock.TickMs() + kClose);
+    clock.Advance(50);
+    player.Stop();  // a second stop in silence does not put the close off
+    EXPECT_EQ(player.CloseDueMs(), clock.TickMs() - 50 + kClose);
+
+    ASSERT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::Wait));
+    EXPECT_EQ(player.CloseDueMs(), clock.TickMs() + kClose);
+}
+
+TEST_F(SdlSoundPlayerTest, ADeviceStillPlayingIsNotClosed)
+{
+    SdlSoundPlayer player(clock);
+    if (!player.HasDevice()) {
+        GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+    // The virtual clock runs ahead of the device, which plays in real time:
+    // at the due time most of the sound is still to be handed over.
+    const auto sound = Pcm16Mono(22050, 30000);
+    ASSERT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::NoWait));
+    clock.Advance(30000 + kClose);
+    player.CloseIfSilent();
+    EXPECT_TRUE(player.DeviceOpen());
+    EXPECT_GT(player.QueuedBytes(), 0u);
+    EXPECT_EQ(player.CloseDueMs(), clock.TickMs() + kClose);
+
+    player.Stop();
+    clock.Advance(kClose);
+    player.CloseIfSilent();
+    EXPECT_FALSE(player.DeviceOpen());
+}
+
+// What the device is handed, as the audio thread hands it.
+class DeviceRecord {
+public:
+    void Add(const uint8_t* bytes, size_t count)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        bytes_.insert(bytes_.end(), bytes, bytes + count);
+        changed_.notify_all();
+    }
+    /// The first `count` bytes handed since the last call, waiting for them
+    /// (a generous limit for a loaded machine; fewer when it runs out).
+    std::vector<uint8_t> Take(size_t count)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(30), [&] { return bytes_.size() >= count; });
+        std::vector<uint8_t> taken(bytes_.begin(),
+                                   bytes_.begin() + static_cast<std::ptrdiff_t>(std::min(count, bytes_.size())));
+        bytes_.clear();
+        return taken;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<uint8_t> bytes_;
+};
+
+TEST_F(SdlSoundPlayerTest, TheDeviceGetsEverySoundFromItsFirstSample)
+{
+    SdlSoundPlayer player(clock);
+    if (!player.HasDevice()) {
+        GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+    DeviceRecord handed;
+    player.SetDeviceTap([&](const uint8_t* bytes, size_t count) { handed.Add(bytes, count); });
+    // The device's own format (16-bit stereo at 44.1 kHz on the dummy
+    // device), so that the samples reach it unchanged; every sample differs.
+    constexpr size_t kFrames = 4410;
+    auto sound = WaveImage().Format(2, 44100, 16).Data(kFrames * 4).Bytes();
+    const size_t dataAt = sound.size() - kFrames * 4;
+    for (size_t i = 0; i < kFrames * 2; ++i) {
+        sound[dataAt + 2 * i] = static_cast<uint8_t>(i);
+        sound[dataAt + 2 * i + 1] = static_cast<uint8_t>(i >> 8);
+    }
+    const std::vector<uint8_t> samples(sound.begin() + static_cast<std::ptrdiff_t>(dataAt), sound.end());
+
+    // On the device as it was opened, then after it was closed for silence,
+    // twice over.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(player.Play(sound.data(), sound.size(), SoundWait::NoWait));
+        EXPECT_TRUE(player.DeviceOpen());
+        EXPECT_EQ(handed.Take(samples.size()), samples);
+        clock.Advance(100 + kClose);
+        player.CloseIfSilent();
+        EXPECT_FALSE(player.DeviceOpen());
+    }
 }
 
 }  // namespace

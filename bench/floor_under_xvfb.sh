@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Whole programs in a real 1024x768 window under Xvfb, beside one another in
+# the same run: the host's therapist window and the floor, a bare SDL2
+# program (bare-sdl-window: one window, SDL's software renderer, one frame).
+# The programs start in turn (one of each, again and again), so that a busy
+# moment of the machine falls on all of them alike; each figure is the
+# median of its program's starts.
+#
+#   start      from starting the program to its first frame, as it reports it
+#              (TARNILO_REPORT_FIRST_FRAME=1, loading included), with nothing
+#              else on the display; STARTS starts of each
+#   libraries  the shared objects mapped at that first frame (/proc/PID/maps,
+#              read as soon as the frame is reported)
+#   rest       the program left alone: after 2 s to settle, the CPU time of
+#              all its threads over SECONDS (/proc/PID/task/*/schedstat) and
+#              then its resident memory (VmRSS); RESTS runs of each
+#
+# Each program is given as NAME=PATH; a PATH ending in tarnilo-host is run as
+# the host (--windowed 1024x768, the program folder, a store with one
+# patient), any other with the argument 1024x768. Prints
+# "NAME start: N ms", "NAME libraries: N", "NAME idle CPU: N ms" (per
+# SECONDS) and "NAME memory at rest: N MB" (10^6 bytes), or one line with
+# "skipped" without Xvfb. As root the programs run as nobody (see
+# host_window_under_xvfb.sh).
+# Usage: floor_under_xvfb.sh PROGRAM_DIR SECONDS STARTS RESTS NAME=PATH...
+set -eu
+programDir=$1
+seconds=$2
+starts=$3
+rests=$4
+shift 4
+command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 0; }
+. "$(dirname "$0")/thread_cpu.sh"
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export APPDATA=$work/appdata HOME=$work/home
+mkdir -p "$APPDATA/Velmor/Tarnilo" "$HOME" "$work/data"
+asUser=()
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  chown -R nobody "$APPDATA" "$HOME" "$work/data"
+  asUser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+
+names=()
+declare -A paths
+for spec in "$@"; do
+  names+=("${spec%%=*}")
+  paths[${spec%%=*}]=${spec#*=}
+done
+
+# A store with one patient, for the host's window to start with it chosen.
+for name in "${names[@]}"; do
+  case ${paths[$name]} in
+    *tarnilo-host)
+      echo info >"$work/script"
+      "${asUser[@]}" "${paths[$name]}" --headless --script "$work/script" --program-dir "$programDir" \
+        --data "$work/data" --patient Bench >/dev/null
+      break ;;
+  esac
+done
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start: skipped"; exit 0; }
+export DISPLAY=":$(cat "$work/display")"
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+nowNs() { date +%s%N; }
+# Starts NAME, waits for its first frame; sets frameMs and libraries.
+startProgram() {
+  local name=$1 path=${paths[$1]} start frame
+  local args=(1024x768)
+  case $path in
+    *tarnilo-host) args=(--windowed 1024x768 --program-dir "$programDir" --data "$work/data") ;;
+  esac
+  : >"$work/stderr"
+  start=$(nowNs)
+  TARNILO_REPORT_FIRST_FRAME=1 "${asUser[@]}" "$path" "${args[@]}" >/dev/null 2>"$work/stderr" &
+  pid=$!
+  for _ in $(seq 2000); do
+    grep -q '^first frame presented: ' "$work/stderr" && break
+    sleep 0.005
+  done
+  libraries=$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" 2>/dev/null | sort -u | wc -l)
+  frame=$(awk '/^first frame presented: / { print $4; exit }' "$work/stderr")
+  frameMs=
+  [ -n "$frame" ] && frameMs=$(( (frame - start) / 1000000 ))
+}
+stopProgram() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=
+}
+record() { echo "$3" >>"$work/$1.$2"; }  # NAME FIGURE VALUE
+median() { [ -s "$1" ] && sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }' || echo "none"; }
+
+for _ in $(seq "$starts"); do
+  for name in "${names[@]}"; do
+    startProgram "$name"
+    [ -n "$frameMs" ] && record "$name" start "$frameMs" && record "$name" libraries "$libraries"
+    stopProgram
+  done
+done
+for _ in $(seq "$rests"); do
+  for name in "${names[@]}"; do
+    startProgram "$name"
+    if [ -n "$frameMs" ]; then
+      sleep 2
+      record "$name" idle "$(awk -v ns="$(cpuOverNs "$pid" "$seconds")" 'BEGIN { printf "%.2f", ns / 1e6 }')"
+      record "$name" rest "$(awk '/^VmRSS/ { printf "%.1f", $2 * 1.024 / 1000 }' "/proc/$pid/status")"
+    fi
+    stopProgram
+  done
+done
+
+for name in "${names[@]}"; do
+  echo "$name start: $(median "$work/$name.start") ms"
+  echo "$name libraries: $(median "$work/$name.libraries")"
+  echo "$name idle CPU: $(median "$work/$name.idle") ms"
+  echo "$name memory at rest: $(median "$work/$name.rest") MB"
+done
