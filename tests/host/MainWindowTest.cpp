@@ -388,7 +388,7 @@ TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
     ASSERT_NE(session->Panel(), nullptr);
     EXPECT_TRUE(session->Panel()->Showing());
     const tk::Bitmap picture = tk::RenderToBitmap(w);
-    EXPECT_GE(picture.Width(), host::MainWindow::kWidth);
+    EXPECT_EQ(picture.Width(), w.Width());
     Shot("main-window.png");
 }
 
@@ -433,7 +433,7 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     });
     auto* button = dynamic_cast<tk::Button*>(host::FindControl(w, "BRaportPdf"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(platform::Cp1250ToUtf8(button->Caption()), "Raport PDF");
+    EXPECT_EQ(platform::Cp1250ToUtf8(button->Caption()), "Raport &PDF");
     h.boxes().Clear();
 
     button->Click();
