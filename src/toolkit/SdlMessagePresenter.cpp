@@ -73,8 +73,8 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
     SDL_Window* parent = parentWindow_ ? parentWindow_() : nullptr;
     // With no window manager nobody would give the system's box the
     // keyboard: the toolkit's own box is a window of ours, which takes it.
-    const int answer = app_ != nullptr && WithoutWindowManager(parent) ? ShowFormMessageBox(*app_, text, caption, flags)
-                                                                       : SystemMessageBox(parent, text, caption, flags);
+    const int answer = app_ != nullptr && WithoutWindowManager() ? ShowFormMessageBox(*app_, text, caption, flags)
+                                                                 : SystemMessageBox(parent, text, caption, flags);
     // Keys that reached the window behind while the box was up are not
     // meant for it: they would answer again what the box has answered.
     SDL_PumpEvents();

@@ -2,28 +2,28 @@
 #include "toolkit/SdlWindowManager.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
+
+#include <cstring>
 
 namespace tk {
 
-bool WithoutWindowManager(SDL_Window* window)
+bool WithoutWindowManager()
 {
-    if (window == nullptr) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) {
         return false;
     }
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    // A connection of its own: asked before a box, also before any window.
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
         return false;
     }
-    Display* display = info.info.x11.display;
     XWindowAttributes root{};
-    if (XGetWindowAttributes(display, DefaultRootWindow(display), &root) == 0) {
-        return false;
-    }
+    const bool read = XGetWindowAttributes(display, DefaultRootWindow(display), &root) != 0;
+    XCloseDisplay(display);
     // A window manager is the one client that redirects the root's children.
-    return (root.all_event_masks & SubstructureRedirectMask) == 0;
+    return read && (root.all_event_masks & SubstructureRedirectMask) == 0;
 }
 
 }  // namespace tk
