@@ -115,8 +115,8 @@ std::string LayoutFaults(const tk::Form& w)
     for (const tk::Control* c : w.Children()) {
         if (!c->Visible()) continue;
         const tk::Rect r = c->BoundsRect();
-        if (r.Width() <= 0 || r.Height() <= 0 || r.left < client.left || r.top < client.top ||
-            r.right > client.right || r.bottom > client.bottom) {
+        if (r.Width() <= 0 || r.Height() <= 0 || r.left < client.left || r.top < client.top || r.right > client.right ||
+            r.bottom > client.bottom) {
             faults += c->Name() + " is not wholly on the window; ";
         }
         for (const tk::Control* other : shown) {
@@ -142,8 +142,8 @@ TEST_F(WindowLayout, FitsEveryClinicScreenAndGivesTheRoomOfALargerOneToTheHistor
     host::ShowSoundNotice(w, "No such device");
     host::FindControl(w, "BNieCzekaj")->SetVisible(true);
     std::map<int, tk::Rect> tables, charts;
-    for (const ScreenSize screen : {ScreenSize{1024, 768}, ScreenSize{1280, 800}, ScreenSize{1366, 768},
-                                    ScreenSize{1920, 1080}}) {
+    for (const ScreenSize screen :
+         {ScreenSize{1024, 768}, ScreenSize{1280, 800}, ScreenSize{1366, 768}, ScreenSize{1920, 1080}}) {
         const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
         // As it opens on that screen, and made as large as the screen (a
         // kiosk's whole display); the layout follows each size.
@@ -196,11 +196,9 @@ TEST_F(WindowLayout, TheKeyboardAloneReachesEveryControlAndPressesEveryButton)
     for (const std::string& n : order) all += n + " ";
     ASSERT_EQ(order.back(), order.front()) << "Tab comes round: " << all;
     order.pop_back();
-    auto at = [&](const std::string& name) {
-        return std::find(order.begin(), order.end(), name) - order.begin();
-    };
-    const std::vector<std::string> host{"CBPacjent", "ENazwaPacjenta", "BDodajPacjenta", "BZmienNazwe",
-                                        "BRozpocznij", "BRaportPdf", "BZakoncz"};
+    auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    const std::vector<std::string> host{"CBPacjent",   "ENazwaPacjenta", "BDodajPacjenta", "BZmienNazwe",
+                                        "BRozpocznij", "BRaportPdf",     "BZakoncz"};
     for (size_t i = 0; i + 1 < host.size(); ++i) {
         EXPECT_LT(at(host[i]), at(host[i + 1])) << host[i] << " before " << host[i + 1];
     }
