@@ -76,9 +76,12 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
     const int answer = app_ != nullptr && WithoutWindowManager() ? ShowFormMessageBox(*app_, text, caption, flags)
                                                                  : SystemMessageBox(parent, text, caption, flags);
     // Keys that reached the window behind while the box was up are not
-    // meant for it: they would answer again what the box has answered.
+    // meant for it: they would answer again what the box has answered. Key
+    // releases stay (a screen may wait for the release of a key held).
     SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+    SDL_FlushEvent(SDL_KEYDOWN);
+    SDL_FlushEvent(SDL_TEXTEDITING);
+    SDL_FlushEvent(SDL_TEXTINPUT);
     return answer;
 }
 
