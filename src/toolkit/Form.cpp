@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "toolkit/Accelerator.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/VirtualKeys.h"
@@ -29,6 +30,22 @@ void CollectTabStops(Control& parent, std::vector<Control*>& out)
         }
         CollectTabStops(*c, out);
     }
+}
+
+Button* FindAcceleratedButton(Control& parent, uint16_t key)
+{
+    for (Control* c : parent.Children()) {
+        if (!c->Visible() || !c->Enabled()) {
+            continue;
+        }
+        if (c->Kind() == ComponentKind::Button && AcceleratorKey(c->Caption()) == key) {
+            return static_cast<Button*>(c);
+        }
+        if (Button* found = FindAcceleratedButton(*c, key)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 Button* FindDialogButton(Control& parent, bool cancel)
@@ -112,6 +129,19 @@ void Form::SetClientWidth(int v)
 void Form::SetClientHeight(int v)
 {
     SetHeight(v + 2 * BorderThickness() + CaptionHeight());
+}
+
+void Form::SetClientSize(int width, int height)
+{
+    SetBounds(Left(), Top(), width + 2 * BorderThickness(), height + 2 * BorderThickness() + CaptionHeight());
+}
+
+void Form::SetAccelerators(bool v)
+{
+    if (v != accelerators_) {
+        accelerators_ = v;
+        MarkForRedraw();
+    }
 }
 
 void Form::SetWindowState(WindowState s)
@@ -326,6 +356,10 @@ void Form::RouteKeyDown(KeyEvent& e)
         if (ClickDialogButton(true)) {
             e.key = 0;
         }
+    } else if (accelerators_ && (e.shift & (ssAlt | ssCtrl)) == ssAlt && !e.repeat) {
+        if (PressAccelerator(e.key)) {
+            e.key = 0;
+        }
     }
 }
 
@@ -355,6 +389,18 @@ void Form::ForgetControl(Control* c)
     if (activeControl_ != nullptr && activeControl_->IsInside(*c)) {
         activeControl_ = nullptr;
     }
+}
+
+bool Form::PressAccelerator(uint16_t key)
+{
+    Button* b = FindAcceleratedButton(*this, key);
+    if (b == nullptr) {
+        return false;
+    }
+    // As a click would: the focus goes to the button first.
+    b->SetFocus();
+    b->Click();
+    return true;
 }
 
 bool Form::ClickDialogButton(bool cancel)

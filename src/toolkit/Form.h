@@ -34,6 +34,11 @@ public:
     int ClientHeight() const override;
     void SetClientWidth(int v) override;
     void SetClientHeight(int v) override;
+    /// Both at once: the resize handling runs once, with the new size.
+    void SetClientSize(int width, int height);
+    /// The smallest client size a sizeable window can be made (0: any).
+    Size MinClientSize() const { return minClientSize_; }
+    void SetMinClientSize(Size s) { minClientSize_ = s; }
 
     WindowState GetWindowState() const { return windowState_; }
     /// Maximised: the form takes the whole screen (running the resize
@@ -84,9 +89,15 @@ public:
     std::function<void(Form& sender)> OnShow;
     CloseHandler OnClose;
 
+    /// With accelerators on, Alt and the letter marked in a button's caption
+    /// ("&Dodaj" for Alt+D) press the button, and the letter is underlined.
+    /// Off by default: the letter is then neither shown nor pressed.
+    bool Accelerators() const { return accelerators_; }
+    void SetAccelerators(bool v);
+
     /// Routes a key event: the form's own handler first, then the focused
     /// control, then dialog keys (Tab, Enter for the default button, Escape
-    /// for the cancel button).
+    /// for the cancel button, Alt and a letter for a button's accelerator).
     void RouteKeyDown(KeyEvent& e);
     void RouteKeyUp(KeyEvent& e);
     void RouteText(const TextEvent& e);
@@ -106,10 +117,15 @@ private:
     /// Clicks the first showing, enabled default (or cancel) button on the
     /// form; true when there was one.
     bool ClickDialogButton(bool cancel);
+    /// Presses the showing, enabled button whose accelerator is `key`;
+    /// true when there was one.
+    bool PressAccelerator(uint16_t key);
 
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     WindowState windowState_ = WindowState::Normal;
     FormPosition position_ = FormPosition::Designed;
+    Size minClientSize_{};
+    bool accelerators_ = false;
     bool modal_ = false;
     int modalResult_ = mrNone;
     bool shownOnce_ = false;

@@ -192,14 +192,16 @@ void SdlBackend::FormShown(Form& form)
         }
     }
     windows_.push_back(std::move(created));
+    if (const Size least = form.MinClientSize(); (flags & SDL_WINDOW_RESIZABLE) != 0 && least.cx > 0 && least.cy > 0) {
+        SDL_SetWindowMinimumSize(window, least.cx, least.cy);
+    }
 
     // A full-screen window takes the display's size, whatever was asked.
     int realW = 0;
     int realH = 0;
     SDL_GetWindowSize(window, &realW, &realH);
     if (realW != form.ClientWidth() || realH != form.ClientHeight()) {
-        form.SetClientWidth(realW);
-        form.SetClientHeight(realH);
+        form.SetClientSize(realW, realH);
     }
     form.MarkForRedraw();
     ApplyCursor();
@@ -443,8 +445,8 @@ void SdlBackend::Dispatch(const SDL_Event& e)
             if (w->painter) {
                 w->painter->SetTarget(nullptr);  // SDL gives the window a new surface
             }
-            w->form->SetClientWidth(e.window.data1);
-            w->form->SetClientHeight(e.window.data2);
+            // The form lays itself out again for the new size, once.
+            w->form->SetClientSize(e.window.data1, e.window.data2);
             w->form->MarkForRedraw();
             break;
         case SDL_WINDOWEVENT_EXPOSED:

@@ -9,6 +9,7 @@
 #include "toolkit/FormMessageBox.h"
 #include "toolkit/MessageBoxButtons.h"
 #include "toolkit/SdlWindowFocus.h"
+#include "toolkit/SdlWindowManager.h"
 
 namespace tk {
 
@@ -25,7 +26,8 @@ Uint32 IconFor(unsigned flags)
 
 }  // namespace
 
-int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+int SdlMessagePresenter::SystemMessageBox(SDL_Window* parent, const std::string& text, const std::string& caption,
+                                          unsigned flags)
 {
     const std::string utf8Text = platform::Cp1250ToUtf8(text);
     const std::string utf8Caption = platform::Cp1250ToUtf8(caption);
@@ -48,7 +50,7 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
 
     SDL_MessageBoxData data{};
     data.flags = IconFor(flags);
-    data.window = parentWindow_ ? parentWindow_() : nullptr;
+    data.window = parent;
     data.title = utf8Caption.c_str();
     data.message = utf8Text.c_str();
     data.numbuttons = static_cast<int>(buttons.size());
@@ -64,6 +66,23 @@ int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& 
     }
     // Closed without a button: the answer Esc gives.
     return pressed < 0 ? escape : pressed;
+}
+
+int SdlMessagePresenter::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    SDL_Window* parent = parentWindow_ ? parentWindow_() : nullptr;
+    // With no window manager nobody would give the system's box the
+    // keyboard: the toolkit's own box is a window of ours, which takes it.
+    const int answer = app_ != nullptr && WithoutWindowManager() ? ShowFormMessageBox(*app_, text, caption, flags)
+                                                                 : SystemMessageBox(parent, text, caption, flags);
+    // Keys that reached the window behind while the box was up are not
+    // meant for it: they would answer again what the box has answered. Key
+    // releases stay (a screen may wait for the release of a key held).
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_KEYDOWN);
+    SDL_FlushEvent(SDL_TEXTEDITING);
+    SDL_FlushEvent(SDL_TEXTINPUT);
+    return answer;
 }
 
 void SdlMessagePresenter::ShowError(const std::string& text)

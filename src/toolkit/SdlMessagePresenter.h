@@ -1,6 +1,6 @@
 // Message boxes as real modal boxes (SDL_ShowMessageBox) with the text, the
-// icon kind and the buttons asked for; where the display has none, the
-// toolkit's own box.
+// icon kind and the buttons asked for; where the display has none, or no
+// window manager would give the box the keyboard, the toolkit's own box.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,8 @@ public:
     void ShowError(const std::string& text) override;
 
 private:
+    int SystemMessageBox(SDL_Window* parent, const std::string& text, const std::string& caption, unsigned flags);
+
     std::function<SDL_Window*()> parentWindow_;
     Application* app_ = nullptr;
 };

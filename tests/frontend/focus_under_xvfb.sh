@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A kiosk station: an X server without a window manager. After a message box
-# and after a full-screen form in front (as a training stands in front of the
+# A kiosk station: an X server without a window manager. A message box takes
+# the keyboard itself. After a message box and after a full-screen form in front (as a training stands in front of the
 # host's window) have closed, the window behind must have the keyboard again:
 # it holds the input focus, and typed text reaches its edit although the
 # pointer is elsewhere (keys then go nowhere unless a window has the focus).
@@ -37,13 +37,18 @@ keyboard_is_back() {
 xdotool mousemove --sync $((X + 455)) $((Y + 276)) click 1
 wait_until visible_window "^Komunikat$" || give_up "no message box"
 box=$found
-# The user turns to the box (a window manager would give it the focus) and
-# answers it; the pointer rests outside the demo's window.
-xdotool windowfocus "$box"
+# With no window manager the box takes the keyboard itself; keys typed while
+# it is up are its own (none reaches the demo's form, then or after), and
+# Return answers it. The pointer rests outside the demo's window.
 wait_until has_focus "$box" || give_up "the message box did not get the input focus"
 xdotool mousemove --sync 2 2
+xdotool type --delay 50 "ab"
 xdotool key Return
 keyboard_is_back "message=closed" "the message box" kot "edit=kot"
+if grep -qE "^keydown=(65|66)$" "$work/report"; then
+  echo "keys typed while the message box was up reached the window behind it"
+  status=1
+fi
 
 # The form in front (the button at 520, 260), closed with Esc once it holds
 # the input focus.

@@ -17,12 +17,20 @@
 // the window never waits, says "czekam na serwer…" after a moment, goes on
 // offline on Esc, and takes the answers once the server goes on. The name
 // field tidies white space and refuses what cannot be a name, saying why in
-// Polish.
+// Polish. The window at the screen sizes of clinic computers (1024 × 768 up
+// to 1920 × 1080), as it opens and made as large as the screen: every
+// control on screen, none over another, the module's panel at its own size,
+// the room of a larger screen going to the history and the chart (PNGs
+// window-WxH.png). And the window from the keyboard alone: Tab through its
+// controls in a sensible order, Alt and the underlined letter of every
+// button, and Ctrl+Q or "Zakończ" leaving after a question.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "FakeRemoteStore.h"
 #include "HostProcess.h"
@@ -40,6 +48,7 @@
 #include "support/FileModes.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
+#include "toolkit/Accelerator.h"
 #include "toolkit/Button.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
@@ -388,7 +397,7 @@ TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
     ASSERT_NE(session->Panel(), nullptr);
     EXPECT_TRUE(session->Panel()->Showing());
     const tk::Bitmap picture = tk::RenderToBitmap(w);
-    EXPECT_GE(picture.Width(), host::MainWindow::kWidth);
+    EXPECT_EQ(picture.Width(), w.Width());
     Shot("main-window.png");
 }
 
@@ -433,7 +442,7 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     });
     auto* button = dynamic_cast<tk::Button*>(host::FindControl(w, "BRaportPdf"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(platform::Cp1250ToUtf8(button->Caption()), "Raport PDF");
+    EXPECT_EQ(platform::Cp1250ToUtf8(button->Caption()), "Raport &PDF");
     h.boxes().Clear();
 
     button->Click();
@@ -707,6 +716,198 @@ TEST_F(RemoteWindow, ShowsWhatAnotherWorkstationWroteWhenShownAgainAndAfterATrai
     EXPECT_EQ(rows.size(), 4u);
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const host::HistoryRow& r) { return r.unsaved; }));
     EXPECT_NE(otherWorkstation.LastProps(*anna).value_or("").find("BrevantoUDPoziomNizszy=70; "), std::string::npos);
+}
+
+/// A key pressed and released.
+void PressKey(tk::Application& app, uint16_t key, tk::ShiftState shift = 0)
+{
+    app.KeyDown(key, shift);
+    app.KeyUp(key, shift);
+}
+
+std::string FocusedName(const tk::Form& w)
+{
+    const tk::Control* c = w.ActiveControl();
+    return c != nullptr ? c->Name() : std::string();
+}
+
+struct ScreenSize {
+    int width, height;
+};
+
+/// What is wrong with the window's layout at its current size: a control
+/// off its client area or over another; empty when nothing is.
+std::string LayoutFaults(const tk::Form& w)
+{
+    std::string faults;
+    const tk::Rect client{0, 0, w.ClientWidth(), w.ClientHeight()};
+    std::vector<const tk::Control*> shown;
+    for (const tk::Control* c : w.Children()) {
+        if (!c->Visible()) continue;
+        const tk::Rect r = c->BoundsRect();
+        if (r.Width() <= 0 || r.Height() <= 0 || r.left < client.left || r.top < client.top || r.right > client.right ||
+            r.bottom > client.bottom) {
+            faults += c->Name() + " is not wholly on the window; ";
+        }
+        for (const tk::Control* other : shown) {
+            const tk::Rect o = other->BoundsRect();
+            if (r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom) {
+                faults += c->Name() + " lies over " + other->Name() + "; ";
+            }
+        }
+        shown.push_back(c);
+    }
+    return faults;
+}
+
+TEST_F(Window, FitsEveryClinicScreenAndGivesTheRoomOfALargerOneToTheHistoryAndTheChart)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    for (int i = 0; i < 12; ++i) {
+        const int level = 2 + i % 5;
+        store.AddTraining(Training(46083.40 + i, 3 + i % 7, 7 - i % 7, level, -40.0f + 10.0f * (i % 9),
+                                   "BrevantoUDPoziom=" + std::to_string(level) + "; "),
+                          anna, "Brevanto");
+    }
+    host::MainWindow& w = Open();
+    // The lines and the button that the foot shows at times, shown here.
+    host::ShowSoundNotice(w, "No such device");
+    host::FindControl(w, "BNieCzekaj")->SetVisible(true);
+    std::map<int, tk::Rect> tables, charts;
+    for (const ScreenSize screen :
+         {ScreenSize{1024, 768}, ScreenSize{1280, 800}, ScreenSize{1366, 768}, ScreenSize{1920, 1080}}) {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        // As it opens on that screen, and made as large as the screen (a
+        // kiosk's whole display); the layout follows each size.
+        const tk::Size opening = host::MainWindow::OpeningSize(screen.width, screen.height);
+        EXPECT_LE(opening.cx, screen.width) << size;
+        EXPECT_LE(opening.cy, screen.height - 60) << size << ": room for a frame and a task bar";
+        w.SetClientSize(opening.cx, opening.cy);
+        EXPECT_EQ(LayoutFaults(w), "") << size << " as it opens";
+        Shot("window-" + size + ".png");
+        // The module's panel keeps its own size, and the history shows its
+        // columns and rows.
+        const tk::Control& host = *host::FindControl(w, "PUstawienia");
+        ASSERT_NE(session->Panel(), nullptr);
+        EXPECT_GE(host.Width(), session->Panel()->Left() + session->Panel()->Width()) << size;
+        EXPECT_GE(host.Height(), session->Panel()->Top() + session->Panel()->Height()) << size;
+        EXPECT_GE(w.Table().Width(), 560) << size;
+        EXPECT_GE(w.Table().Height(), 3 * w.Table().RowHeight()) << size;
+        tables[screen.width] = w.Table().BoundsRect();
+        charts[screen.width] = w.Chart().BoundsRect();
+
+        w.SetClientSize(screen.width, screen.height);
+        EXPECT_EQ(LayoutFaults(w), "") << size << ", the whole screen";
+    }
+    // The least size a window manager lets it be made.
+    w.SetClientSize(host::MainWindow::kMinWidth, host::MainWindow::kMinHeight);
+    EXPECT_EQ(LayoutFaults(w), "") << "the least size";
+    EXPECT_GT(tables[1920].Height(), tables[1280].Height());
+    EXPECT_GT(charts[1920].Width(), charts[1280].Width());
+    EXPECT_GT(charts[1280].Width(), charts[1024].Width());
+}
+
+TEST_F(Window, TheKeyboardAloneReachesEveryControlAndPressesEveryButton)
+{
+    ASSERT_TRUE(store.Open());
+    const auto ewa = store.AddPatient("Ewa");
+    ASSERT_TRUE(ewa);
+    host::MainWindow& w = Open();
+
+    // Tab: the patient, the name and its buttons, the module's panel, the
+    // start button, the report, the way out; and round again.
+    tk::Control* patients = host::FindControl(w, "CBPacjent");
+    ASSERT_NE(patients, nullptr);
+    patients->SetFocus();
+    std::vector<std::string> order{FocusedName(w)};
+    for (int i = 0; i < 60 && (order.size() == 1 || order.back() != order.front()); ++i) {
+        PressKey(*h.app, tk::VK_TAB);
+        order.push_back(FocusedName(w));
+    }
+    std::string all;
+    for (const std::string& n : order) all += n + " ";
+    ASSERT_EQ(order.back(), order.front()) << "Tab comes round: " << all;
+    order.pop_back();
+    auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    const std::vector<std::string> host{"CBPacjent",   "ENazwaPacjenta", "BDodajPacjenta", "BZmienNazwe",
+                                        "BRozpocznij", "BRaportPdf",     "BZakoncz"};
+    for (size_t i = 0; i + 1 < host.size(); ++i) {
+        EXPECT_LT(at(host[i]), at(host[i + 1])) << host[i] << " before " << host[i + 1];
+    }
+    // The panel's controls between the patient's and the start button.
+    const tk::Control* panel = session->Panel();
+    ASSERT_NE(panel, nullptr);
+    int inPanel = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const tk::Control* c = host::FindControl(w, order[i]);
+        if (c != nullptr && c->IsInside(*panel)) {
+            ++inPanel;
+            EXPECT_GT(static_cast<long>(i), at("BZmienNazwe")) << order[i];
+            EXPECT_LT(static_cast<long>(i), at("BRozpocznij")) << order[i];
+        }
+    }
+    EXPECT_GT(inPanel, 0);
+
+    // Every button of the window has a letter of its own, none of those
+    // that AltGr makes Polish (a name typed into the field presses none).
+    std::set<uint16_t> letters;
+    for (const tk::Control* c : w.Children()) {
+        if (c->Kind() != tk::ComponentKind::Button) continue;
+        const uint16_t key = tk::AcceleratorKey(c->Caption());
+        EXPECT_NE(key, 0) << c->Name();
+        EXPECT_EQ(std::string("ACELNOSXZ").find(static_cast<char>(key)), std::string::npos) << c->Name();
+        EXPECT_TRUE(letters.insert(key).second) << c->Name() << " shares its letter";
+    }
+
+    // Alt+D adds the patient typed, Alt+R trains them (the training's form
+    // closes at once without input), Alt+M renames them.
+    w.NameField().SetFocus();
+    w.NameField().SetText("Ola");
+    PressKey(*h.app, 'D', tk::ssAlt);
+    ASSERT_TRUE(w.WaitForStore());
+    ASSERT_EQ(store.Patients().size(), 2u);
+    ASSERT_TRUE(w.CurrentPatient());
+    const int64_t ola = *w.CurrentPatient();
+    EXPECT_NE(ola, *ewa);
+    PressKey(*h.app, 'R', tk::ssAlt);
+    ASSERT_TRUE(w.WaitForStore());
+    EXPECT_EQ(store.Trainings(ola).size(), 1u);
+    w.NameField().SetText("Ola Nowak");
+    PressKey(*h.app, 'M', tk::ssAlt);
+    ASSERT_TRUE(w.WaitForStore());
+    EXPECT_EQ(store.FindPatient("Ola Nowak")->id, ola);
+    // Ctrl with Alt is no accelerator.
+    w.NameField().SetText("Jan");
+    PressKey(*h.app, 'D', tk::ssAlt | tk::ssCtrl);
+    ASSERT_TRUE(w.WaitForStore());
+    EXPECT_EQ(store.Patients().size(), 2u);
+}
+
+TEST_F(Window, CtrlQAndZakonczLeaveAfterAskingAndNoStaysOpen)
+{
+    h.app->GetScreen().SetSize(1024, 768);
+    host::MainWindow& w = Open();
+    ASSERT_TRUE(w.Visible());
+    h.boxes().Clear();
+
+    h.boxes().QueueAnswer(tk::IDNO);
+    PressKey(*h.app, 'Q', tk::ssCtrl);
+    ASSERT_EQ(h.boxes().Boxes().size(), 1u);
+    EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes()[0].text), host::texts::kQuitQuestion);
+    EXPECT_EQ(h.boxes().Boxes()[0].flags & 0xFu, static_cast<unsigned>(tk::MB_YESNO));
+    EXPECT_TRUE(w.Visible()) << "no stays";
+    PressKey(*h.app, 'Q', tk::ssCtrl | tk::ssShift);
+    EXPECT_EQ(h.boxes().Boxes().size(), 1u) << "only Ctrl+Q asks";
+
+    // The button is on the window, and asks the same.
+    auto* quit = dynamic_cast<tk::Button*>(host::FindControl(w, "BZakoncz"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(quit->Showing());
+    h.boxes().QueueAnswer(tk::IDYES);
+    h.app->ClickControl(*quit);
+    ASSERT_EQ(h.boxes().Boxes().size(), 2u);
+    EXPECT_FALSE(w.Visible()) << "yes closes the window";
 }
 
 }  // namespace

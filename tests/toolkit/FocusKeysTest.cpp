@@ -5,13 +5,17 @@
 // - the form sees keys first and may swallow them; key up likewise;
 // - a mouse press gives the focus to a focusable control, never to a label,
 //   and labels receive the press;
-// - pointer moves reach the held control, else the one under the pointer.
+// - pointer moves reach the held control, else the one under the pointer;
+// - on a form with accelerators, Alt and a button's marked letter press it
+//   (focused first), not on other forms, nor with Ctrl, nor a hidden or
+//   disabled button; the keys a control takes stay its own.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/HeadlessApp.h"
+#include "toolkit/Accelerator.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
@@ -171,6 +175,72 @@ TEST_F(FocusTest, MovesGoToTheHeldControlOrElseTheOneUnderThePointer)
     EXPECT_EQ(moves, (std::vector<std::string>{"a 5,5", "a 5,35", "b 10,5"}));
     b->Free();
     EXPECT_EQ(h.app->HoverControl(), nullptr);
+}
+
+TEST_F(FocusTest, AltAndAButtonsMarkedLetterPressItOnAFormWithAccelerators)
+{
+    auto button = [&](const std::string& name, const std::string& caption) {
+        auto* btn = form->Make<tk::Button>();
+        btn->SetParent(form);
+        btn->SetName(name);
+        btn->SetCaption(caption);
+        btn->OnClick = [this](tk::Control& s) { log.push_back("click " + s.Name()); };
+        return btn;
+    };
+    button("add", "&Dodaj pacjenta");
+    tk::Button* rename = button("rename", "Z&mie\xf1 nazw\xea");
+    tk::Button* hidden = button("hidden", "&Ukryty");
+    hidden->Hide();
+    tk::Button* off = button("off", "&Wy\xb3\xb1czony");
+    off->SetEnabled(false);
+    button("plain", "Tak && nie");
+    button("taken", "&Klawisz kontrolki");
+    b->OnKeyDown = [this](tk::Control&, tk::KeyEvent& k) {
+        if (k.key == 'K') k.key = 0;  // a key the control takes itself
+    };
+
+    struct Case {
+        bool accelerators;
+        uint16_t key;
+        tk::ShiftState shift;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {false, 'D', tk::ssAlt, {}},
+        {true, 'D', tk::ssAlt, {"click add"}},
+        {true, 'M', tk::ssAlt | tk::ssShift, {"click rename"}},
+        {true, 'D', tk::ssAlt | tk::ssCtrl, {}},
+        {true, 'D', 0, {}},
+        {true, 'U', tk::ssAlt, {}},
+        {true, 'W', tk::ssAlt, {}},
+        {true, 'N', tk::ssAlt, {}},
+        {true, 'K', tk::ssAlt, {}},
+    };
+    form->SetAccelerators(true);
+    for (const Case& k : cases) {
+        form->SetAccelerators(k.accelerators);
+        b->SetFocus();
+        log.clear();
+        h.app->KeyDown(k.key, k.shift);
+        std::vector<std::string> clicks;
+        for (const std::string& line : log)
+            if (line.rfind("click ", 0) == 0) clicks.push_back(line);
+        EXPECT_EQ(clicks, k.expected) << static_cast<char>(k.key) << " " << int(k.shift);
+    }
+    h.app->KeyDown('M', tk::ssAlt);
+    EXPECT_TRUE(rename->Focused()) << "the pressed button takes the focus";
+
+    struct Mark {
+        const char* caption;
+        uint16_t key;
+        size_t at;
+    };
+    for (const Mark m : {Mark{"&Dodaj", 'D', 0}, Mark{"Z&mie\xf1", 'M', 1}, Mark{"A&&B&c", 'C', 3},
+                         Mark{"Tak && nie", 0, std::string::npos}, Mark{"koniec&", 0, std::string::npos},
+                         Mark{"&1 raz", '1', 0}, Mark{"&\xa3\xf3d\xbc", 0, 0}}) {
+        EXPECT_EQ(tk::AcceleratorKey(m.caption), m.key) << m.caption;
+        EXPECT_EQ(tk::AcceleratorPosition(m.caption), m.at) << m.caption;
+    }
 }
 
 }  // namespace

@@ -436,6 +436,31 @@ TEST_F(GraphicsRender, TheAcceleratorMarkOfACaptionIsNotShown)
         EXPECT_EQ(tk::paint::CaptionText(c.caption), c.shown) << c.caption;
 }
 
+TEST_F(GraphicsRender, OnAFormWithAcceleratorsTheMarkedLetterIsUnderlined)
+{
+    form->SetAccelerators(true);
+    auto* marked = Add<tk::Button>(*form, 10, 10, 100, 28, "Marked");
+    marked->SetCaption("&Zastosuj");
+    auto* plain = Add<tk::Button>(*form, 10, 50, 100, 28, "Plain");
+    plain->SetCaption("Zastosuj");
+    const tk::Bitmap b = tk::RenderToBitmap(*form);
+    // Only a line under the first letter tells the two apart.
+    int left = 100;
+    int right = -1;
+    int differing = 0;
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (b.Pixel(10 + x, 10 + y) != b.Pixel(10 + x, 50 + y)) {
+                ++differing;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(differing, 3);
+    EXPECT_LT(right - left, 14) << "the width of one letter";
+    EXPECT_LT(left, 40) << "at the caption's start";
+    Save(*form, "accelerator-underlined.png");
+}
+
 TEST_F(GraphicsRender, AFramedFormHasItsChildrenInsideTheFrame)
 {
     form->SetBorderStyle(tk::BorderStyle::Dialog);

@@ -3,7 +3,9 @@
 // - while a modal form runs, a close request for a window behind it is
 //   ignored; the modal form's own window still closes;
 // - where the display shows no message boxes, the toolkit's own box comes
-//   up and answers the keys pressed in it.
+//   up and answers the keys pressed in it;
+// - a sizeable form's window can be resized, no smaller than the form's
+//   least size, and a new size reaches the form as one resize.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -101,6 +103,35 @@ TEST_F(SdlBackendTest, WithoutMessageBoxesOfTheSystemTheToolkitDrawsOne)
     EXPECT_EQ(app->FindComponent("MessageBox"), nullptr);
     PushKey(SDLK_RETURN);
     EXPECT_EQ(app->MessageBox("Zapisać?", "Tarnilo", tk::MB_YESNO), tk::IDYES);
+}
+
+TEST_F(SdlBackendTest, ASizeableFormsWindowResizesAndTheFormFollowsOnce)
+{
+    tk::Form* form = MakeForm("main");
+    form->SetBorderStyle(tk::BorderStyle::Sizeable);
+    form->SetClientSize(400, 300);
+    form->SetMinClientSize({320, 240});
+    std::vector<std::pair<int, int>> sizes;
+    form->OnResize = [&](tk::Control& c) { sizes.emplace_back(c.ClientWidth(), c.ClientHeight()); };
+    form->Show();
+    SDL_Window* window = Backend().WindowOf(*form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+    int least[2] = {};
+    SDL_GetWindowMinimumSize(window, &least[0], &least[1]);
+    EXPECT_EQ(least[0], 320);
+    EXPECT_EQ(least[1], 240);
+
+    sizes.clear();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.data1 = 640;
+    e.window.data2 = 480;
+    SDL_PushEvent(&e);
+    app->ProcessMessages();
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{640, 480}}));
 }
 
 }  // namespace

@@ -10,8 +10,15 @@ namespace host {
 namespace {
 constexpr const char* kName = "LKomunikat";
 constexpr int kMargin = 16;
-constexpr int kHeight = 18;
 }  // namespace
+
+void PlaceFootNotice(tk::Form& window)
+{
+    if (auto* notice = dynamic_cast<tk::Label*>(window.FindComponent(kName))) {
+        notice->SetBounds(kMargin, window.ClientHeight() - kFootNoticeHeight - 4, window.ClientWidth() - 2 * kMargin,
+                          kFootNoticeHeight);
+    }
+}
 
 tk::Label* ShowFootNotice(tk::Form& window, const std::string& pattern, const std::string& value)
 {
@@ -20,12 +27,12 @@ tk::Label* ShowFootNotice(tk::Form& window, const std::string& pattern, const st
         notice = window.Make<tk::Label>();
         notice->SetName(kName);
         notice->SetParent(&window);
-        notice->SetBounds(kMargin, window.ClientHeight() - kHeight - 4, window.ClientWidth() - 2 * kMargin, kHeight);
         tk::Font font;
         font.name = "Verdana";
         font.size = 9;
         font.color = tk::RGB(176, 0, 0);
         notice->SetFont(font);
+        PlaceFootNotice(window);
     }
     const size_t at = pattern.find("%s");
     notice->SetCaption(Pl(at == std::string::npos ? pattern : pattern.substr(0, at) + value + pattern.substr(at + 2)));

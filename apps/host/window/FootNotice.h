@@ -17,6 +17,11 @@ namespace host {
 /// notice line of `window`. Returns the line's label.
 tk::Label* ShowFootNotice(tk::Form& window, const std::string& pattern, const std::string& value);
 
+/// Puts the notice line, when there is one, along the window's foot (after
+/// the window changed its size).
+void PlaceFootNotice(tk::Form& window);
+inline constexpr int kFootNoticeHeight = 18;
+
 /// Says on the notice line that the report written to `path` was not opened
 /// because nothing here opens PDF files, and what to install.
 tk::Label* ShowNoViewerNotice(tk::Form& window, const std::string& path);

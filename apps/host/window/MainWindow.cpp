@@ -30,9 +30,6 @@ namespace host {
 namespace {
 
 constexpr tk::TColor kBackground = tk::RGB(236, 240, 246);
-constexpr int kMargin = 16;
-constexpr int kPanelWidth = 607;
-constexpr int kPanelHeight = 365;
 
 std::string Formatted(std::string pattern, const std::string& value)
 {
@@ -42,13 +39,13 @@ std::string Formatted(std::string pattern, const std::string& value)
     return out;
 }
 
+// A control of the window; Layout() gives it its place.
 template <class T>
-T* Add(tk::Form& form, tk::Control& parent, const char* name, int left, int top, int width, int height)
+T* Add(tk::Form& form, tk::Control& parent, const char* name)
 {
     T* c = form.Make<T>();
     c->SetName(name);
     c->SetParent(&parent);
-    c->SetBounds(left, top, width, height);
     return c;
 }
 
@@ -70,85 +67,89 @@ MainWindow::MainWindow(tk::Component& owner, ModuleSession& session, StoreWorker
 {
     SetName("TarniloMainWindow");
     SetCaption(Pl(texts::kWindowTitle));
-    SetBorderStyle(tk::BorderStyle::Single);
+    SetBorderStyle(tk::BorderStyle::Sizeable);
     SetColor(kBackground);
     SetFont(WindowFont(9));
-    SetBounds(0, 0, kWidth, kHeight);
-    SetClientWidth(kWidth);
-    SetClientHeight(kHeight);
+    SetAccelerators(true);
+    const tk::Size size = OpeningSize(App().GetScreen().Width(), App().GetScreen().Height());
+    SetClientSize(size.cx, size.cy);
+    SetMinClientSize({kMinWidth, kMinHeight});
     SetPosition(tk::FormPosition::ScreenCenter);
     Build();
+    Layout();
 }
 
 void MainWindow::Build()
 {
-    const int rightLeft = kMargin * 2 + kPanelWidth;
-    const int rightWidth = kWidth - rightLeft - kMargin;
-
-    title_ = Add<tk::Label>(*this, *this, "LTytul", kMargin, 10, 600, 30);
+    title_ = Add<tk::Label>(*this, *this, "LTytul");
     title_->SetFont(WindowFont(16, true));
-    subtitle_ = Add<tk::Label>(*this, *this, "LModul", kMargin, 42, 600, 20);
+    subtitle_ = Add<tk::Label>(*this, *this, "LModul");
     subtitle_->SetFont(WindowFont(10));
 
     // The patient chooser.
-    auto* patientLabel = Add<tk::Label>(*this, *this, "LPacjent", kMargin, 78, 80, 20);
-    patientLabel->SetCaption(Pl(texts::kPatient));
-    patientList_ = Add<tk::ComboBox>(*this, *this, "CBPacjent", kMargin + 90, 74, kPanelWidth - 90, 24);
+    patientLabel_ = Add<tk::Label>(*this, *this, "LPacjent");
+    patientLabel_->SetCaption(Pl(texts::kPatient));
+    patientList_ = Add<tk::ComboBox>(*this, *this, "CBPacjent");
     patientList_->SetStyle(tk::ComboStyle::DropDownList);
     patientList_->OnChange = [this](tk::Control&) { ChoosePatient(patientList_->ItemIndex()); };
 
-    auto* nameLabel = Add<tk::Label>(*this, *this, "LNazwa", kMargin, 112, 120, 20);
-    nameLabel->SetCaption(Pl(texts::kNewName));
-    nameField_ = Add<tk::Edit>(*this, *this, "ENazwaPacjenta", kMargin + 130, 108, 200, 24);
+    nameLabel_ = Add<tk::Label>(*this, *this, "LNazwa");
+    nameLabel_->SetCaption(Pl(texts::kNewName));
+    nameField_ = Add<tk::Edit>(*this, *this, "ENazwaPacjenta");
     nameField_->SetMaxLength(60);
-    addButton_ = Add<tk::Button>(*this, *this, "BDodajPacjenta", kMargin + 340, 107, 130, 26);
+    addButton_ = Add<tk::Button>(*this, *this, "BDodajPacjenta");
     addButton_->SetCaption(Pl(texts::kAddPatient));
     addButton_->OnClick = [this](tk::Control&) { AddPatient(); };
-    renameButton_ = Add<tk::Button>(*this, *this, "BZmienNazwe", kMargin + 477, 107, 130, 26);
+    renameButton_ = Add<tk::Button>(*this, *this, "BZmienNazwe");
     renameButton_->SetCaption(Pl(texts::kRenamePatient));
     renameButton_->OnClick = [this](tk::Control&) { RenamePatient(); };
 
     // Where the module's panel goes.
-    panelHost_ = Add<tk::Panel>(*this, *this, "PUstawienia", kMargin, 146, kPanelWidth, kPanelHeight);
+    panelHost_ = Add<tk::Panel>(*this, *this, "PUstawienia");
     panelHost_->SetBevelOuter(tk::Bevel::None);
     panelHost_->SetColor(kBackground);
 
-    startButton_ = Add<tk::Button>(*this, *this, "BRozpocznij", kMargin, 146 + kPanelHeight + 16, kPanelWidth, 48);
+    startButton_ = Add<tk::Button>(*this, *this, "BRozpocznij");
     startButton_->SetCaption(Pl(texts::kStart));
     startButton_->SetFont(WindowFont(14, true));
     startButton_->SetDefault(true);
     startButton_->OnClick = [this](tk::Control&) { StartTraining(); };
 
     // History and chart on the right.
-    historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria", rightLeft, 78, rightWidth, 20);
+    historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria");
     historyTitle_->SetCaption(Pl(texts::kHistory));
     historyTitle_->SetFont(WindowFont(10, true));
-    historyTitle_->SetWidth(rightWidth - 130);
-    reportButton_ = Add<tk::Button>(*this, *this, "BRaportPdf", rightLeft + rightWidth - 120, 71, 120, 27);
+    reportButton_ = Add<tk::Button>(*this, *this, "BRaportPdf");
     reportButton_->SetCaption(Pl(texts::kReport));
     reportButton_->OnClick = [this](tk::Control&) { WriteReport(); };
-    table_ = Add<HistoryTable>(*this, *this, "Historia", rightLeft, 102, rightWidth, 230);
-    chartTitle_ = Add<tk::Label>(*this, *this, "LWykres", rightLeft, 346, rightWidth, 20);
+    table_ = Add<HistoryTable>(*this, *this, "Historia");
+    chartTitle_ = Add<tk::Label>(*this, *this, "LWykres");
     chartTitle_->SetCaption(Pl(texts::kChart));
     chartTitle_->SetFont(WindowFont(10, true));
-    chart_ = Add<HistoryChart>(*this, *this, "Wykres", rightLeft, 370, rightWidth, 146 + kPanelHeight + 16 + 48 - 370);
+    chart_ = Add<HistoryChart>(*this, *this, "Wykres");
 
     // What waits to be stored, and where.
-    storeStatus_ = Add<tk::Label>(*this, *this, "LZapis", kMargin, 146 + kPanelHeight + 16 + 48 + 4,
-                                  kWidth - 2 * kMargin, 18);
+    storeStatus_ = Add<tk::Label>(*this, *this, "LZapis");
     tk::Font statusFont = WindowFont(9, true);
     statusFont.color = tk::clMaroon;
     storeStatus_->SetFont(statusFont);
     // Beside "czekam na serwer…": go on without the answer.
-    stopWaitingButton_ = Add<tk::Button>(*this, *this, "BNieCzekaj", kWidth - kMargin - 120,
-                                         146 + kPanelHeight + 16 + 48 + 1, 120, 22);
+    stopWaitingButton_ = Add<tk::Button>(*this, *this, "BNieCzekaj");
     stopWaitingButton_->SetCaption(Pl(texts::kStopWaiting));
     stopWaitingButton_->SetVisible(false);
     stopWaitingButton_->OnClick = [this](tk::Control&) { StopWaiting(); };
+    // Leaving the program: the station may have no other way (no window
+    // manager to close the window).
+    quitButton_ = Add<tk::Button>(*this, *this, "BZakoncz");
+    quitButton_->SetCaption(Pl(texts::kQuit));
+    quitButton_->OnClick = [this](tk::Control&) { Quit(); };
     OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) {
         if (e.key == tk::VK_ESCAPE && ShowsWaiting()) {
             StopWaiting();
             e.key = 0;
+        } else if (e.key == 'Q' && (e.shift & (tk::ssCtrl | tk::ssAlt | tk::ssShift)) == tk::ssCtrl) {
+            e.key = 0;
+            Quit();
         }
     };
 
@@ -189,6 +190,7 @@ int MainWindow::Start()
     if (session_.Panel() != nullptr) {
         defaultSettings_ = CurrentControlStates(*session_.Panel());
     }
+    Layout();                  // around the module's panel
     ReloadPatients({}, true);  // tells what is wrong with the store once it has answered
     if (!moduleReady_) {
         Message(texts::kModuleCannotRun, tk::MB_OK | tk::MB_ICONERROR);
@@ -510,6 +512,14 @@ void MainWindow::StartTraining()
     // The new result at once, the store's answer after it.
     ShowHistory({}, true, false);
     ReloadPatients(current_->uid);
+}
+
+void MainWindow::Quit()
+{
+    if (App().MessageBox(Pl(texts::kQuitQuestion), Pl(texts::kCaption), tk::MB_YESNO | tk::MB_ICONQUESTION) ==
+        tk::IDYES) {
+        Close();
+    }
 }
 
 void MainWindow::WriteReport()

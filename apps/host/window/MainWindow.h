@@ -40,8 +40,13 @@ class HistoryTable;
 
 class MainWindow : public tk::Form {
 public:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 622;  // the foot holds two lines: the store's and the sound's
+    /// The window opens at nearly the whole screen (the room a window
+    /// manager's frame and a task bar take are left), and can be made no
+    /// smaller than 984 × 660 (what a 1024 × 768 screen leaves). Its
+    /// layout follows its size (MainWindowLayout.cpp).
+    static constexpr int kMinWidth = 984;
+    static constexpr int kMinHeight = 660;
+    static tk::Size OpeningSize(int screenWidth, int screenHeight);
 
     /// `makeStore` makes the window's own store, on its worker's thread.
     MainWindow(tk::Component& owner, ModuleSession& session, StoreWorker::StoreFactory makeStore,
@@ -61,6 +66,9 @@ public:
     void RenamePatient();
     /// Runs one training for the chosen patient.
     void StartTraining();
+    /// Asks whether to leave the program, and closes the window on yes
+    /// ("Zakończ", Ctrl+Q).
+    void Quit();
     /// Writes the chosen patient's report into the documents folder, says
     /// where, and opens it.
     void WriteReport();
@@ -114,6 +122,9 @@ private:
     };
 
     void Build();
+    /// Gives every control its place for the window's current size.
+    void Layout();
+    void Resized() override { Layout(); }
     /// Hands a request to the worker; its answer notes the store's state first.
     void Ask(StoreWorker::Request request);
     /// `open`: the window's first request, which opens the store and tells
@@ -141,6 +152,8 @@ private:
 
     tk::Label* title_ = nullptr;
     tk::Label* subtitle_ = nullptr;
+    tk::Label* patientLabel_ = nullptr;
+    tk::Label* nameLabel_ = nullptr;
     tk::ComboBox* patientList_ = nullptr;
     tk::Edit* nameField_ = nullptr;
     tk::Button* addButton_ = nullptr;
@@ -157,6 +170,7 @@ private:
     tk::Label* storeStatus_ = nullptr;
     tk::Button* stopWaitingButton_ = nullptr;
     tk::Timer* storeTimer_ = nullptr;
+    tk::Button* quitButton_ = nullptr;
 
     // The stored patients and those that wait to be stored (id 0).
     std::vector<Patient> patients_;

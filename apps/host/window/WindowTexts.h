@@ -13,13 +13,19 @@ inline constexpr const char* kWindowTitle = "Tarnilo";
 inline constexpr const char* kPatient = "Pacjent:";
 inline constexpr const char* kNoPatients = "(brak pacjentów – dodaj pierwszego)";
 inline constexpr const char* kNewName = "Imię i nazwisko:";
-inline constexpr const char* kAddPatient = "Dodaj pacjenta";
-inline constexpr const char* kRenamePatient = "Zmień nazwę";
-inline constexpr const char* kStart = "Rozpocznij trening";
+// The buttons' captions: "&" marks the letter that Alt presses. The letters
+// are none of those that AltGr makes Polish (a c e l n o s x z), so that a
+// name typed into the field never presses a button.
+inline constexpr const char* kAddPatient = "&Dodaj pacjenta";
+inline constexpr const char* kRenamePatient = "Z&mień nazwę";
+inline constexpr const char* kStart = "&Rozpocznij trening";
+// Leaving the program (Ctrl+Q too), after a question.
+inline constexpr const char* kQuit = "Za&kończ";
+inline constexpr const char* kQuitQuestion = "Zakończyć pracę programu?";
 // At the foot while the store has not answered for a moment, with the button
 // that goes on without its answer.
 inline constexpr const char* kWaitingForServer = "czekam na serwer…";
-inline constexpr const char* kStopWaiting = "Nie czekaj";
+inline constexpr const char* kStopWaiting = "N&ie czekaj";
 inline constexpr const char* kHistory = "Historia treningów";
 inline constexpr const char* kChart = "Wynik i poziom w ostatnich treningach";
 inline constexpr const char* kNoHistory = "Ten pacjent nie ma jeszcze treningów.";
@@ -42,7 +48,7 @@ inline constexpr const char* kModuleCannotRun =
     "Moduł ćwiczenia nie może działać (brak materiału). Szczegóły w dzienniku modułu.";
 inline constexpr const char* kStoreRecovered = "Zaległe wyniki treningów zostały zapisane w bazie.";
 inline constexpr const char* kCaption = "Tarnilo";
-inline constexpr const char* kReport = "Raport PDF";
+inline constexpr const char* kReport = "Raport &PDF";
 inline constexpr const char* kReportSaved = "Raport zapisano w pliku:\n%s";
 inline constexpr const char* kReportFailed = "Nie można zapisać raportu:\n%s";
 inline constexpr const char* kReportIncomplete =

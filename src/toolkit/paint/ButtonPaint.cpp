@@ -4,7 +4,9 @@
 #include <string>
 #include "toolkit/Button.h"
 
+#include "toolkit/Accelerator.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/Form.h"
 #include "toolkit/paint/PaintHelpers.h"
 
 namespace tk {
@@ -23,8 +25,18 @@ void Button::Paint(Canvas& canvas)
     const std::string caption = paint::CaptionText(Caption());
     const Size extent = canvas.TextExtent(caption);
     const int shift = pressed ? 1 : 0;
-    paint::Text(canvas, r.left + (r.Width() - extent.cx) / 2 + shift, r.top + (r.Height() - extent.cy) / 2 + shift,
-                caption);
+    const int textX = r.left + (r.Width() - extent.cx) / 2 + shift;
+    const int textY = r.top + (r.Height() - extent.cy) / 2 + shift;
+    paint::Text(canvas, textX, textY, caption);
+    // On a form that answers accelerators, the letter is underlined.
+    const size_t marked = AcceleratorPosition(Caption());
+    if (const Form* form = ParentForm(); form != nullptr && form->Accelerators() && marked != std::string::npos) {
+        const int x = textX + canvas.TextWidth(std::string_view(caption).substr(0, marked));
+        const int w = canvas.TextWidth(std::string_view(caption).substr(marked, 1));
+        const int y = textY + extent.cy - 2;
+        canvas.pen = Pen{canvas.font.color, 1, PenStyle::Solid};
+        canvas.Line({x, y}, {x + w, y});
+    }
     if (focused) paint::FocusRect(canvas, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2});
 }
 

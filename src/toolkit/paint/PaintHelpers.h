@@ -38,8 +38,9 @@ TColor TextColor(const Control& control, TColor normal);
 Font TextFont(const Control& control);
 /// A caption as buttons, check boxes, radio buttons, group boxes and panels
 /// show it: "&" marks the accelerator letter and is not shown ("&&" shows
-/// one "&"). The letter is not underlined, as the system shows it until
-/// Alt is pressed.
+/// one "&"). The letter is not underlined here, as the system shows it
+/// until Alt is pressed; a push button on a form with accelerators
+/// underlines it.
 std::string CaptionText(std::string_view caption);
 /// The caption of a check box or radio button, `left` pixels from the
 /// control's left edge and vertically centred, with a dotted frame around it
