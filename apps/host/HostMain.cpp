@@ -6,7 +6,10 @@
 #include <iostream>
 #include <memory>
 
+#include "ImportCommand.h"
+#include "ReportCommand.h"
 #include "common/AppDataFolder.h"
+#include "common/EventSink.h"
 #include "common/Json.h"
 #include "module/ControlStateRestore.h"
 #include "module/ModuleLibrary.h"
@@ -15,16 +18,13 @@
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
-#include "report/ReportCommand.h"
 #include "results/CsvExport.h"
-#include "results/HistoryImport.h"
 #include "results/PendingJournal.h"
 #include "results/PrivateData.h"
 #include "results/ResultsKeeper.h"
 #include "results/SqliteResultsStore.h"
 #include "results/StoreHistory.h"
 #include "results/StoreIdentity.h"
-#include "script/EventSink.h"
 #include "script/ScriptBackend.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptRunner.h"

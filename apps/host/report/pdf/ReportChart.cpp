@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "window/WindowTexts.h"
+#include "common/HistoryTexts.h"
 
 namespace host {
 

@@ -1,5 +1,5 @@
 // The report from the command line.
-#include "report/ReportCommand.h"
+#include "ReportCommand.h"
 
 #include <iostream>
 #include <memory>
