@@ -68,7 +68,8 @@ struct ResultField {
 
 /// The fields of the results record, in record order: the one list that the
 /// JSON line, the journal, the CSV export and both stores are written from.
-/// A new field is a row here and a migration step in each store.
+/// A new field of the module's record is its member above (copied in
+/// FromResults), a row here and a migration step in each store.
 const std::vector<ResultField>& ResultFields();
 /// Calls `fn` with the field's value in `record` (a double, float, int32_t
 /// or std::string, const when the record is), and returns what it returns.
