@@ -32,13 +32,13 @@
 #include <string>
 #include <vector>
 
+#include "common/EventSink.h"
 #include "common/Json.h"
 #include "module/ControlDriver.h"
 #include "module/ModuleLibrary.h"
 #include "module/ModuleSession.h"
 #include "platform/Cp1250.h"
 #include "platform/DateTime.h"
-#include "script/EventSink.h"
 #include "script/KeyNames.h"
 #include "script/ScriptBackend.h"
 #include "toolkit/Application.h"

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "common/EventSink.h"
 #include "common/Json.h"
 #include "module/ModuleLibrary.h"
 #include "module/ModuleSession.h"
-#include "script/EventSink.h"
 #include "script/ScriptBackend.h"
 #include "script/ScriptRunner.h"
 #include "toolkit/Application.h"

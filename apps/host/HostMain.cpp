@@ -6,7 +6,10 @@
 #include <iostream>
 #include <memory>
 
+#include "ImportCommand.h"
+#include "ReportCommand.h"
 #include "common/AppDataFolder.h"
+#include "common/EventSink.h"
 #include "common/Json.h"
 #include "module/ControlStateRestore.h"
 #include "module/ModuleLibrary.h"
@@ -15,16 +18,13 @@
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
-#include "report/ReportCommand.h"
 #include "results/CsvExport.h"
-#include "results/HistoryImport.h"
 #include "results/PendingJournal.h"
 #include "results/PrivateData.h"
 #include "results/ResultsKeeper.h"
 #include "results/SqliteResultsStore.h"
 #include "results/StoreHistory.h"
 #include "results/StoreIdentity.h"
-#include "script/EventSink.h"
 #include "script/ScriptBackend.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptRunner.h"
@@ -60,6 +60,39 @@ std::optional<StoreLocation> ChosenStore(const HostOptions& o)
         std::cerr << "tarnilo-host: " << e.what() << "\n";
         return std::nullopt;
     }
+}
+
+std::unique_ptr<ResultsStore> ChosenResultsStore(const HostOptions& o)
+{
+    const auto location = ChosenStore(o);
+    return location ? MakeResultsStore(*location) : nullptr;
+}
+
+std::optional<StoreInUse> ChosenStoreInUse(const HostOptions& o)
+{
+    auto location = ChosenStore(o);
+    if (!location) return std::nullopt;
+    StoreInUse in{*location, MakeResultsStore(*location), nullptr, nullptr};
+    const std::string journalFolder = JournalFolder(in.location, DataDir(o));
+    in.journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(journalFolder));
+    in.identity = std::make_unique<StoreIdentity>(StoreLocationKey(in.location), journalFolder);
+    return in;
+}
+
+std::unique_ptr<ModuleLibrary> LoadModule(const HostOptions& o, std::string& error)
+{
+    try {
+        return std::make_unique<ModuleLibrary>(ModulePath(o));
+    } catch (const ModuleLoadError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+void DumpUnsaved(ResultsKeeper& keeper, const std::string& what)
+{
+    std::cerr << "tarnilo-host: " << keeper.InMemory() << " result(s) " << what << "\n";
+    keeper.WriteRest(std::cerr);
 }
 
 namespace {
@@ -166,11 +199,10 @@ int RunHost(const HostOptions& o)
 
 int RunExport(const HostOptions& o)
 {
-    const auto location = ChosenStore(o);
-    if (!location) {
+    const auto storeOwned = ChosenResultsStore(o);
+    if (!storeOwned) {
         return 1;
     }
-    const auto storeOwned = MakeResultsStore(*location);
     ResultsStore& store = *storeOwned;
     // What a damaged store still holds is exported, and the exit status says
     // it is not all.
@@ -220,11 +252,10 @@ int RunHeadless(const HostOptions& o)
     }
 
     EnsureAppData();
-    std::unique_ptr<ModuleLibrary> module;
-    try {
-        module = std::make_unique<ModuleLibrary>(ModulePath(o));
-    } catch (const ModuleLoadError& e) {
-        return startupError(e.what());
+    std::string moduleError;
+    const std::unique_ptr<ModuleLibrary> module = LoadModule(o, moduleError);
+    if (!module) {
+        return startupError(moduleError);
     }
 
     // Results go to the store only when a data folder or a store is given
@@ -236,12 +267,11 @@ int RunHeadless(const HostOptions& o)
     PatientIdentity patient;
     std::optional<int64_t> storedPatient;
     if (o.dataGiven || o.store) {
-        const auto location = ChosenStore(o);
-        if (!location) return 64;
-        store = MakeResultsStore(*location);
-        const std::string journalFolder = JournalFolder(*location, DataDir(o));
-        journal = std::make_unique<PendingJournal>(PendingJournal::FileIn(journalFolder));
-        identity = std::make_unique<StoreIdentity>(StoreLocationKey(*location), journalFolder);
+        auto inUse = ChosenStoreInUse(o);
+        if (!inUse) return 64;
+        store = std::move(inUse->store);
+        journal = std::move(inUse->journal);
+        identity = std::move(inUse->identity);
         keeper = std::make_unique<ResultsKeeper>(*store, *journal, *identity);
         if (!store->Open()) {
             std::cerr << "tarnilo-host: " << store->LastError() << " (results go to " << journal->Path()
@@ -313,10 +343,8 @@ int RunHeadless(const HostOptions& o)
         store->Open();
     }
     if (keeper && !keeper->Retry() && keeper->InMemory() > 0) {
-        std::cerr << "tarnilo-host: " << keeper->InMemory()
-                  << " result(s) could be written neither to the store nor to " << journal->Path() << ": "
-                  << keeper->LastError() << "; here they are:\n";
-        keeper->WriteRest(std::cerr);  // the last place they can go
+        DumpUnsaved(*keeper, "could be written neither to the store nor to " + journal->Path() + ": " +
+                                 keeper->LastError() + "; here they are:");
     }
     if (keeper) {
         TellRefused(*keeper, events);

@@ -2,9 +2,16 @@
 // headless mode, and the export of the history.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "HostOptions.h"
+#include "module/ModuleLibrary.h"
+#include "results/PendingJournal.h"
+#include "results/ResultsKeeper.h"
+#include "results/ResultsStore.h"
+#include "results/StoreIdentity.h"
 #include "results/StoreLocation.h"
 
 namespace host {
@@ -31,5 +38,28 @@ std::string DataDir(const HostOptions& options);
 /// data folder and the journal it uses are tightened when others could
 /// read them.
 std::optional<StoreLocation> ChosenStore(const HostOptions& options);
+/// The chosen store, made but not opened; nothing, after printing why, when
+/// the configuration file is bad.
+std::unique_ptr<ResultsStore> ChosenResultsStore(const HostOptions& options);
+
+/// The store a training's results go to, with the journal they wait in and
+/// the store's identity that the journal's entries name.
+struct StoreInUse {
+    StoreLocation location;
+    std::unique_ptr<ResultsStore> store;  // made, not opened
+    std::unique_ptr<PendingJournal> journal;
+    std::unique_ptr<StoreIdentity> identity;
+};
+/// The chosen store in use; nothing, after printing why, when the
+/// configuration file is bad.
+std::optional<StoreInUse> ChosenStoreInUse(const HostOptions& options);
+
+/// The module to run (ModulePath); nothing, with why in `error`, when it
+/// cannot be loaded.
+std::unique_ptr<ModuleLibrary> LoadModule(const HostOptions& options, std::string& error);
+
+/// Writes the results still only in memory to standard error, the last
+/// place they can go, after a line "tarnilo-host: N result(s) `what`".
+void DumpUnsaved(ResultsKeeper& keeper, const std::string& what);
 
 }  // namespace host

@@ -21,6 +21,14 @@ struct SCRIPT_INIT {
     char moduleId[30];
 };
 
+namespace tarnilo {
+/// A training's levels (LevelStart, LevelStop) run from 1 to kHighestLevel.
+inline constexpr int kHighestLevel = 43;
+/// A training's score lies from kLowestScore to kHighestScore.
+inline constexpr int kLowestScore = -100;
+inline constexpr int kHighestScore = 100;
+}  // namespace tarnilo
+
 /// The training-results record handed to the host's callback. Date-times and
 /// durations count days. Texts are CP1250, null when empty, valid only during
 /// the callback.

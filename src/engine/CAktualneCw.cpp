@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "material/BrevantoClasses.h"
 #include "platform/RandomGenerator.h"
 
 void CAktualneCw::Reset(platform::TDateTime now)
@@ -26,16 +25,15 @@ void CAktualneCw::Reset(platform::TDateTime now)
     clockTicks = 0;
 }
 
-bool CAktualneCw::SetTask(const CRzeczownik& noun, int descriptionIndex, const std::string& picture,
+void CAktualneCw::SetTask(const std::string& word, const std::string& description,
+                          const std::string& descriptionRecording, const std::string& picture,
                           platform::RandomGenerator& random, platform::TDateTime now)
 {
-    if (descriptionIndex < 0 || noun.DescriptionCount() <= descriptionIndex) return false;
     random.SeedFromTime(now);
-    targetWord = CLiterowanyWyraz(noun.word);
-    descriptionText = noun.DescriptionText(descriptionIndex);
-    descriptionSound = noun.DescriptionSound(descriptionIndex);
+    targetWord = CLiterowanyWyraz(word);
+    descriptionText = description;
+    descriptionSound = descriptionRecording;
     pictureName = picture;
-    return true;
 }
 
 void CAktualneCw::AddGiven(int32_t position)

@@ -12,7 +12,6 @@
 #include "engine/CLiterowanyWyraz.h"
 #include "platform/DateTime.h"
 
-class CRzeczownik;
 namespace platform {
 class RandomGenerator;
 }
@@ -22,11 +21,11 @@ public:
     /// Every counter and flag 0, every text and list empty, the task starting
     /// at the given date-time.
     void Reset(platform::TDateTime now);
-    /// Fills the task from the noun's word, its description at the index and
-    /// the picture name, after reseeding the generator with `now` in whole
-    /// seconds. False and no change when the noun has no such description.
-    bool SetTask(const CRzeczownik& noun, int descriptionIndex, const std::string& picture,
-                 platform::RandomGenerator& random, platform::TDateTime now);
+    /// Fills the task from a word, one of its descriptions (its text and
+    /// recording) and the picture name, after reseeding the generator with
+    /// `now` in whole seconds. (SetTaskFromNoun takes them from a noun.)
+    void SetTask(const std::string& word, const std::string& description, const std::string& descriptionRecording,
+                 const std::string& picture, platform::RandomGenerator& random, platform::TDateTime now);
 
     int LetterCount() const { return targetWord.LetterCount(); }
     const std::string& LetterAt(int position) const { return targetWord.LetterAt(position); }

@@ -7,6 +7,7 @@
 #include "engine/IPanelWriteBack.h"
 #include "log/Log.h"
 #include "material/CThisScenario.h"
+#include "material/NounTask.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 #include "platform/RandomGenerator.h"
@@ -126,6 +127,6 @@ bool CThisScenario::NextTask()
     }
 
     const CRzeczownik noun = sections[static_cast<size_t>(s)].GetNoun(p);
-    currentTask.SetTask(noun, 0, noun.pictureName, app.Random(), clock.Now());
+    SetTaskFromNoun(currentTask, noun, 0, noun.pictureName, app.Random(), clock.Now());
     return true;
 }

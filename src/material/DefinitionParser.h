@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "material/BrevantoClasses.h"
+#include "tarnilo/module.h"
 
 /// What became of one line of the definition file.
 enum class DefinitionLine {
@@ -41,7 +42,7 @@ public:
     static constexpr size_t MaxWordLetters = 15;
     /// The highest level and the number of categories of the settings panel;
     /// the kinds of the sections follow from them.
-    static constexpr int HighestLevel = 43;
+    static constexpr int HighestLevel = tarnilo::kHighestLevel;
     static constexpr int CategoryCount = 27;
 
     using Observer = std::function<void(int lineNumber, const DefinitionLineResult& result)>;

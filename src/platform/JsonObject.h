@@ -1,6 +1,8 @@
-// Building JSON objects for what leaves a program as JSON: the scripted
-// host's event lines, the exercise screen's state, the material tool's
-// output. Members are written in the order they are added.
+// Writing JSON, the one place for it: strings, numbers, arrays and objects
+// for what leaves a program as JSON (the scripted host's event lines, the
+// exercise screen's state, the material tool's output). Members are written
+// in the order they are added. The host reads JSON back with its own small
+// parser (apps/host/common/Json.h).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,10 @@
 #include <vector>
 
 namespace platform {
+
+/// A UTF-8 text as a JSON string literal, quotes included; control characters
+/// are escaped, everything else is passed through.
+std::string JsonQuote(std::string_view utf8);
 
 /// A number as JSON: shortest text that reads back the same; null for NaN
 /// and infinities, which JSON cannot carry.

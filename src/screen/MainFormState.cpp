@@ -5,7 +5,6 @@
 
 #include "platform/Cp1250.h"
 #include "platform/JsonObject.h"
-#include "platform/JsonText.h"
 #include "screen/MainForm.h"
 
 std::string TBrevantoMainForm::StateJson() const

@@ -3,6 +3,7 @@
 #include "settings/CThisPanelCont.h"
 
 #include "platform/PolishText.h"
+#include "tarnilo/module.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
@@ -88,7 +89,7 @@ void CThisPanelCont::BuildPanel(tk::Control& container, tk::Component& owner, tk
 
     BuildBasicSettings(container, owner, groupColour, -1, -1);
     UDPoziom->SetMin(1);
-    UDPoziom->SetMax(43);
+    UDPoziom->SetMax(tarnilo::kHighestLevel);
     UDPoziom->SetIncrement(1);
     UDCzasReakcji->SetMin(1);
     UDCzasReakcji->SetMax(5);

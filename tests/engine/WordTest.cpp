@@ -8,6 +8,7 @@
 #include "engine/CAktualneCw.h"
 #include "engine/CLiterowanyWyraz.h"
 #include "material/BrevantoClasses.h"
+#include "material/NounTask.h"
 #include "platform/DateTime.h"
 #include "platform/RandomGenerator.h"
 
@@ -64,7 +65,7 @@ TEST(CurrentTaskTest, SetTaskFillsTheTaskAndReseedsTheGenerator)
     platform::RandomGenerator random;
     const platform::TDateTime now = platform::EncodeDate(2026, 3, 2) + platform::EncodeTime(9, 0, 7, 250);
 
-    ASSERT_TRUE(task.SetTask(Noun("kot", 2), 1, "inny", random, now));
+    ASSERT_TRUE(SetTaskFromNoun(task, Noun("kot", 2), 1, "inny", random, now));
     EXPECT_EQ(task.LetterCount(), 3);
     EXPECT_EQ(task.LetterAt(2), "t");
     EXPECT_EQ(task.descriptionText, "opis1");
@@ -81,8 +82,8 @@ TEST(CurrentTaskTest, NounWithoutTheDescriptionIsNotSet)
     task.Reset(0.5);
     platform::RandomGenerator random;
     random.Srand(77);
-    EXPECT_FALSE(task.SetTask(Noun("kot", 0), 0, "kot", random, 1000.0));
-    EXPECT_FALSE(task.SetTask(Noun("kot", 1), 1, "kot", random, 1000.0));
+    EXPECT_FALSE(SetTaskFromNoun(task, Noun("kot", 0), 0, "kot", random, 1000.0));
+    EXPECT_FALSE(SetTaskFromNoun(task, Noun("kot", 1), 1, "kot", random, 1000.0));
     EXPECT_EQ(task.LetterCount(), 0);
     EXPECT_TRUE(task.pictureName.empty());
     EXPECT_EQ(random.State(), 77u);
@@ -92,7 +93,7 @@ TEST(CurrentTaskTest, ResetEmptiesEverything)
 {
     CAktualneCw task;
     platform::RandomGenerator random;
-    ASSERT_TRUE(task.SetTask(Noun("dom", 1), 0, "dom", random, 1000.0));
+    ASSERT_TRUE(SetTaskFromNoun(task, Noun("dom", 1), 0, "dom", random, 1000.0));
     task.AddGiven(1);
     task.AddRemainingLetter("d");
     task.AddRemainingLetter("d");

@@ -1,10 +1,14 @@
 // The settings of a training in words: the host's table of the panel's
 // words held against the module's real panel (every caption as the panel
 // shows it), the panel as built and as a therapist changed it described in
-// those words, and texts that lack settings or carry another prefix.
+// those words, every control of the panel described and captioned and
+// every control the words read found on it, and texts that lack settings or
+// carry another prefix.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "ModulePanelTest.h"
 #include "module/ControlDriver.h"
@@ -51,6 +55,60 @@ TEST_F(SettingsInWords, TheHostsWordsAreThePanelsOwn)
     CollectCaptions(*session->Panel(), captions);
     for (std::string_view word : host::PanelUnnamedWords()) {
         EXPECT_NE(std::find(captions.begin(), captions.end(), word), captions.end()) << word;
+    }
+}
+
+// Both ways: every control of the panel is described in words (in one of
+// the states below) and, when it has a caption, named in the host's table;
+// every control the words read is on the panel.
+TEST_F(SettingsInWords, EveryControlOfThePanelIsDescribedAndEveryDescribedOneIsThere)
+{
+    const std::string built = platform::Cp1250ToUtf8(host::CurrentControlStates(*session->Panel()));
+    const std::string prefix = "Brevanto";
+    // Some settings are read only when a box is ticked (the category, the
+    // limits, the share of missing letters), the level only without sets.
+    std::string ticked = built;
+    for (const auto& [name, value] : host::ParseControlStateText(built)) {
+        if (name.rfind(prefix + "Ck", 0) != 0 || value != "0") continue;
+        const auto at = ticked.find(name + "=0;");
+        ticked.replace(at, name.size() + 3, name + "=1;");
+    }
+    std::string tickedWithoutSets = ticked;
+    tickedWithoutSets.replace(tickedWithoutSets.find(prefix + "CkZestawy=1;"), prefix.size() + 12,
+                              prefix + "CkZestawy=0;");
+    std::set<std::string> read;
+    for (const std::string& text : {built, ticked, tickedWithoutSets}) host::SettingsInWords(text, prefix, &read);
+
+    // Controls whose state the words of another one carry.
+    const std::map<std::string, std::string> carriedBy = {
+        {"CkPoziom", "CkZestawy"},             // ticked exactly when the sets are not
+        {"RBDetekcja", "RBAnaliza"},           // one of the pair is on
+        {"EPoziomAktualny", "EPoziomNizszy"},  // the levels between the thresholds, shown
+        {"UDPoziom", "EPoziom"},               // each arrow pair holds its edit's number
+        {"UDCzasTreningu", "ECzasTreningu"},
+        {"UDCzasReakcji", "ECzasReakcji"},
+        {"UDLiczbaPoprawek", "ELiczbaPoprawek"},
+        {"UDBrakujaceLitery", "EBrakujaceLitery"},
+        {"UDPoziomNizszy", "EPoziomNizszy"},
+        {"UDPoziomWyzszy", "EPoziomWyzszy"},
+    };
+    std::set<std::string> onPanel;
+    for (const auto& [name, value] : host::ParseControlStateText(built)) {
+        ASSERT_EQ(name.rfind(prefix, 0), 0u) << name;
+        const std::string control = name.substr(prefix.size());
+        onPanel.insert(control);
+        const auto carrier = carriedBy.find(control);
+        const std::string describedAs = carrier == carriedBy.end() ? control : carrier->second;
+        EXPECT_EQ(read.count(describedAs), 1u) << control << " is on the panel but not in the settings in words";
+        const tk::ComponentKind kind = Named(control).Kind();
+        if (kind == tk::ComponentKind::CheckBox || kind == tk::ComponentKind::RadioButton) {
+            EXPECT_EQ(host::CaptionOf(control), platform::Cp1250ToUtf8(Named(control).Caption()))
+                << control << " is not in PanelCaptions as the panel shows it";
+        }
+    }
+    for (const auto& [control, carrier] : carriedBy) EXPECT_EQ(onPanel.count(control), 1u) << control;
+    for (const std::string& control : read) {
+        EXPECT_EQ(onPanel.count(control), 1u) << control << " is read by the settings in words but not on the panel";
     }
 }
 

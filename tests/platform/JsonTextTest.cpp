@@ -2,7 +2,7 @@
 // UTF-8 passed through unchanged.
 #include <gtest/gtest.h>
 
-#include "platform/JsonText.h"
+#include "platform/JsonObject.h"
 
 namespace {
 

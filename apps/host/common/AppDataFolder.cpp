@@ -3,9 +3,9 @@
 
 #include <iostream>
 
+#include "common/KeepToOwner.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
-#include "results/PrivateData.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/DateTime.h"
-#include "window/WindowTexts.h"
+#include "platform/PolishText.h"
 
 namespace host {
 
@@ -36,9 +36,9 @@ std::string FormatDuration(double days)
 std::string FormatLevels(const TrainingRecord& r)
 {
     if (r.Total == 0 || r.LevelStart >= 100) {
-        return Pl("–");
+        return platform::Pl("–");
     }
-    return std::to_string(r.LevelStart) + Pl(" » ") + std::to_string(r.LevelStop);
+    return std::to_string(r.LevelStart) + platform::Pl(" » ") + std::to_string(r.LevelStop);
 }
 
 std::string FormatAnswers(const TrainingRecord& r)

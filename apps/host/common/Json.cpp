@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/JsonText.h"
+#include "platform/JsonObject.h"
 #include "platform/Utf8.h"
 
 namespace host {

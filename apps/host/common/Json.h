@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/JsonObject.h"
-#include "platform/JsonText.h"
 
 namespace host {
 

@@ -1,6 +1,8 @@
 // Copying the results record and writing it out.
 #include "common/TrainingRecord.h"
 
+#include <type_traits>
+
 #include "common/Json.h"
 #include "platform/Cp1250.h"
 
@@ -34,53 +36,59 @@ TrainingRecord TrainingRecord::FromResults(const TRN_RESULTS& r)
     return t;
 }
 
-const std::vector<std::string>& ResultFieldNames()
+const std::vector<ResultField>& ResultFields()
 {
-    static const std::vector<std::string> names = {"StartTime",   "CzasPracy",    "PauseTime", "HostValue1",
-                                                   "HostValue2",  "LevelStart",   "LevelStop", "Correct",
-                                                   "Incorrect",   "Total",        "TimeExp",   "Pauses",
-                                                   "SoundPlays",  "Corrections",  "Score",     "MinReaction",
-                                                   "MaxReaction", "MeanReaction", "Script",    "Props",
-                                                   "Percent",     "UsrBreak"};
-    return names;
+    using R = TrainingRecord;
+    static const std::vector<ResultField> fields = {
+        {"StartTime", &R::StartTime, CsvForm::DateTime},
+        {"CzasPracy", &R::CzasPracy, CsvForm::Seconds},
+        {"PauseTime", &R::PauseTime, CsvForm::Seconds},
+        {"HostValue1", &R::HostValue1},
+        {"HostValue2", &R::HostValue2},
+        {"LevelStart", &R::LevelStart, CsvForm::Level},
+        {"LevelStop", &R::LevelStop, CsvForm::Level},
+        {"Correct", &R::Correct},
+        {"Incorrect", &R::Incorrect},
+        {"Total", &R::Total},
+        {"TimeExp", &R::TimeExp},
+        {"Pauses", &R::Pauses},
+        {"SoundPlays", &R::SoundPlays},
+        {"Corrections", &R::Corrections},
+        {"Score", &R::Score},
+        {"MinReaction", &R::MinReaction},
+        {"MaxReaction", &R::MaxReaction},
+        {"MeanReaction", &R::MeanReaction},
+        {"Script", &R::Script, CsvForm::Text},
+        {"Props", &R::Props, CsvForm::Text},
+        {"Percent", &R::Percent},
+        {"UsrBreak", &R::UsrBreak},
+    };
+    return fields;
 }
 
-std::string FieldText(const TrainingRecord& t, const std::string& name)
+std::string FieldText(const TrainingRecord& t, const ResultField& field)
 {
-    if (name == "StartTime") return JsonNumber(t.StartTime);
-    if (name == "CzasPracy") return JsonNumber(t.CzasPracy);
-    if (name == "PauseTime") return JsonNumber(t.PauseTime);
-    if (name == "HostValue1") return std::to_string(t.HostValue1);
-    if (name == "HostValue2") return std::to_string(t.HostValue2);
-    if (name == "LevelStart") return std::to_string(t.LevelStart);
-    if (name == "LevelStop") return std::to_string(t.LevelStop);
-    if (name == "Correct") return std::to_string(t.Correct);
-    if (name == "Incorrect") return std::to_string(t.Incorrect);
-    if (name == "Total") return std::to_string(t.Total);
-    if (name == "TimeExp") return std::to_string(t.TimeExp);
-    if (name == "Pauses") return std::to_string(t.Pauses);
-    if (name == "SoundPlays") return std::to_string(t.SoundPlays);
-    if (name == "Corrections") return std::to_string(t.Corrections);
-    if (name == "Score") return JsonNumber(t.Score);
-    if (name == "MinReaction") return JsonNumber(t.MinReaction);
-    if (name == "MaxReaction") return JsonNumber(t.MaxReaction);
-    if (name == "MeanReaction") return JsonNumber(t.MeanReaction);
-    if (name == "Script") return t.Script;
-    if (name == "Props") return t.Props;
-    if (name == "Percent") return JsonNumber(t.Percent);
-    if (name == "UsrBreak") return std::to_string(t.UsrBreak);
-    return {};
+    return WithField(t, field, [](const auto& value) -> std::string {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            return value;
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            return std::to_string(value);
+        } else {
+            return JsonNumber(value);
+        }
+    });
 }
 
 std::string TrainingRecord::ToJson() const
 {
     JsonObject o;
     o.Add("event", "results");
-    for (const std::string& name : ResultFieldNames()) {
-        if (name == "Script" || name == "Props") {
-            o.Add(name, FieldText(*this, name));
+    for (const ResultField& f : ResultFields()) {
+        if (f.IsText()) {
+            o.Add(f.name, FieldText(*this, f));
         } else {
-            o.AddRaw(name, FieldText(*this, name));
+            o.AddRaw(f.name, FieldText(*this, f));
         }
     }
     return o.Str();

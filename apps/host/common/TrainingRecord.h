@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "tarnilo/module.h"
@@ -41,9 +42,44 @@ struct TrainingRecord {
     std::string ToJson() const;
 };
 
-/// The field names of the results record, in record order.
-const std::vector<std::string>& ResultFieldNames();
-/// The value of one field as text (numbers as JSON writes them), for CSV.
-std::string FieldText(const TrainingRecord& record, const std::string& name);
+/// How a field is written in the CSV export.
+enum class CsvForm {
+    Number,    // as JSON writes it
+    DateTime,  // a moment as ISO date and time
+    Seconds,   // a duration in days as seconds
+    Level,     // empty when no task was answered
+    Text,      // quoted, and kept from being read as a formula
+};
+
+/// One field of the results record: its name (in the record, the JSON
+/// line, the journal and the stores' tables), where it is in the record,
+/// and its CSV column and form. The CSV and SQL columns are the name.
+struct ResultField {
+    using Member = std::variant<double TrainingRecord::*, float TrainingRecord::*, int32_t TrainingRecord::*,
+                                std::string TrainingRecord::*>;
+    const char* name;
+    Member member;
+    CsvForm csv = CsvForm::Number;
+
+    const char* CsvColumn() const { return name; }
+    const char* SqlColumn() const { return name; }
+    bool IsText() const { return std::holds_alternative<std::string TrainingRecord::*>(member); }
+};
+
+/// The fields of the results record, in record order: the one list that the
+/// JSON line, the journal, the CSV export and both stores are written from.
+/// A new field of the module's record is its member above (copied in
+/// FromResults), a row here and a migration step in each store.
+const std::vector<ResultField>& ResultFields();
+/// Calls `fn` with the field's value in `record` (a double, float, int32_t
+/// or std::string, const when the record is), and returns what it returns.
+template <class Record, class Fn>
+decltype(auto) WithField(Record& record, const ResultField& field, Fn&& fn)
+{
+    return std::visit([&](auto member) -> decltype(auto) { return fn(record.*member); }, field.member);
+}
+
+/// The value of one field as text (numbers as JSON writes them).
+std::string FieldText(const TrainingRecord& record, const ResultField& field);
 
 }  // namespace host

@@ -3,8 +3,8 @@
 // a play with waiting still takes its time.
 #pragma once
 
+#include "common/EventSink.h"
 #include "platform/SoundPlayer.h"
-#include "script/EventSink.h"
 
 namespace host {
 

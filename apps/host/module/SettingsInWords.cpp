@@ -16,7 +16,7 @@ constexpr const char* kUnlimited = "bez ograniczenia";
 
 class States {
 public:
-    States(const std::string& text, const std::string& prefix)
+    States(const std::string& text, const std::string& prefix, std::set<std::string>* read) : read_(read)
     {
         for (auto& [name, value] : ParseControlStateText(text)) {
             if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
@@ -26,14 +26,20 @@ public:
     }
     std::optional<std::string> Value(const std::string& control) const
     {
+        if (read_ != nullptr) read_->insert(control);
         const auto it = values_.find(control);
         return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    bool Has(const std::string& control) const { return values_.count(control) != 0; }
+    bool Has(const std::string& control) const
+    {
+        if (read_ != nullptr) read_->insert(control);
+        return values_.count(control) != 0;
+    }
     bool Ticked(const std::string& control) const { return Value(control) == "1"; }
 
 private:
     std::map<std::string, std::string> values_;
+    std::set<std::string>* read_;
 };
 
 /// The captions of the ticked boxes among `controls`, with what `extra`
@@ -57,9 +63,10 @@ std::optional<std::string> TickedList(const States& s, const std::vector<std::st
 
 }  // namespace
 
-std::vector<SettingLine> SettingsInWords(const std::string& controlStates, const std::string& prefix)
+std::vector<SettingLine> SettingsInWords(const std::string& controlStates, const std::string& prefix,
+                                         std::set<std::string>* read)
 {
-    const States s(controlStates, prefix);
+    const States s(controlStates, prefix, read);
     std::vector<SettingLine> lines;
     auto add = [&](const std::string& label, const std::optional<std::string>& value) {
         if (value) lines.push_back({label, *value});

@@ -3,6 +3,7 @@
 // zadania: normalne", "Podpowiedzi: pierwsza litera, skojarzenie").
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ struct SettingLine {
 
 /// The lines for a control-state text whose names carry `prefix` (the
 /// module's identifier) before the panel's control names. Settings whose
-/// controls the text lacks are left out; other names are ignored.
-std::vector<SettingLine> SettingsInWords(const std::string& controlStates, const std::string& prefix);
+/// controls the text lacks are left out; other names are ignored. `read`,
+/// when given, gets the controls (without the prefix) the lines looked at,
+/// for the test that holds them against the panel.
+std::vector<SettingLine> SettingsInWords(const std::string& controlStates, const std::string& prefix,
+                                         std::set<std::string>* read = nullptr);
 
 }  // namespace host

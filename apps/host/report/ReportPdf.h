@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/HistoryRow.h"
 #include "common/TrainingPeriod.h"
 #include "platform/DateTime.h"
-#include "window/HistoryRow.h"
 
 namespace host {
 

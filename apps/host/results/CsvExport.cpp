@@ -18,15 +18,17 @@ std::string Seconds(double days)
     return std::string(buf, end.ptr);
 }
 
-std::string Cell(const TrainingRecord& r, const std::string& name)
+std::string Cell(const TrainingRecord& r, const ResultField& field)
 {
-    if (name == "StartTime") return IsoDateTime(r.StartTime);
-    if (name == "CzasPracy") return Seconds(r.CzasPracy);
-    if (name == "PauseTime") return Seconds(r.PauseTime);
+    switch (field.csv) {
+    case CsvForm::DateTime: return IsoDateTime(r.*std::get<double TrainingRecord::*>(field.member));
+    case CsvForm::Seconds: return Seconds(r.*std::get<double TrainingRecord::*>(field.member));
     // Without an answered task the record's levels are placeholders.
-    if ((name == "LevelStart" || name == "LevelStop") && r.Total == 0) return "";
-    if (name == "Script" || name == "Props") return CsvTextField(FieldText(r, name));
-    return CsvField(FieldText(r, name));
+    case CsvForm::Level: return r.Total == 0 ? "" : CsvField(FieldText(r, field));
+    case CsvForm::Text: return CsvTextField(FieldText(r, field));
+    case CsvForm::Number: break;
+    }
+    return CsvField(FieldText(r, field));
 }
 
 }  // namespace
@@ -56,21 +58,26 @@ std::string CsvTextField(const std::string& text)
 std::string TrainingsCsv(const std::vector<PatientTraining>& trainings)
 {
     // The record's fields in their order, the long control-state text last.
-    std::vector<std::string> names;
-    for (const std::string& name : ResultFieldNames()) {
-        if (name != "Props") names.push_back(name);
+    std::vector<const ResultField*> columns;
+    const ResultField* props = nullptr;
+    for (const ResultField& field : ResultFields()) {
+        if (field.member == ResultField::Member(&TrainingRecord::Props)) {
+            props = &field;
+        } else {
+            columns.push_back(&field);
+        }
     }
-    names.push_back("Props");
+    columns.push_back(props);
 
     std::string out = "Patient";
-    for (const std::string& name : names) {
-        out += "," + name;
+    for (const ResultField* field : columns) {
+        out += std::string(",") + field->CsvColumn();
     }
     out += "\r\n";
     for (const PatientTraining& t : trainings) {
         out += CsvTextField(t.patient);
-        for (const std::string& name : names) {
-            out += "," + Cell(t.record, name);
+        for (const ResultField* field : columns) {
+            out += "," + Cell(t.record, *field);
         }
         out += "\r\n";
     }

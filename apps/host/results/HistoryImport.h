@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "HostOptions.h"
 #include "results/ResultsStore.h"
 
 namespace host {
@@ -38,10 +37,5 @@ std::string DerivedResultId(const std::string& patientUid, const StoredTraining&
 /// good is skipped and counted; the copy stops at the first failure that
 /// may pass (what was copied stays, and a second run goes on).
 ImportCounts ImportHistory(ResultsStore& source, ResultsStore& target, std::string& error);
-
-/// tarnilo-host --import-sqlite FILE --store STORE: prints what it copied,
-/// what was there already and what it skipped; the exit status (0 all
-/// copied, 3 all but what the target refused, 1 stopped).
-int RunImport(const HostOptions& options);
 
 }  // namespace host

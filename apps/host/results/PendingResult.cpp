@@ -1,6 +1,8 @@
 // Writing a pending result as one JSON line and reading it back.
 #include "results/PendingResult.h"
 
+#include <type_traits>
+
 #include "common/Json.h"
 
 namespace host {
@@ -40,39 +42,25 @@ const std::string* Text(const JsonValue& object, const char* key)
 std::optional<TrainingRecord> RecordFrom(const JsonValue& o)
 {
     TrainingRecord r;
-    for (const std::string& name : ResultFieldNames()) {
-        const JsonValue* v = o.Find(name);
+    for (const ResultField& field : ResultFields()) {
+        const JsonValue* v = o.Find(field.name);
         if (v == nullptr) return std::nullopt;
-        if (name == "Script" || name == "Props") {
-            if (v->type != JsonValue::Type::String) return std::nullopt;
-            (name == "Script" ? r.Script : r.Props) = v->text;
-            continue;
-        }
+        const bool text = v->type == JsonValue::Type::String;
         // A number JSON cannot carry (NaN) was written as null.
-        if (v->type != JsonValue::Type::Number && v->type != JsonValue::Type::Null) return std::nullopt;
-        const double x = v->number;
-        const bool fits = x >= -2147483648.0 && x <= 2147483647.0;  // NaN does not
-        const int32_t whole = fits ? static_cast<int32_t>(x) : 0;
-        if (name == "StartTime") r.StartTime = x;
-        else if (name == "CzasPracy") r.CzasPracy = x;
-        else if (name == "PauseTime") r.PauseTime = x;
-        else if (name == "HostValue1") r.HostValue1 = whole;
-        else if (name == "HostValue2") r.HostValue2 = whole;
-        else if (name == "LevelStart") r.LevelStart = whole;
-        else if (name == "LevelStop") r.LevelStop = whole;
-        else if (name == "Correct") r.Correct = whole;
-        else if (name == "Incorrect") r.Incorrect = whole;
-        else if (name == "Total") r.Total = whole;
-        else if (name == "TimeExp") r.TimeExp = whole;
-        else if (name == "Pauses") r.Pauses = whole;
-        else if (name == "SoundPlays") r.SoundPlays = whole;
-        else if (name == "Corrections") r.Corrections = whole;
-        else if (name == "Score") r.Score = static_cast<float>(x);
-        else if (name == "MinReaction") r.MinReaction = static_cast<float>(x);
-        else if (name == "MaxReaction") r.MaxReaction = static_cast<float>(x);
-        else if (name == "MeanReaction") r.MeanReaction = static_cast<float>(x);
-        else if (name == "Percent") r.Percent = x;
-        else if (name == "UsrBreak") r.UsrBreak = whole;
+        const bool number = v->type == JsonValue::Type::Number || v->type == JsonValue::Type::Null;
+        if (field.IsText() ? !text : !number) return std::nullopt;
+        WithField(r, field, [&](auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            const double x = v->number;
+            if constexpr (std::is_same_v<T, std::string>) {
+                value = v->text;
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+                const bool fits = x >= -2147483648.0 && x <= 2147483647.0;  // NaN does not
+                value = fits ? static_cast<int32_t>(x) : 0;
+            } else {
+                value = static_cast<T>(x);
+            }
+        });
     }
     return r;
 }

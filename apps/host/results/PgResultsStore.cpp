@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <map>
 #include <thread>
+#include <type_traits>
+
+#include "results/TrainingColumns.h"
 
 namespace host {
 
@@ -70,11 +73,6 @@ constexpr Migration kMigrations[] = {
 };
 static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
 
-constexpr const char* kTrainingColumns =
-    "id, patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, LevelStart, LevelStop, "
-    "Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, MinReaction, MaxReaction, "
-    "MeanReaction, Script, Props, Percent, UsrBreak, result_id";
-
 std::string Number(double v)
 {
     std::array<char, 32> buf{};
@@ -85,6 +83,36 @@ std::string Number(double v)
 std::string Number(int64_t v)
 {
     return std::to_string(v);
+}
+
+std::string FieldParameter(const TrainingRecord& r, const ResultField& field)
+{
+    return WithField(r, field, [](const auto& value) -> std::string {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            return value;
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            return Number(int64_t{value});
+        } else {
+            return Number(double{value});
+        }
+    });
+}
+
+// One field of row `row`, column `c` of a query's result.
+template <class Rows>
+void ReadField(const Rows& s, int row, int c, TrainingRecord& r, const ResultField& field)
+{
+    WithField(r, field, [&](auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            value = s.Text(row, c);
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            value = static_cast<int32_t>(s.Int(row, c));
+        } else {
+            value = static_cast<T>(s.Double(row, c));
+        }
+    });
 }
 
 double ToDouble(const char* text)
@@ -676,37 +704,10 @@ StoreOutcome PgResultsStore::StoreOnce(const PendingResult& result, bool& retry)
     }
     if (result.record) {
         const TrainingRecord& r = *result.record;
-        Result inserted = Run(
-            "INSERT INTO trainings(patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, "
-            "LevelStart, LevelStop, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, "
-            "MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak, result_id) VALUES ($1, $2, $3, "
-            "$4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22, $23, $24, $25) "
-            "ON CONFLICT (result_id) DO NOTHING",
-            {Number(*patientId),
-             result.moduleId,
-             Number(r.StartTime),
-             Number(r.CzasPracy),
-             Number(r.PauseTime),
-             Number(int64_t{r.HostValue1}),
-             Number(int64_t{r.HostValue2}),
-             Number(int64_t{r.LevelStart}),
-             Number(int64_t{r.LevelStop}),
-             Number(int64_t{r.Correct}),
-             Number(int64_t{r.Incorrect}),
-             Number(int64_t{r.Total}),
-             Number(int64_t{r.TimeExp}),
-             Number(int64_t{r.Pauses}),
-             Number(int64_t{r.SoundPlays}),
-             Number(int64_t{r.Corrections}),
-             Number(double{r.Score}),
-             Number(double{r.MinReaction}),
-             Number(double{r.MaxReaction}),
-             Number(double{r.MeanReaction}),
-             r.Script,
-             r.Props,
-             Number(r.Percent),
-             Number(int64_t{r.UsrBreak}),
-             result.resultId});
+        std::vector<std::optional<std::string>> params = {Number(*patientId), result.moduleId};
+        for (const ResultField& field : ResultFields()) params.push_back(FieldParameter(r, field));
+        params.push_back(result.resultId);
+        Result inserted = Run((TrainingInsert('$') + " ON CONFLICT (result_id) DO NOTHING").c_str(), params);
         if (!inserted.Ok()) return failed(inserted, "cannot write the training");
         if (inserted.Affected() == 0) {
             // Another workstation sent the same result just now.
@@ -740,7 +741,7 @@ std::vector<StoredTraining> PgResultsStore::Trainings(std::optional<int64_t> pat
     std::vector<StoredTraining> out;
     readComplete_ = Connected();
     if (!readComplete_) return out;
-    const std::string sql = std::string("SELECT ") + kTrainingColumns + " FROM trainings" +
+    const std::string sql = "SELECT " + TrainingColumns() + " FROM trainings" +
                             (patientId ? " WHERE patient_id = $1" : "") + " ORDER BY StartTime, id";
     Result s = patientId ? Run(sql.c_str(), {Number(*patientId)}) : Run(sql.c_str());
     readComplete_ = s.Ok();
@@ -749,30 +750,9 @@ std::vector<StoredTraining> PgResultsStore::Trainings(std::optional<int64_t> pat
         t.id = s.Int(i, 0);
         if (!s.IsNull(i, 1)) t.patientId = s.Int(i, 1);
         t.moduleId = s.Text(i, 2);
-        TrainingRecord& r = t.record;
-        r.StartTime = s.Double(i, 3);
-        r.CzasPracy = s.Double(i, 4);
-        r.PauseTime = s.Double(i, 5);
-        r.HostValue1 = static_cast<int32_t>(s.Int(i, 6));
-        r.HostValue2 = static_cast<int32_t>(s.Int(i, 7));
-        r.LevelStart = static_cast<int32_t>(s.Int(i, 8));
-        r.LevelStop = static_cast<int32_t>(s.Int(i, 9));
-        r.Correct = static_cast<int32_t>(s.Int(i, 10));
-        r.Incorrect = static_cast<int32_t>(s.Int(i, 11));
-        r.Total = static_cast<int32_t>(s.Int(i, 12));
-        r.TimeExp = static_cast<int32_t>(s.Int(i, 13));
-        r.Pauses = static_cast<int32_t>(s.Int(i, 14));
-        r.SoundPlays = static_cast<int32_t>(s.Int(i, 15));
-        r.Corrections = static_cast<int32_t>(s.Int(i, 16));
-        r.Score = static_cast<float>(s.Double(i, 17));
-        r.MinReaction = static_cast<float>(s.Double(i, 18));
-        r.MaxReaction = static_cast<float>(s.Double(i, 19));
-        r.MeanReaction = static_cast<float>(s.Double(i, 20));
-        r.Script = s.Text(i, 21);
-        r.Props = s.Text(i, 22);
-        r.Percent = s.Double(i, 23);
-        r.UsrBreak = static_cast<int>(s.Int(i, 24));
-        t.resultId = s.Text(i, 25);
+        int c = kFirstFieldColumn;
+        for (const ResultField& field : ResultFields()) ReadField(s, i, c++, t.record, field);
+        t.resultId = s.Text(i, c);
         out.push_back(std::move(t));
     }
     return out;

@@ -1,35 +1,15 @@
 // Tightening the data folder and the files in it, with a note of each.
 #include "results/PrivateData.h"
 
-#include <cstdio>
 #include <ostream>
 
+#include "common/KeepToOwner.h"
 #include "platform/Files.h"
 #include "results/PendingJournal.h"
 #include "results/RefusedResults.h"
 #include "results/StoreIdentity.h"
 
 namespace host {
-
-namespace {
-
-std::string Octal(unsigned mode)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%04o", mode);
-    return text;
-}
-
-}  // namespace
-
-bool KeepToOwner(const std::string& path, std::ostream& log)
-{
-    const auto was = platform::TightenToOwner(path);
-    if (!was) return false;
-    log << "tarnilo-host: " << path << " was open to other users (mode " << Octal(*was)
-        << "); now only its owner may use it (mode " << Octal(*was & ~077u) << ")\n";
-    return true;
-}
 
 void KeepDataPrivate(const StoreLocation& location, const std::string& dataDir, std::ostream& log)
 {

@@ -7,13 +7,10 @@
 #include <iosfwd>
 #include <string>
 
+#include "common/KeepToOwner.h"
 #include "results/StoreLocation.h"
 
 namespace host {
-
-/// Tightens the file or folder (when it is ours and others may use it) and
-/// notes it in `log`. True when it was changed.
-bool KeepToOwner(const std::string& path, std::ostream& log);
 
 /// The data folder, when the store or the journal is kept in it (a folder
 /// of the user's named by --store sqlite:PATH keeps its mode), the

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 #include "common/AppDataFolder.h"
 #include "platform/Files.h"
 #include "results/PrivateData.h"
+#include "results/TrainingColumns.h"
 
 namespace host {
 
@@ -137,10 +139,33 @@ const char* const kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
-constexpr const char* kTrainingColumns =
-    "id, patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, LevelStart, LevelStop, "
-    "Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, MinReaction, MaxReaction, "
-    "MeanReaction, Script, Props, Percent, UsrBreak, result_id";
+void BindField(Statement& s, int i, const TrainingRecord& r, const ResultField& field)
+{
+    WithField(r, field, [&](const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            s.Bind(i, value);
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            s.Bind(i, int64_t{value});
+        } else {
+            s.Bind(i, double{value});
+        }
+    });
+}
+
+void ReadField(const Statement& s, int c, TrainingRecord& r, const ResultField& field)
+{
+    WithField(r, field, [&](auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            value = s.Text(c);
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            value = static_cast<int32_t>(s.Int(c));
+        } else {
+            value = static_cast<T>(s.Double(c));
+        }
+    });
+}
 
 }  // namespace
 
@@ -646,20 +671,11 @@ StoreOutcome SqliteResultsStore::Store(const PendingResult& result)
     if (used.Bind(1, patient->id).Step() != SQLITE_DONE) return failed("cannot write to " + path_);
     if (result.record) {
         const TrainingRecord& r = *result.record;
-        Statement s(db_,
-                    "INSERT INTO trainings(patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, "
-                    "HostValue2, LevelStart, LevelStop, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, "
-                    "Corrections, Score, MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak, "
-                    "result_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
-                    "?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
-        s.Bind(1, patient->id).Bind(2, result.moduleId).Bind(3, r.StartTime).Bind(4, r.CzasPracy);
-        s.Bind(5, r.PauseTime).Bind(6, int64_t{r.HostValue1}).Bind(7, int64_t{r.HostValue2});
-        s.Bind(8, int64_t{r.LevelStart}).Bind(9, int64_t{r.LevelStop}).Bind(10, int64_t{r.Correct});
-        s.Bind(11, int64_t{r.Incorrect}).Bind(12, int64_t{r.Total}).Bind(13, int64_t{r.TimeExp});
-        s.Bind(14, int64_t{r.Pauses}).Bind(15, int64_t{r.SoundPlays}).Bind(16, int64_t{r.Corrections});
-        s.Bind(17, double{r.Score}).Bind(18, double{r.MinReaction}).Bind(19, double{r.MaxReaction});
-        s.Bind(20, double{r.MeanReaction}).Bind(21, r.Script).Bind(22, r.Props).Bind(23, r.Percent);
-        s.Bind(24, int64_t{r.UsrBreak}).Bind(25, result.resultId);
+        Statement s(db_, TrainingInsert('?').c_str());
+        s.Bind(1, patient->id).Bind(2, result.moduleId);
+        int i = 3;
+        for (const ResultField& field : ResultFields()) BindField(s, i++, r, field);
+        s.Bind(i, result.resultId);
         if (s.Step() != SQLITE_DONE) return failed("cannot write the training to " + path_);
     }
     if (!Commit()) {
@@ -689,7 +705,7 @@ std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t>
     if (!readComplete_) {
         return out;
     }
-    const std::string sql = std::string("SELECT ") + kTrainingColumns + " FROM trainings" +
+    const std::string sql = "SELECT " + TrainingColumns() + " FROM trainings" +
                             (patientId ? " WHERE patient_id = ?1" : "") + " ORDER BY StartTime, id";
     Statement s(db_, sql.c_str());
     if (patientId) {
@@ -701,30 +717,9 @@ std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t>
         t.id = s.Int(0);
         if (!s.IsNull(1)) t.patientId = s.Int(1);
         t.moduleId = s.Text(2);
-        TrainingRecord& r = t.record;
-        r.StartTime = s.Double(3);
-        r.CzasPracy = s.Double(4);
-        r.PauseTime = s.Double(5);
-        r.HostValue1 = static_cast<int32_t>(s.Int(6));
-        r.HostValue2 = static_cast<int32_t>(s.Int(7));
-        r.LevelStart = static_cast<int32_t>(s.Int(8));
-        r.LevelStop = static_cast<int32_t>(s.Int(9));
-        r.Correct = static_cast<int32_t>(s.Int(10));
-        r.Incorrect = static_cast<int32_t>(s.Int(11));
-        r.Total = static_cast<int32_t>(s.Int(12));
-        r.TimeExp = static_cast<int32_t>(s.Int(13));
-        r.Pauses = static_cast<int32_t>(s.Int(14));
-        r.SoundPlays = static_cast<int32_t>(s.Int(15));
-        r.Corrections = static_cast<int32_t>(s.Int(16));
-        r.Score = static_cast<float>(s.Double(17));
-        r.MinReaction = static_cast<float>(s.Double(18));
-        r.MaxReaction = static_cast<float>(s.Double(19));
-        r.MeanReaction = static_cast<float>(s.Double(20));
-        r.Script = s.Text(21);
-        r.Props = s.Text(22);
-        r.Percent = s.Double(23);
-        r.UsrBreak = static_cast<int>(s.Int(24));
-        t.resultId = s.Text(25);
+        int c = kFirstFieldColumn;
+        for (const ResultField& field : ResultFields()) ReadField(s, c++, t.record, field);
+        t.resultId = s.Text(c);
         out.push_back(std::move(t));
     }
     if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {

@@ -6,10 +6,10 @@
 
 #include <functional>
 
+#include "common/EventSink.h"
 #include "module/ReportingSoundPlayer.h"
 #include "platform/Clock.h"
 #include "platform/SilentSoundPlayer.h"
-#include "script/EventSink.h"
 #include "script/ScriptMessagePresenter.h"
 #include "toolkit/Backend.h"
 #include "toolkit/VirtualTime.h"

@@ -2,7 +2,7 @@
 // "message" event and is answered with its default button.
 #pragma once
 
-#include "script/EventSink.h"
+#include "common/EventSink.h"
 #include "toolkit/MessagePresenter.h"
 
 namespace host {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/EventSink.h"
 #include "module/ModuleSession.h"
-#include "script/EventSink.h"
 #include "script/ScriptBackend.h"
 #include "script/ScriptReader.h"
 

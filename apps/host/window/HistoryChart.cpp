@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/ChartScale.h"
 #include "toolkit/Canvas.h"
 #include "window/WindowTexts.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr tk::TColor kScoreColour = tk::RGB(30, 90, 200);
 constexpr tk::TColor kLevelColour = tk::RGB(220, 110, 20);
-constexpr int kMaxLevel = 43;
 
 }  // namespace
 
@@ -51,16 +51,12 @@ void HistoryChart::Paint(tk::Canvas& canvas)
     if (plot.Width() < 20 || plot.Height() < 20) {
         return;
     }
-    auto scoreY = [&](double s) { return plot.bottom - static_cast<int>((s + 100.0) / 200.0 * plot.Height()); };
-    // The level scale reaches a little above the highest level shown, so
-    // that a move of one level can be seen.
-    int topLevel = 5;
-    for (const TrainingRecord& r : rows_) topLevel = std::max(topLevel, r.LevelStop + 1);
-    topLevel = std::min(kMaxLevel, (topLevel + 4) / 5 * 5);
-    auto levelY = [&](double l) { return plot.bottom - static_cast<int>((l - 1.0) / (topLevel - 1) * plot.Height()); };
+    const ChartScale scale = ChartScale::For(rows_);
+    auto scoreY = [&](double s) { return plot.bottom - static_cast<int>(ChartScale::ScoreHeight(s) * plot.Height()); };
+    auto levelY = [&](double l) { return plot.bottom - static_cast<int>(scale.LevelHeight(l) * plot.Height()); };
 
     // Grid and scales: score on the left, level on the right.
-    for (int s = -100; s <= 100; s += 50) {
+    for (const int s : ChartScale::ScoreMarks()) {
         const int y = scoreY(s);
         canvas.pen = {s == 0 ? tk::clGray : tk::RGB(225, 225, 225), 1,
                       s == 0 ? tk::PenStyle::Solid : tk::PenStyle::Dot};
@@ -70,8 +66,7 @@ void HistoryChart::Paint(tk::Canvas& canvas)
         canvas.TextOut(plot.left - 6 - canvas.TextWidth(label), y - textH / 2, label);
     }
     canvas.font.color = kLevelColour;
-    const int step = topLevel <= 10 ? 1 : topLevel <= 20 ? 2 : 5;
-    for (int l = 1; l <= topLevel; l += (l == 1 && step > 1 ? step - 1 : step)) {
+    for (const int l : scale.LevelMarks()) {
         canvas.TextOut(plot.right + 6, levelY(l) - textH / 2, std::to_string(l));
     }
     // Legend.
@@ -100,10 +95,10 @@ void HistoryChart::Paint(tk::Canvas& canvas)
     canvas.brush = {kLevelColour, tk::BrushStyle::Solid};
     std::optional<tk::Point> last;
     for (size_t i = 0; i < n; ++i) {
-        if (rows_[i].Total == 0) {
+        if (!ChartScale::Shows(rows_[i])) {
             continue;
         }
-        const tk::Point p{x(i), levelY(std::clamp(rows_[i].LevelStop, 1, topLevel))};
+        const tk::Point p{x(i), levelY(rows_[i].LevelStop)};
         if (last) canvas.Line(*last, p);
         canvas.Rectangle({p.x - 3, p.y - 3, p.x + 4, p.y + 4});
         last = p;
@@ -113,10 +108,10 @@ void HistoryChart::Paint(tk::Canvas& canvas)
     canvas.brush = {kScoreColour, tk::BrushStyle::Solid};
     last.reset();
     for (size_t i = 0; i < n; ++i) {
-        if (rows_[i].Total == 0) {
+        if (!ChartScale::Shows(rows_[i])) {
             continue;
         }
-        const tk::Point p{x(i), scoreY(std::clamp(static_cast<double>(rows_[i].Score), -100.0, 100.0))};
+        const tk::Point p{x(i), scoreY(rows_[i].Score)};
         if (last) canvas.Line(*last, p);
         canvas.Ellipse({p.x - 4, p.y - 4, p.x + 5, p.y + 5});
         last = p;

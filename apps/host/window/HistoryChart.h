@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/HistoryRow.h"
 #include "toolkit/Control.h"
-#include "window/HistoryRow.h"
 
 namespace host {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/HistoryRow.h"
 #include "toolkit/Control.h"
-#include "window/HistoryRow.h"
 
 namespace host {
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "common/HistoryRow.h"
 #include "module/ModuleSession.h"
 #include "results/ResultsKeeper.h"
 #include "results/ResultsStore.h"
 #include "results/StoreWorker.h"
 #include "toolkit/Form.h"
-#include "window/HistoryRow.h"
 
 namespace tk {
 class Button;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/HistoryRow.h"
 #include "module/ModuleSession.h"
 #include "platform/DateTime.h"
-#include "window/HistoryRow.h"
 
 namespace host {
 

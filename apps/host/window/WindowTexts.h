@@ -1,7 +1,10 @@
 // The texts of the therapist's window. They are written here in UTF-8 and
-// turned into the toolkit's CP1250 by the platform's Pl().
+// turned into the toolkit's CP1250 by the platform's Pl(). The history's
+// column heads and the chart's legend, which the report shares, are in
+// common/HistoryTexts.h.
 #pragma once
 
+#include "common/HistoryTexts.h"
 #include "platform/PolishText.h"
 
 namespace host {
@@ -29,15 +32,6 @@ inline constexpr const char* kStopWaiting = "N&ie czekaj";
 inline constexpr const char* kHistory = "Historia treningów";
 inline constexpr const char* kChart = "Wynik i poziom w ostatnich treningach";
 inline constexpr const char* kNoHistory = "Ten pacjent nie ma jeszcze treningów.";
-inline constexpr const char* kColDate = "Data i godzina";
-inline constexpr const char* kColWork = "Czas pracy";
-inline constexpr const char* kColLevels = "Poziomy";
-inline constexpr const char* kColAnswers = "Dobrze / źle / razem";
-inline constexpr const char* kColTimeouts = "Po czasie";
-inline constexpr const char* kColCorrections = "Poprawki";
-inline constexpr const char* kColScore = "Wynik";
-inline constexpr const char* kScore = "wynik";
-inline constexpr const char* kLevel = "poziom";
 inline constexpr const char* kUnsaved = " (niezapisany)";
 inline constexpr const char* kNameNeeded = "Wpisz imię i nazwisko pacjenta.";
 inline constexpr const char* kNameTooLong = "Imię i nazwisko może mieć najwyżej %s znaków.";

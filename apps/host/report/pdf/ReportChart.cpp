@@ -7,7 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "window/WindowTexts.h"
+#include "common/ChartScale.h"
+#include "common/HistoryTexts.h"
 
 namespace host {
 
@@ -19,7 +20,6 @@ struct Rgb {
 // Dark enough to print as distinct greys.
 constexpr Rgb kScore{0.10, 0.25, 0.60};
 constexpr Rgb kLevel{0.75, 0.35, 0.00};
-constexpr int kMaxLevel = 43;
 constexpr double kDash[] = {4.0, 2.5};
 constexpr size_t kMarkedTrainings = 60;
 
@@ -71,15 +71,9 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
     const double top = box.top + legendH + textH + 10, bottom = box.top + box.height - 2 * textH - 10;
     const double width = right - left, height = bottom - top;
 
-    int topLevel = 5;
-    for (const TrainingRecord& r : trainings) {
-        if (r.Total > 0) topLevel = std::max(topLevel, r.LevelStop + 1);
-    }
-    topLevel = std::min(kMaxLevel, (topLevel + 4) / 5 * 5);
-    auto scoreY = [&](double s) { return bottom - (std::clamp(s, -100.0, 100.0) + 100.0) / 200.0 * height; };
-    auto levelY = [&](double l) {
-        return bottom - (std::clamp(l, 1.0, double(topLevel)) - 1.0) / (topLevel - 1) * height;
-    };
+    const ChartScale scale = ChartScale::For(trainings);
+    auto scoreY = [&](double s) { return bottom - ChartScale::ScoreHeight(s) * height; };
+    auto levelY = [&](double l) { return bottom - scale.LevelHeight(l) * height; };
     const size_t n = trainings.size();
     auto x = [&](size_t i) {
         return n <= 1 ? left + width / 2
@@ -92,9 +86,9 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
     cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
     cairo_rectangle(cr, left, top, width, height);
     cairo_stroke(cr);
-    for (int s = -100; s <= 100; s += 50) {
+    for (const int s : ChartScale::ScoreMarks()) {
         const double y = scoreY(s);
-        if (s != -100 && s != 100) {
+        if (s != tarnilo::kLowestScore && s != tarnilo::kHighestScore) {
             cairo_set_line_width(cr, s == 0 ? 0.7 : 0.4);
             cairo_set_source_rgb(cr, s == 0 ? 0.45 : 0.75, s == 0 ? 0.45 : 0.75, s == 0 ? 0.45 : 0.75);
             if (s != 0) {
@@ -109,8 +103,7 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
         text.Draw(box.left, y - textH / 2, s < 0 ? "−" + std::to_string(-s) : std::to_string(s), Coloured(kScore),
                   left - box.left - 4, Align::Right);
     }
-    const int step = topLevel <= 10 ? 1 : topLevel <= 20 ? 2 : 5;
-    for (int l = 1; l <= topLevel; l += (l == 1 && step > 1 ? step - 1 : step)) {
+    for (const int l : scale.LevelMarks()) {
         text.Draw(right + 4, levelY(l) - textH / 2, std::to_string(l), Coloured(kLevel));
     }
     text.Draw(box.left, top - textH - 8, texts::kScore, Coloured(kScore));
@@ -155,7 +148,7 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
         std::vector<std::pair<double, double>> points;
         for (size_t i = 0; i < n; ++i) {
             const TrainingRecord& r = trainings[i];
-            if (r.Total > 0) points.emplace_back(x(i), score ? scoreY(r.Score) : levelY(r.LevelStop));
+            if (ChartScale::Shows(r)) points.emplace_back(x(i), score ? scoreY(r.Score) : levelY(r.LevelStop));
         }
         if (points.empty()) return;
         const double thinning = std::clamp(std::sqrt(static_cast<double>(kMarkedTrainings) / points.size()), 0.4, 1.0);

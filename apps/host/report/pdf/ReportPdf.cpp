@@ -12,12 +12,12 @@
 #include <cstdio>
 
 #include "common/HistoryFormat.h"
+#include "common/HistoryTexts.h"
 #include "common/TrainingPeriod.h"
 #include "module/SettingsInWords.h"
 #include "report/ReportSummary.h"
 #include "report/pdf/PdfTypesetter.h"
 #include "report/pdf/ReportChart.h"
-#include "window/WindowTexts.h"
 
 namespace host {
 

@@ -34,27 +34,25 @@ int RunWindow(const HostOptions& o)
         tk::UseComposeCache(cache + "/Velmor/Tarnilo/compose");
     }
     tk::FontEngine::PrepareFontconfig();  // goes on while the module and the store open
-    std::unique_ptr<ModuleLibrary> module;
-    try {
-        module = std::make_unique<ModuleLibrary>(ModulePath(o));
-    } catch (const ModuleLoadError& e) {
-        std::cerr << "tarnilo-host: " << e.what() << "\n";
+    std::string moduleError;
+    const std::unique_ptr<ModuleLibrary> module = LoadModule(o, moduleError);
+    if (!module) {
+        std::cerr << "tarnilo-host: " << moduleError << "\n";
         return 1;
     }
-    const auto location = ChosenStore(o);
-    if (!location) {
+    const auto inUse = ChosenStoreInUse(o);
+    if (!inUse) {
         return 1;
     }
-    const auto storeOwned = MakeResultsStore(*location);
-    ResultsStore& store = *storeOwned;
-    const std::string journalFolder = JournalFolder(*location, DataDir(o));
-    PendingJournal journal(PendingJournal::FileIn(journalFolder));
-    StoreIdentity identity(StoreLocationKey(*location), journalFolder);
+    const StoreLocation& location = inUse->location;
+    ResultsStore& store = *inUse->store;
+    PendingJournal& journal = *inUse->journal;
+    StoreIdentity& identity = *inUse->identity;
     // A server's store: results go to it from a thread of their own, through
     // a store of that thread's own.
     std::unique_ptr<ResultsSender> sender;
     if (store.Remote()) {
-        sender = std::make_unique<ResultsSender>([where = *location]() { return MakeResultsStore(where); }, journal,
+        sender = std::make_unique<ResultsSender>([where = location]() { return MakeResultsStore(where); }, journal,
                                                  identity);
     }
     ResultsKeeper keeper(store, journal, identity, sender.get());
@@ -89,7 +87,7 @@ int RunWindow(const HostOptions& o)
     {
         ModuleSession session(*module, *app);
         auto* window = app->Make<MainWindow>(
-            session, [where = *location]() { return MakeResultsStore(where); }, keeper);
+            session, [where = location]() { return MakeResultsStore(where); }, keeper);
         window->SetCaption(Pl(std::string(texts::kWindowTitle) + " " + tarnilo::kVersion));
         // The window's backend plays through SDL audio; without a device the
         // therapist is told so before a training.
@@ -103,9 +101,7 @@ int RunWindow(const HostOptions& o)
         if (!keeper.Retry() && keeper.InMemory() > 0) {
             app->MessageBox(Pl(texts::kUnsavedAtExit + journal.Path()), Pl(texts::kCaption),
                             tk::MB_OK | tk::MB_ICONWARNING);
-            std::cerr << "tarnilo-host: " << keeper.InMemory() << " result(s) not stored: " << keeper.LastError()
-                      << "\n";
-            keeper.WriteRest(std::cerr);  // the last place they can go
+            DumpUnsaved(keeper, "not stored: " + keeper.LastError());
         }
     }
     app.reset();

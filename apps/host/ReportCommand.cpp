@@ -1,5 +1,5 @@
 // The report from the command line.
-#include "report/ReportCommand.h"
+#include "ReportCommand.h"
 
 #include <iostream>
 #include <memory>
@@ -17,11 +17,10 @@ namespace host {
 
 int RunReport(const HostOptions& o)
 {
-    const auto location = ChosenStore(o);
-    if (!location) {
+    const auto storeOwned = ChosenResultsStore(o);
+    if (!storeOwned) {
         return 1;
     }
-    const auto storeOwned = MakeResultsStore(*location);
     ResultsStore& store = *storeOwned;
     // A report is handed on as the patient's whole history: it is not made
     // from a damaged store or from a read that stopped early.
@@ -49,14 +48,14 @@ int RunReport(const HostOptions& o)
     }
     // The module's names for the header; the report is made without them
     // when the module cannot be loaded.
-    try {
-        ModuleLibrary module(ModulePath(o));
-        const ModuleInfo info = ReadModuleInfo(module);
+    std::string moduleError;
+    if (const auto module = LoadModule(o, moduleError)) {
+        const ModuleInfo info = ReadModuleInfo(*module);
         input.moduleName = info.shortName;
         input.moduleTitle = info.title;
         if (input.controlPrefix.empty()) input.controlPrefix = info.moduleId;
-    } catch (const ModuleLoadError& e) {
-        std::cerr << "tarnilo-host: the report names no module: " << e.what() << "\n";
+    } else {
+        std::cerr << "tarnilo-host: the report names no module: " << moduleError << "\n";
     }
     std::string error;
     const auto pdf = ReportPdf(input, error);
