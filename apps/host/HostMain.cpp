@@ -16,6 +16,7 @@
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "report/ReportCommand.h"
+#include "report/SpreadsheetCommand.h"
 #include "results/CsvExport.h"
 #include "results/HistoryImport.h"
 #include "results/PendingJournal.h"
@@ -154,6 +155,9 @@ int RunHost(const HostOptions& o)
 {
     if (!o.exportCsv.empty()) {
         return RunExport(o);
+    }
+    if (!o.exportXlsx.empty()) {
+        return RunSpreadsheetExport(o);
     }
     if (!o.reportPdf.empty()) {
         return RunReport(o);

@@ -3,7 +3,9 @@
 // (the patient, the summary's figures, the table's rows, the settings in
 // words), a history long enough for three pages with the table's header on
 // each, the --from/--to period, a patient without trainings, an unknown
-// patient, and the CSV's values, patient column, formula guard and quoting.
+// patient, the CSV's values, patient column, formula guard and quoting, and
+// the spreadsheet read back from its XML: every row, the cell types, the
+// Polish headers.
 // The reports are kept when TARNILO_HOST_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <sys/stat.h>
 #include <sstream>
 
 #include "HostProcess.h"
@@ -115,6 +119,60 @@ std::vector<std::string> Pages(const std::string& text)
         start = at + 1;
     }
     return pages;
+}
+
+/// One part of a zip file, through unzip.
+std::string Unzipped(const std::string& zip, const std::string& part)
+{
+    std::string out;
+    FILE* pipe = popen(("unzip -p " + Quote(zip) + " " + Quote(part) + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+/// A sheet's cell as its XML holds it: a number (no type) with its style's
+/// number format, or an inline string.
+struct SheetCell {
+    std::string type;    // "" for a number, "inlineStr" for a text
+    std::string value;   // the number's digits or the text
+    std::string format;  // the number format's code; "" for the general one
+};
+
+/// The cells of a worksheet by reference ("B2"), with the number formats of
+/// styles.xml resolved.
+std::map<std::string, SheetCell> SheetCells(const std::string& zip, const std::string& sheet)
+{
+    const std::string styles = Unzipped(zip, "xl/styles.xml");
+    std::map<std::string, std::string> codes;  // numFmtId -> code
+    const std::regex numFmt(R"re(<numFmt numFmtId="(\d+)" formatCode="([^"]*)")re");
+    for (std::sregex_iterator m(styles.begin(), styles.end(), numFmt), end; m != end; ++m) {
+        codes[(*m)[1]] = (*m)[2];
+    }
+    std::vector<std::string> xfFormats;  // by style index
+    const size_t xfs = styles.find("<cellXfs");
+    const std::regex xf(R"re(<xf numFmtId="(\d+)")re");
+    const std::string cellXfs = styles.substr(xfs, styles.find("</cellXfs>", xfs) - xfs);
+    for (std::sregex_iterator m(cellXfs.begin(), cellXfs.end(), xf), end; m != end; ++m) {
+        const std::string id = (*m)[1];
+        xfFormats.push_back(id == "1" ? "0" : id == "2" ? "0.00" : codes[id]);
+    }
+    std::map<std::string, SheetCell> cells;
+    const std::string xml = Unzipped(zip, sheet);
+    const std::regex cell(
+        R"re(<c r="([A-Z]+\d+)"(?: s="(\d+)")?(?: t="(\w+)")?>(?:<v>([^<]*)</v>|<is><t[^>]*>([^<]*)</t></is>)</c>)re");
+    for (std::sregex_iterator m(xml.begin(), xml.end(), cell), end; m != end; ++m) {
+        SheetCell c;
+        c.type = (*m)[3];
+        c.value = c.type.empty() ? std::string((*m)[4]) : std::string((*m)[5]);
+        const size_t style = (*m)[2].matched ? std::stoul((*m)[2]) : 0;
+        c.format = style < xfFormats.size() ? xfFormats[style] : "";
+        cells[(*m)[1]] = c;
+    }
+    return cells;
 }
 
 class Report : public ::testing::Test {
@@ -360,6 +418,79 @@ TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
     size_t rows = 0;
     for (size_t p = body.find("\r\n"); p != std::string::npos; p = body.find("\r\n", p + 2)) ++rows;
     EXPECT_EQ(rows, 3u);
+}
+
+TEST_F(Report, TheSpreadsheetHasTypedCellsUnderPolishHeadersForEveryTraining)
+{
+    const auto file = dir / "out.xlsx";
+    const auto run = RunHost("--export-xlsx " + Quote(file) + " --data " + Quote(dir / "data"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    struct stat st {};
+    ASSERT_EQ(stat(std::string(file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(std::filesystem::exists(std::string(file) + ".part"));
+
+    const auto cells = SheetCells(file, "xl/worksheets/sheet1.xml");
+    const char* heads[] = {"Pacjent",   "Data i godzina", "Czas pracy", "Czas przerw", "Poziom początkowy",
+                           "Poziom końcowy", "Dobrze",    "Źle",        "Razem",       "Po czasie",
+                           "Poprawki",  "Wynik"};
+    for (size_t i = 0; i < std::size(heads); ++i) {
+        const std::string ref = std::string(1, char('A' + i)) + "1";
+        ASSERT_TRUE(cells.count(ref)) << ref;
+        EXPECT_EQ(cells.at(ref).value, heads[i]) << ref;
+    }
+    // Every training has its row, named after its patient, with its start a date.
+    std::map<std::string, int> perPatient;
+    for (int row = 2; row <= 77; ++row) {
+        const std::string r = std::to_string(row);
+        ASSERT_TRUE(cells.count("A" + r)) << row;
+        ++perPatient[cells.at("A" + r).value];
+        EXPECT_EQ(cells.at("B" + r).type, "") << row;
+        EXPECT_EQ(cells.at("B" + r).format, "yyyy-mm-dd hh:mm") << row;
+    }
+    EXPECT_EQ(perPatient, (std::map<std::string, int>{{"Anna Żak", 6}, {"Jan \"Kowal\", senior", 70}}));
+    EXPECT_FALSE(cells.count("A78"));
+    const std::string sheet = Unzipped(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find(R"(<pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/>)"),
+              std::string::npos);
+    EXPECT_NE(sheet.find(R"(<autoFilter ref="A1:R77"/>)"), std::string::npos);
+
+    // The settings of each training in words on the second sheet, and the chart.
+    const auto settings = SheetCells(file, "xl/worksheets/sheet2.xml");
+    EXPECT_EQ(settings.at("C1").value, "Ustawienia");
+    EXPECT_NE(settings.at("C2").value.find("Poziom"), std::string::npos) << settings.at("C2").value;
+    EXPECT_TRUE(settings.count("C77"));
+    const std::string workbook = Unzipped(file, "xl/workbook.xml");
+    EXPECT_NE(workbook.find(R"(name="Wykres")"), std::string::npos) << workbook;
+
+    const auto annas = dir / "anna.xlsx";
+    ASSERT_EQ(RunHost("--export-xlsx " + Quote(annas) + " --patient " + Quote("Anna Żak") + " --data " +
+                      Quote(dir / "data"))
+                  .status,
+              0);
+    const auto anna = SheetCells(annas, "xl/worksheets/sheet1.xml");
+    // Anna's first training: typed numbers with their formats.
+    struct Expected {
+        const char* ref;
+        double value;
+        const char* format;
+    };
+    const Expected first[] = {
+        {"B2", At(0), "yyyy-mm-dd hh:mm"}, {"C2", 600 / 86400.0, "[h]:mm:ss"}, {"E2", 3, "0"}, {"F2", 5, "0"},
+        {"G2", 6, "0"}, {"H2", 4, "0"}, {"I2", 10, "0"}, {"J2", 1, "0"}, {"K2", 2, "0"}, {"L2", 20, "0.00"},
+        {"P2", 12.5, "0.0"},
+    };
+    for (const Expected& e : first) {
+        const SheetCell& c = anna.at(e.ref);
+        EXPECT_EQ(c.type, "") << e.ref;
+        EXPECT_NEAR(std::stod(c.value), e.value, 1e-9) << e.ref;
+        EXPECT_EQ(c.format, e.format) << e.ref;
+    }
+    // A training without an answered task leaves its levels and score empty.
+    EXPECT_FALSE(anna.count("E4"));
+    EXPECT_FALSE(anna.count("L4"));
+    EXPECT_EQ(anna.at("I4").value, "0");
+    EXPECT_FALSE(anna.count("A8"));
 }
 
 }  // namespace
