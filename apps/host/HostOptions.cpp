@@ -124,8 +124,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
     if (o.headless && o.store && !o.patient && !o.help) {
         throw std::invalid_argument("--store in the scripted mode needs --patient NAME");
     }
-    if (!o.importSqlite.empty() && (!o.store || o.headless || !o.exportCsv.empty() || !o.exportXlsx.empty() ||
-                                    !o.reportPdf.empty())) {
+    if (!o.importSqlite.empty() &&
+        (!o.store || o.headless || !o.exportCsv.empty() || !o.exportXlsx.empty() || !o.reportPdf.empty())) {
         throw std::invalid_argument(
             "--import-sqlite FILE needs --store STORE, the store to copy into, and no other task");
     }

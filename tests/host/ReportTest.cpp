@@ -9,13 +9,13 @@
 // The reports are kept when TARNILO_HOST_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sys/stat.h>
 #include <sstream>
 
 #include "HostProcess.h"
@@ -431,9 +431,9 @@ TEST_F(Report, TheSpreadsheetHasTypedCellsUnderPolishHeadersForEveryTraining)
     EXPECT_FALSE(std::filesystem::exists(std::string(file) + ".part"));
 
     const auto cells = SheetCells(file, "xl/worksheets/sheet1.xml");
-    const char* heads[] = {"Pacjent",   "Data i godzina", "Czas pracy", "Czas przerw", "Poziom początkowy",
-                           "Poziom końcowy", "Dobrze",    "Źle",        "Razem",       "Po czasie",
-                           "Poprawki",  "Wynik"};
+    const char* heads[] = {"Pacjent",        "Data i godzina", "Czas pracy", "Czas przerw", "Poziom początkowy",
+                           "Poziom końcowy", "Dobrze",         "Źle",        "Razem",       "Po czasie",
+                           "Poprawki",       "Wynik"};
     for (size_t i = 0; i < std::size(heads); ++i) {
         const std::string ref = std::string(1, char('A' + i)) + "1";
         ASSERT_TRUE(cells.count(ref)) << ref;
@@ -476,8 +476,16 @@ TEST_F(Report, TheSpreadsheetHasTypedCellsUnderPolishHeadersForEveryTraining)
         const char* format;
     };
     const Expected first[] = {
-        {"B2", At(0), "yyyy-mm-dd hh:mm"}, {"C2", 600 / 86400.0, "[h]:mm:ss"}, {"E2", 3, "0"}, {"F2", 5, "0"},
-        {"G2", 6, "0"}, {"H2", 4, "0"}, {"I2", 10, "0"}, {"J2", 1, "0"}, {"K2", 2, "0"}, {"L2", 20, "0.00"},
+        {"B2", At(0), "yyyy-mm-dd hh:mm"},
+        {"C2", 600 / 86400.0, "[h]:mm:ss"},
+        {"E2", 3, "0"},
+        {"F2", 5, "0"},
+        {"G2", 6, "0"},
+        {"H2", 4, "0"},
+        {"I2", 10, "0"},
+        {"J2", 1, "0"},
+        {"K2", 2, "0"},
+        {"L2", 20, "0.00"},
         {"P2", 12.5, "0.0"},
     };
     for (const Expected& e : first) {
