@@ -2,6 +2,7 @@
 #include "results/CsvExport.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "common/TrainingPeriod.h"
 #include "platform/DateTime.h"
@@ -18,11 +19,21 @@ std::string Seconds(double days)
     return std::string(buf, end.ptr);
 }
 
+/// The score with at most two decimals, as the window shows it, without the
+/// single-precision noise (41.666664 is 41.67).
+std::string Score(float score)
+{
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::round(double(score) * 100) / 100 + 0.0);
+    return std::string(buf, end.ptr);
+}
+
 std::string Cell(const TrainingRecord& r, const std::string& name)
 {
     if (name == "StartTime") return IsoDateTime(r.StartTime);
     if (name == "CzasPracy") return Seconds(r.CzasPracy);
     if (name == "PauseTime") return Seconds(r.PauseTime);
+    if (name == "Score") return Score(r.Score);
     // Without an answered task the record's levels are placeholders.
     if ((name == "LevelStart" || name == "LevelStop") && r.Total == 0) return "";
     if (name == "Script" || name == "Props") return CsvTextField(FieldText(r, name));
