@@ -430,6 +430,10 @@ TEST_F(Report, TheSpreadsheetHasTypedCellsUnderPolishHeadersForEveryTraining)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_FALSE(std::filesystem::exists(std::string(file) + ".part"));
 
+    if (const auto keep = platform::GetEnv("TARNILO_HOST_SCREENSHOTS"); keep && !keep->empty()) {
+        std::filesystem::copy_file(file, *keep + "/spreadsheet.xlsx",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     const auto cells = SheetCells(file, "xl/worksheets/sheet1.xml");
     const char* heads[] = {"Pacjent",        "Data i godzina", "Czas pracy", "Czas przerw", "Poziom początkowy",
                            "Poziom końcowy", "Dobrze",         "Źle",        "Razem",       "Po czasie",
