@@ -78,7 +78,7 @@ host::TrainingRecord Empty(double start, int seconds)
     return r;
 }
 
-/// Each run of blanks made one blank, and none around "→" and "/", where
+/// Each run of blanks made one blank, and none around "»" and "/", where
 /// pdftotext puts them as it likes.
 std::string Squeeze(const std::string& text)
 {
@@ -86,9 +86,9 @@ std::string Squeeze(const std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool tight = !out.empty() && (out.back() == '/' || out.back() == ' ' || out.back() == '\n' ||
-                                            (out.size() >= 3 && out.compare(out.size() - 3, 3, "→") == 0));
+                                            (out.size() >= 2 && out.compare(out.size() - 2, 2, "»") == 0));
         if (c == ' ' && (out.empty() || tight)) continue;
-        if ((c == '\n' || c == '/' || text.compare(i, 3, "→") == 0) && !out.empty() && out.back() == ' ') {
+        if ((c == '\n' || c == '/' || text.compare(i, 2, "»") == 0) && !out.empty() && out.back() == ' ') {
             out.pop_back();
         }
         out += c;
@@ -238,8 +238,8 @@ TEST_F(Report, NamesThePatientAndGivesTheSummaryTheRowsAndTheSettings)
              // 600 + 720 + 30 + 900 + 840 + 1200 seconds.
              "Liczba treningów 6 (w tym bez rozwiązanych zadań: 1)",
              "Łączny czas pracy 1 godz. 11 min 30 s",
-             "Poziom w pierwszym treningu 3 → 5 (02.03.2026)",
-             "Poziom w ostatnim treningu 8 → 9 (07.03.2026)",
+             "Poziom w pierwszym treningu 3 » 5 (02.03.2026)",
+             "Poziom w ostatnim treningu 8 » 9 (07.03.2026)",
              // Over the trainings with tasks: 20, 40, 60 and 60, 80, 50.
              "Średni wynik pierwszych 3 treningów 40,0",
              "Średni wynik ostatnich 3 treningów 63,3",
@@ -247,9 +247,9 @@ TEST_F(Report, NamesThePatientAndGivesTheSummaryTheRowsAndTheSettings)
              "Poprawne odpowiedzi w pierwszych 3 treningach 70 %",
              "Poprawne odpowiedzi w ostatnich 3 treningach 81 %",
              // The table, oldest first; the training without tasks has no levels and no score.
-             "1 02.03.2026 09:00 10:00 3 → 5 6 / 4 / 10 1 2 1 20,0",
+             "1 02.03.2026 09:00 10:00 3 » 5 6 / 4 / 10 1 2 1 20,0",
              "3 04.03.2026 10:15 0:30 – 0 / 0 / 0 0 0 0 –",
-             "6 07.03.2026 14:30 20:00 8 → 9 9 / 3 / 12 1 2 1 50,0",
+             "6 07.03.2026 14:30 20:00 8 » 9 9 / 3 / 12 1 2 1 50,0",
              // The settings in the panel's words.
              "Ustawienia ostatniego treningu",
              "Poziom trudności 9",
@@ -289,7 +289,7 @@ TEST_F(Report, ALongHistoryRunsOverThreePagesWithTheHeaderRowOnEach)
         }
     }
     EXPECT_EQ(rows, 70u) << "every training once, on one of the pages";
-    EXPECT_NE(pages[2].find(Squeeze("70 05.04.2026 14:00 6:09 7 → 7 5 / 5 / 10 1 2 1 24,0")), std::string::npos)
+    EXPECT_NE(pages[2].find(Squeeze("70 05.04.2026 14:00 6:09 7 » 7 5 / 5 / 10 1 2 1 24,0")), std::string::npos)
         << pages[2];
     EXPECT_NE(pages[2].find("Ustawienia ostatniego treningu"), std::string::npos);
 }
@@ -301,7 +301,7 @@ TEST_F(Report, ThePeriodChoosesTheTrainings)
     const std::string text = Text("report.pdf");
     EXPECT_NE(text.find("Okres: od 03.03.2026 do 05.03.2026"), std::string::npos) << text;
     EXPECT_NE(text.find("Liczba treningów 3 (w tym bez rozwiązanych zadań: 1)"), std::string::npos) << text;
-    EXPECT_NE(text.find(Squeeze("Poziom w pierwszym treningu 5 → 6 (03.03.2026)")), std::string::npos);
+    EXPECT_NE(text.find(Squeeze("Poziom w pierwszym treningu 5 » 6 (03.03.2026)")), std::string::npos);
     EXPECT_EQ(text.find("02.03.2026 09:00"), std::string::npos);
     EXPECT_EQ(text.find("06.03.2026 09:00"), std::string::npos);
 }

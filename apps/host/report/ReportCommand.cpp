@@ -35,6 +35,7 @@ int RunReport(const HostOptions& o)
 
     ReportInput input;
     input.patient = patient->name;
+    AddClinicNames(input);
     input.period = o.period;
     input.madeAt = o.clock ? *o.clock : platform::RealClock().Now();
     std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patient->id, o.period);

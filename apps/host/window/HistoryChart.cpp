@@ -30,6 +30,7 @@ void HistoryChart::SetRows(const std::vector<HistoryRow>& rows)
 {
     rows_.clear();
     const size_t from = rows.size() > kMaxTrainings ? rows.size() - kMaxTrainings : 0;
+    firstNumber_ = from + 1;
     for (size_t i = from; i < rows.size(); ++i) {
         rows_.push_back(rows[i].record);
     }
@@ -57,7 +58,13 @@ void HistoryChart::Paint(tk::Canvas& canvas)
     int topLevel = 5;
     for (const TrainingRecord& r : rows_) topLevel = std::max(topLevel, r.LevelStop + 1);
     topLevel = std::min(kMaxLevel, (topLevel + 4) / 5 * 5);
-    auto levelY = [&](double l) { return plot.bottom - static_cast<int>((l - 1.0) / (topLevel - 1) * plot.Height()); };
+    // The level scale stops short of the frame, so that level 1 and the top
+    // level never lie on the lines of score -100 and 100.
+    const int levelInset = plot.Height() / 25;
+    auto levelY = [&](double l) {
+        return plot.bottom - levelInset -
+               static_cast<int>((l - 1.0) / (topLevel - 1) * (plot.Height() - 2 * levelInset));
+    };
 
     // Grid and scales: score on the left, level on the right.
     for (int s = -100; s <= 100; s += 50) {
@@ -89,10 +96,11 @@ void HistoryChart::Paint(tk::Canvas& canvas)
         return n == 1 ? (plot.left + plot.right) / 2
                       : plot.left + 10 + static_cast<int>((plot.Width() - 20) * static_cast<double>(i) / (n - 1));
     };
-    // Training numbers under the plot.
+    // Training numbers under the plot: counted over the whole history shown,
+    // as the report counts them.
     canvas.font.color = tk::clGrayText;
     for (size_t i = 0; i < n; ++i) {
-        const std::string label = std::to_string(i + 1);
+        const std::string label = std::to_string(firstNumber_ + i);
         canvas.TextOut(x(i) - canvas.TextWidth(label) / 2, plot.bottom + 4, label);
     }
     // The level reached (a training without tasks has no level).

@@ -11,6 +11,7 @@ SavedReport SaveReportInDocuments(const std::string& patient, const std::vector<
 {
     ReportInput input;
     input.patient = patient;
+    AddClinicNames(input);
     input.madeAt = now;
     input.moduleName = module.shortName;
     input.moduleTitle = module.title;

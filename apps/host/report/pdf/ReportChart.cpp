@@ -22,6 +22,7 @@ constexpr Rgb kLevel{0.75, 0.35, 0.00};
 constexpr int kMaxLevel = 43;
 constexpr double kDash[] = {4.0, 2.5};
 constexpr size_t kMarkedTrainings = 60;
+constexpr double kLevelInset = 0.04;  // of the plot's height, at each end of the level scale
 
 void SetColour(cairo_t* cr, const Rgb& c)
 {
@@ -77,8 +78,12 @@ void DrawReportChart(cairo_t* cr, const PdfTypesetter& text, const PageBox& box,
     }
     topLevel = std::min(kMaxLevel, (topLevel + 4) / 5 * 5);
     auto scoreY = [&](double s) { return bottom - (std::clamp(s, -100.0, 100.0) + 100.0) / 200.0 * height; };
+    // The level scale stops short of the frame, so that level 1 and the top
+    // level never lie on the lines of score −100 and 100.
+    const double levelInset = height * kLevelInset;
     auto levelY = [&](double l) {
-        return bottom - (std::clamp(l, 1.0, double(topLevel)) - 1.0) / (topLevel - 1) * height;
+        return bottom - levelInset -
+               (std::clamp(l, 1.0, double(topLevel)) - 1.0) / (topLevel - 1) * (height - 2 * levelInset);
     };
     const size_t n = trainings.size();
     auto x = [&](size_t i) {
