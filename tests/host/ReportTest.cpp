@@ -100,14 +100,7 @@ std::string Squeeze(const std::string& text)
 /// form feed.
 std::string PdfText(const std::string& pdf)
 {
-    std::string out;
-    FILE* pipe = popen(("pdftotext -layout " + Quote(pdf) + " - 2>&1").c_str(), "r");
-    if (pipe == nullptr) return out;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-    pclose(pipe);
-    return Squeeze(out);
+    return Squeeze(hosttest::Output("pdftotext -layout " + Quote(pdf) + " - 2>&1"));
 }
 
 std::vector<std::string> Pages(const std::string& text)
@@ -124,14 +117,7 @@ std::vector<std::string> Pages(const std::string& text)
 /// One part of a zip file, through unzip.
 std::string Unzipped(const std::string& zip, const std::string& part)
 {
-    std::string out;
-    FILE* pipe = popen(("unzip -p " + Quote(zip) + " " + Quote(part) + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return out;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-    pclose(pipe);
-    return out;
+    return hosttest::Output("unzip -p " + Quote(zip) + " " + Quote(part) + " 2>/dev/null");
 }
 
 /// A sheet's cell as its XML holds it: a number (no type) with its style's

@@ -8,6 +8,7 @@
 #include "common/PatientName.h"
 #include "module/ControlStateRestore.h"
 #include "platform/Cp1250.h"
+#include "report/SpreadsheetFile.h"
 #include "results/StoreTexts.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
@@ -123,14 +124,33 @@ void MainWindow::Build()
     historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria", rightLeft, 78, rightWidth, 20);
     historyTitle_->SetCaption(Pl(texts::kHistory));
     historyTitle_->SetFont(WindowFont(10, true));
-    historyTitle_->SetWidth(rightWidth - 130);
+    historyTitle_->SetWidth(rightWidth - 280);
     reportButton_ = Add<tk::Button>(*this, *this, "BRaportPdf", rightLeft + rightWidth - 120, 71, 120, 27);
     reportButton_->SetCaption(Pl(texts::kReport));
     reportButton_->OnClick = [this](tk::Control&) { WriteReport(); };
+    spreadsheetButton_ = Add<tk::Button>(*this, *this, "BEksportArkusz", rightLeft + rightWidth - 270, 71, 144, 27);
+    spreadsheetButton_->SetCaption(Pl(texts::kSpreadsheet));
+    spreadsheetButton_->OnClick = [this](tk::Control&) { WriteSpreadsheet(); };
     table_ = Add<HistoryTable>(*this, *this, "Historia", rightLeft, 102, rightWidth, 230);
     chartTitle_ = Add<tk::Label>(*this, *this, "LWykres", rightLeft, 346, rightWidth, 20);
     chartTitle_->SetCaption(Pl(texts::kChart));
     chartTitle_->SetFont(WindowFont(10, true));
+    chartTitle_->SetWidth(90);
+    // The chosen patient's identifier and note, on the chart title's line;
+    // written when the therapist saves them or leaves the field.
+    auto* codeLabel = Add<tk::Label>(*this, *this, "LIdentyfikator", rightLeft + 96, 346, 84, 20);
+    codeLabel->SetCaption(Pl(texts::kPatientCode));
+    codeField_ = Add<tk::Edit>(*this, *this, "EIdentyfikator", rightLeft + 180, 342, 90, 24);
+    codeField_->SetMaxLength(40);
+    auto* noteLabel = Add<tk::Label>(*this, *this, "LUwagi", rightLeft + 278, 346, 46, 20);
+    noteLabel->SetCaption(Pl(texts::kNote));
+    noteField_ = Add<tk::Edit>(*this, *this, "EUwagi", rightLeft + 324, 342, rightWidth - 324 - 112, 24);
+    noteField_->SetMaxLength(500);
+    saveNoteButton_ = Add<tk::Button>(*this, *this, "BZapiszUwagi", rightLeft + rightWidth - 106, 341, 106, 26);
+    saveNoteButton_->SetCaption(Pl(texts::kSaveNote));
+    saveNoteButton_->OnClick = [this](tk::Control&) { SaveDetails(); };
+    codeField_->OnExit = [this](tk::Control&) { SaveDetails(); };
+    noteField_->OnExit = [this](tk::Control&) { SaveDetails(); };
     chart_ = Add<HistoryChart>(*this, *this, "Wykres", rightLeft, 370, rightWidth, 146 + kPanelHeight + 16 + 48 - 370);
 
     // What waits to be stored, and where.
@@ -350,6 +370,9 @@ void MainWindow::ChoosePatient(int index)
         startButton_->SetEnabled(false);
         renameButton_->SetEnabled(false);
         reportButton_->SetEnabled(false);
+        spreadsheetButton_->SetEnabled(false);
+        SaveDetails();
+        ShowDetails(std::nullopt);
         ShowHistory({}, true, true);
         return;
     }
@@ -362,6 +385,12 @@ void MainWindow::ChoosePatient(int index)
     // the report is made from the rows the window shows.
     renameButton_->SetEnabled(chosen.id != 0);
     reportButton_->SetEnabled(true);
+    spreadsheetButton_->SetEnabled(true);
+    if (changed) {
+        // What was typed about the patient before goes to that patient.
+        SaveDetails();
+        ShowDetails(std::nullopt);
+    }
     // Until the store answers: what waits, and the history as last read
     // when it is this patient's.
     if (changed) ShowHistory({}, true, false);
@@ -374,6 +403,8 @@ void MainWindow::ChoosePatient(int index)
         if (mark) store.MarkUsed(*id);
         std::optional<std::string> props = waitingProps;
         if (!props && id && withPanel) props = store.LastProps(*id);
+        std::optional<PatientDetails> details;
+        if (id && changed) details = store.ReadPatientDetails(*id);
         std::vector<HistoryRow> rows;
         bool complete = true;
         if (id) {
@@ -382,10 +413,14 @@ void MainWindow::ChoosePatient(int index)
             }
             complete = store.LastReadComplete();
         }
-        return [this, chosen, changed, props, rows = std::move(rows), complete]() mutable {
+        return [this, chosen, changed, props, details, rows = std::move(rows), complete]() mutable {
             // Another patient chosen meanwhile has a request of their own.
             if (!current_ || current_->uid != chosen.uid) return;
             ApplySettings(changed, props);
+            if (details) {
+                ShowDetails(details);
+                detailsOf_ = chosen.id;
+            }
             ShowHistory(std::move(rows), complete, true);
         };
     });
@@ -523,7 +558,8 @@ void MainWindow::WriteReport()
         Message(texts::kReportIncomplete, tk::MB_OK | tk::MB_ICONERROR);
         return;
     }
-    const SavedReport report = SaveReportInDocuments(current_->name, table_->Rows(), session_.Info(),
+    SaveDetails();
+    const SavedReport report = SaveReportInDocuments(current_->name, detailsShown_, table_->Rows(), session_.Info(),
                                                      App().Clock().Now());
     if (!report.saved) {
         Message(Formatted(texts::kReportFailed, report.error), tk::MB_OK | tk::MB_ICONERROR);
@@ -531,6 +567,65 @@ void MainWindow::WriteReport()
     }
     Message(Formatted(texts::kReportSaved, report.path), tk::MB_OK | tk::MB_ICONINFORMATION);
     if (openDocument_ && !openDocument_(report.path)) ShowNoViewerNotice(*this, report.path);
+}
+
+void MainWindow::WriteSpreadsheet()
+{
+    if (!current_) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    // As a report: handed on as the whole history, none from a part of it.
+    if (!historyComplete_) {
+        Message(texts::kSpreadsheetIncomplete, tk::MB_OK | tk::MB_ICONERROR);
+        return;
+    }
+    const SavedSpreadsheet sheet = SaveSpreadsheetInDocuments(current_->name, moduleId_, table_->Rows(),
+                                                              App().Clock().Now());
+    if (!sheet.saved) {
+        Message(Formatted(texts::kSpreadsheetFailed, sheet.error), tk::MB_OK | tk::MB_ICONERROR);
+        return;
+    }
+    Message(Formatted(texts::kSpreadsheetSaved, sheet.path), tk::MB_OK | tk::MB_ICONINFORMATION);
+    if (openDocument_ && !openDocument_(sheet.path)) ShowFootNotice(*this, texts::kNoSpreadsheetViewer, sheet.path);
+}
+
+void MainWindow::ShowDetails(const std::optional<PatientDetails>& details)
+{
+    detailsShown_ = details.value_or(PatientDetails{});
+    detailsOf_.reset();
+    // The fields hold CP1250, as the toolkit draws; a note keeps to one line there.
+    codeField_->SetCaption(platform::Utf8ToCp1250(detailsShown_.code));
+    std::string note = detailsShown_.note;
+    std::replace(note.begin(), note.end(), '\n', ' ');
+    noteField_->SetCaption(platform::Utf8ToCp1250(note));
+    // Editable once they are known: a patient waiting to be stored has none yet.
+    codeField_->SetReadOnly(!details);
+    noteField_->SetReadOnly(!details);
+    saveNoteButton_->SetEnabled(details.has_value());
+}
+
+PatientDetails MainWindow::EnteredDetails() const
+{
+    return {platform::Cp1250ToUtf8(codeField_->Text()), platform::Cp1250ToUtf8(noteField_->Text())};
+}
+
+void MainWindow::SaveDetails()
+{
+    if (!detailsOf_) return;
+    PatientDetails entered = EnteredDetails();
+    // A note of several lines shows on one: unchanged, it keeps its lines.
+    std::string shownNote = detailsShown_.note;
+    std::replace(shownNote.begin(), shownNote.end(), '\n', ' ');
+    if (entered.note == shownNote) entered.note = detailsShown_.note;
+    if (entered == detailsShown_) return;
+    const int64_t id = *detailsOf_;
+    detailsShown_ = entered;
+    Ask([this, id, entered](ResultsStore& store) -> StoreWorker::Answer {
+        if (store.WritePatientDetails(id, entered)) return [] {};
+        const std::string why = store.LastError();
+        return [this, why] { Message(Formatted(texts::kNoteFailed, why), tk::MB_OK | tk::MB_ICONERROR); };
+    });
 }
 
 void MainWindow::ReceiveResults(const TrainingRecord& record)
