@@ -529,6 +529,9 @@ TEST_F(Window, TheChartNumbersTrainingsAsTheReportDoes)
     host::MainWindow& w = Open();
     ASSERT_EQ(w.Chart().Shown(), 20u);
     EXPECT_EQ(w.Chart().FirstNumber(), 6u) << "the last 20 of 25 are 6 to 25, as in the report's table";
+    w.CodeField().SetCaption("K-17");
+    w.NoteField().SetCaption(platform::Utf8ToCp1250("Ćwiczy w domu z rodziną."));
+    Shot("window-numbers-and-note.png");
 }
 
 TEST_F(Window, WhenNothingOpensTheReportTheFootSaysWhereItIsAndWhatToInstall)

@@ -378,6 +378,45 @@ TEST_F(Report, WithoutTheReportLibraryTheProgramSaysItsInstallationIsIncomplete)
     EXPECT_FALSE(platform::FileExists(dir / "missing.pdf"));
 }
 
+TEST_F(Report, ExplainsItsFiguresAndCarriesTheClinicTheIdentifierAndTheNote)
+{
+    {
+        host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
+        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(store.WritePatientDetails(anna, {"K/2026/017", "Afazja ruchowa; ćwiczy też w domu."}));
+    }
+    std::filesystem::create_directories(dir / "config/tarnilo");
+    std::ofstream(dir / "config/tarnilo/tarnilo.conf") << "# the clinic\nclinic = Poradnia Logopedyczna „Słowo”\n"
+                                                          "therapist = mgr Ewa Żółkiewska\n";
+    const auto run = RunHost("--report-pdf " + Quote(dir / "report.pdf") + " --patient " + Quote("Anna Żak") +
+                                 " --data " + Quote(dir / "data") + " --clock 2026-03-20T12:00:00",
+                             "XDG_CONFIG_HOME=" + Quote(dir / "config"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string text = Text("report.pdf");
+    for (const char* expected : {
+             "Placówka: Poradnia Logopedyczna „Słowo”",
+             "Terapeuta: mgr Ewa Żółkiewska",
+             "Pacjent: Anna Żak",
+             "Identyfikator: K/2026/017",
+             "Wynik treningu: od −100 do 100",
+             "Poziom: trudność materiału ćwiczeniowego, od 1 (najłatwiejszy) do 43",
+             "Kategoria: w trybie zestawów",
+             "(także po poprawkach)",
+             "Po czasie:",
+             "Poprawki: wykorzystane",
+             "Uwagi",
+             "Afazja ruchowa; ćwiczy też w domu.",
+         }) {
+        EXPECT_NE(text.find(Squeeze(expected)), std::string::npos) << expected << "\n" << text;
+    }
+
+    // Without the settings the report names neither.
+    const std::string plain = (Make("Jan \"Kowal\", senior").status == 0) ? Text("report.pdf") : "";
+    EXPECT_EQ(plain.find("Placówka:"), std::string::npos);
+    EXPECT_EQ(plain.find("Identyfikator:"), std::string::npos);
+    EXPECT_EQ(plain.find("Uwagi"), std::string::npos);
+}
+
 TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
 {
     const auto run = RunHost("--export-csv " + Quote(dir / "out.csv") + " --data " + Quote(dir / "data") +

@@ -135,18 +135,17 @@ void MainWindow::Build()
     chartTitle_ = Add<tk::Label>(*this, *this, "LWykres", rightLeft, 346, rightWidth, 20);
     chartTitle_->SetCaption(Pl(texts::kChart));
     chartTitle_->SetFont(WindowFont(10, true));
-    chartTitle_->SetWidth(90);
-    // The chosen patient's identifier and note, on the chart title's line;
+    // The chosen patient's identifier and note, above the history;
     // written when the therapist saves them or leaves the field.
-    auto* codeLabel = Add<tk::Label>(*this, *this, "LIdentyfikator", rightLeft + 96, 346, 84, 20);
+    auto* codeLabel = Add<tk::Label>(*this, *this, "LIdentyfikator", rightLeft, 44, 84, 20);
     codeLabel->SetCaption(Pl(texts::kPatientCode));
-    codeField_ = Add<tk::Edit>(*this, *this, "EIdentyfikator", rightLeft + 180, 342, 90, 24);
+    codeField_ = Add<tk::Edit>(*this, *this, "EIdentyfikator", rightLeft + 84, 40, 90, 24);
     codeField_->SetMaxLength(40);
-    auto* noteLabel = Add<tk::Label>(*this, *this, "LUwagi", rightLeft + 278, 346, 46, 20);
+    auto* noteLabel = Add<tk::Label>(*this, *this, "LUwagi", rightLeft + 184, 44, 46, 20);
     noteLabel->SetCaption(Pl(texts::kNote));
-    noteField_ = Add<tk::Edit>(*this, *this, "EUwagi", rightLeft + 324, 342, rightWidth - 324 - 112, 24);
+    noteField_ = Add<tk::Edit>(*this, *this, "EUwagi", rightLeft + 230, 40, rightWidth - 230 - 112, 24);
     noteField_->SetMaxLength(500);
-    saveNoteButton_ = Add<tk::Button>(*this, *this, "BZapiszUwagi", rightLeft + rightWidth - 106, 341, 106, 26);
+    saveNoteButton_ = Add<tk::Button>(*this, *this, "BZapiszUwagi", rightLeft + rightWidth - 106, 39, 106, 26);
     saveNoteButton_->SetCaption(Pl(texts::kSaveNote));
     saveNoteButton_->OnClick = [this](tk::Control&) { SaveDetails(); };
     codeField_->OnExit = [this](tk::Control&) { SaveDetails(); };
