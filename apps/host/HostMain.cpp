@@ -168,27 +168,36 @@ int RunHost(const HostOptions& o)
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
 
-int RunExport(const HostOptions& o)
+std::optional<ExportSource> OpenExportSource(const HostOptions& o)
 {
     const auto location = ChosenStore(o);
     if (!location) {
-        return 1;
+        return std::nullopt;
     }
-    const auto storeOwned = MakeResultsStore(*location);
-    ResultsStore& store = *storeOwned;
+    ExportSource source{MakeResultsStore(*location), std::nullopt};
     // What a damaged store still holds is exported, and the exit status says
     // it is not all.
-    if (!OpenStoreForReading(store, true)) {
+    if (!OpenStoreForReading(*source.store, true)) {
+        return std::nullopt;
+    }
+    if (o.patient) {
+        const auto patient = FindNamedPatient(*source.store, *o.patient, o.patientAsGiven);
+        if (!patient) {
+            return std::nullopt;
+        }
+        source.patientId = patient->id;
+    }
+    return source;
+}
+
+int RunExport(const HostOptions& o)
+{
+    const auto source = OpenExportSource(o);
+    if (!source) {
         return 1;
     }
-    std::optional<int64_t> patientId;
-    if (o.patient) {
-        const auto patient = FindNamedPatient(store, *o.patient, o.patientAsGiven);
-        if (!patient) {
-            return 1;
-        }
-        patientId = patient->id;
-    }
+    ResultsStore& store = *source->store;
+    const std::optional<int64_t> patientId = source->patientId;
     const std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patientId, o.period);
     // What could be read is written out, but never passed off as the whole history.
     const bool complete = store.LastReadComplete();

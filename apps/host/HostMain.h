@@ -2,6 +2,8 @@
 // headless mode, and the export of the history.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "HostOptions.h"
@@ -31,5 +33,15 @@ std::string DataDir(const HostOptions& options);
 /// data folder and the journal it uses are tightened when others could
 /// read them.
 std::optional<StoreLocation> ChosenStore(const HostOptions& options);
+
+/// What an export reads: the chosen store, opened for reading (a damaged
+/// one read-only, for what it still holds), and --patient's number, or
+/// nothing for everyone.
+struct ExportSource {
+    std::unique_ptr<ResultsStore> store;
+    std::optional<int64_t> patientId;
+};
+/// Nothing, after printing why, when the store or the patient cannot be had.
+std::optional<ExportSource> OpenExportSource(const HostOptions& options);
 
 }  // namespace host

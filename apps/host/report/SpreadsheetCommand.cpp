@@ -7,31 +7,17 @@
 #include "report/SpreadsheetFile.h"
 #include "report/TrainingsWorkbook.h"
 #include "results/StoreHistory.h"
-#include "results/StoreLocation.h"
 
 namespace host {
 
 int RunSpreadsheetExport(const HostOptions& o)
 {
-    const auto location = ChosenStore(o);
-    if (!location) {
+    const auto source = OpenExportSource(o);
+    if (!source) {
         return 1;
     }
-    const auto storeOwned = MakeResultsStore(*location);
-    ResultsStore& store = *storeOwned;
-    // As the CSV: what a damaged store still holds is exported, and the exit
-    // status says it is not all.
-    if (!OpenStoreForReading(store, true)) {
-        return 1;
-    }
-    std::optional<int64_t> patientId;
-    if (o.patient) {
-        const auto patient = FindNamedPatient(store, *o.patient, o.patientAsGiven);
-        if (!patient) {
-            return 1;
-        }
-        patientId = patient->id;
-    }
+    ResultsStore& store = *source->store;
+    const std::optional<int64_t> patientId = source->patientId;
     size_t count = 0;
     std::string error;
     const bool written = WriteSpreadsheetWhole(o.exportXlsx, error, [&](TrainingsWorkbook& book) {
