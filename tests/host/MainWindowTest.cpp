@@ -517,6 +517,20 @@ TEST_F(Window, ThePatientsIdentifierAndNoteAreReadAndWrittenThroughTheStore)
     w.SaveDetails();
     Settle();
     EXPECT_EQ(store.ReadPatientDetails(*jan), (host::PatientDetails{"J-2", ""}));
+
+    // A patient just added has their fields once the store has them.
+    w.NameField().SetText("Ola");
+    w.AddPatient();
+    Settle();
+    const auto ola = store.FindPatient("Ola");
+    ASSERT_TRUE(ola);
+    ASSERT_EQ(w.CurrentPatient(), ola->id);
+    EXPECT_FALSE(w.NoteField().ReadOnly());
+    EXPECT_EQ(w.CodeField().Text(), "");
+    w.NoteField().SetCaption("Nowa");
+    w.SaveDetails();
+    Settle();
+    EXPECT_EQ(store.ReadPatientDetails(ola->id)->note, "Nowa");
 }
 
 TEST_F(Window, TheChartNumbersTrainingsAsTheReportDoes)

@@ -398,12 +398,16 @@ void MainWindow::ChoosePatient(int index)
     // What waits came after everything the store holds.
     const auto waitingProps = keeper_.WaitingSettings({chosen.uid, chosen.name});
     const bool withPanel = session_.Panel() != nullptr;
-    Ask([this, chosen, changed, id, mark, waitingProps, withPanel](ResultsStore& store) -> StoreWorker::Answer {
+    // The identifier and note once per choice; a patient just stored (who
+    // waited with none) gets theirs when the store has them.
+    const bool readDetails = id && (changed || detailsOf_ != id);
+    Ask([this, chosen, changed, id, mark, waitingProps, withPanel,
+         readDetails](ResultsStore& store) -> StoreWorker::Answer {
         if (mark) store.MarkUsed(*id);
         std::optional<std::string> props = waitingProps;
         if (!props && id && withPanel) props = store.LastProps(*id);
         std::optional<PatientDetails> details;
-        if (id && changed) details = store.ReadPatientDetails(*id);
+        if (readDetails) details = store.ReadPatientDetails(*id);
         std::vector<HistoryRow> rows;
         bool complete = true;
         if (id) {
@@ -416,7 +420,8 @@ void MainWindow::ChoosePatient(int index)
             // Another patient chosen meanwhile has a request of their own.
             if (!current_ || current_->uid != chosen.uid) return;
             ApplySettings(changed, props);
-            if (details) {
+            // Shown once: a later answer does not overwrite what is being typed.
+            if (details && detailsOf_ != chosen.id) {
                 ShowDetails(details);
                 detailsOf_ = chosen.id;
             }
