@@ -594,34 +594,39 @@ void MainWindow::WriteSpreadsheet()
     if (openDocument_ && !openDocument_(sheet.path)) ShowFootNotice(*this, texts::kNoSpreadsheetViewer, sheet.path);
 }
 
+namespace {
+
+/// A stored text as a field holds it: CP1250, as the toolkit draws, on one line.
+std::string ShownInField(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return platform::Utf8ToCp1250(text);
+}
+
+}  // namespace
+
 void MainWindow::ShowDetails(const std::optional<PatientDetails>& details)
 {
     detailsShown_ = details.value_or(PatientDetails{});
     detailsOf_.reset();
-    // The fields hold CP1250, as the toolkit draws; a note keeps to one line there.
-    codeField_->SetCaption(platform::Utf8ToCp1250(detailsShown_.code));
-    std::string note = detailsShown_.note;
-    std::replace(note.begin(), note.end(), '\n', ' ');
-    noteField_->SetCaption(platform::Utf8ToCp1250(note));
+    codeField_->SetCaption(ShownInField(detailsShown_.code));
+    noteField_->SetCaption(ShownInField(detailsShown_.note));
     // Editable once they are known: a patient waiting to be stored has none yet.
     codeField_->SetReadOnly(!details);
     noteField_->SetReadOnly(!details);
     saveNoteButton_->SetEnabled(details.has_value());
 }
 
-PatientDetails MainWindow::EnteredDetails() const
-{
-    return {platform::Cp1250ToUtf8(codeField_->Text()), platform::Cp1250ToUtf8(noteField_->Text())};
-}
-
 void MainWindow::SaveDetails()
 {
     if (!detailsOf_) return;
-    PatientDetails entered = EnteredDetails();
-    // A note of several lines shows on one: unchanged, it keeps its lines.
-    std::string shownNote = detailsShown_.note;
-    std::replace(shownNote.begin(), shownNote.end(), '\n', ' ');
-    if (entered.note == shownNote) entered.note = detailsShown_.note;
+    // A field left as it was shown keeps the stored text: its lines, and
+    // letters that CP1250 has not.
+    PatientDetails entered;
+    entered.code = codeField_->Text() == ShownInField(detailsShown_.code) ? detailsShown_.code
+                                                                          : platform::Cp1250ToUtf8(codeField_->Text());
+    entered.note = noteField_->Text() == ShownInField(detailsShown_.note) ? detailsShown_.note
+                                                                          : platform::Cp1250ToUtf8(noteField_->Text());
     if (entered == detailsShown_) return;
     const int64_t id = *detailsOf_;
     detailsShown_ = entered;

@@ -131,8 +131,6 @@ private:
     void ApplySettings(bool changed, const std::optional<std::string>& props);
     /// The identifier and the note of the chosen patient, as read.
     void ShowDetails(const std::optional<PatientDetails>& details);
-    /// The identifier and the note as the fields hold them, in UTF-8.
-    PatientDetails EnteredDetails() const;
     /// The chosen patient's history: `stored` as read from the store
     /// (`read`: the store answered the read), with what waits after it.
     void ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read);
