@@ -410,8 +410,12 @@ TEST_F(Report, ExplainsItsFiguresAndCarriesTheClinicTheIdentifierAndTheNote)
         EXPECT_NE(text.find(Squeeze(expected)), std::string::npos) << expected << "\n" << text;
     }
 
-    // Without the settings the report names neither.
-    const std::string plain = (Make("Jan \"Kowal\", senior").status == 0) ? Text("report.pdf") : "";
+    // Without the settings, an identifier or a note, the report names none of them.
+    const auto janRun = RunHost("--report-pdf " + Quote(dir / "report.pdf") + " --patient " +
+                                    Quote("Jan \"Kowal\", senior") + " --data " + Quote(dir / "data"),
+                                "XDG_CONFIG_HOME=" + Quote(dir / "no-config"));
+    ASSERT_EQ(janRun.status, 0) << janRun.errors;
+    const std::string plain = Text("report.pdf");
     EXPECT_EQ(plain.find("Placówka:"), std::string::npos);
     EXPECT_EQ(plain.find("Identyfikator:"), std::string::npos);
     EXPECT_EQ(plain.find("Uwagi"), std::string::npos);
