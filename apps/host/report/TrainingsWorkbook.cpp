@@ -200,6 +200,8 @@ bool TrainingsWorkbook::Close(std::string& error)
         chart_series_set_line(level, &dashed);
         chart_title_set_name(chart, "Wynik i poziom kolejnych treningów");
         chart_axis_set_name(chart->x_axis, "Trening");
+        // The training numbers below the plot, not along the score's 0.
+        chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
         chart_axis_set_name(chart->y_axis, "Wynik (−100…100), poziom (1–43)");
         chart_axis_set_min(chart->y_axis, -100);
         chart_axis_set_max(chart->y_axis, 100);
