@@ -8,6 +8,7 @@
 
 #include "ImportCommand.h"
 #include "ReportCommand.h"
+#include "SpreadsheetCommand.h"
 #include "common/AppDataFolder.h"
 #include "common/EventSink.h"
 #include "common/Json.h"
@@ -188,6 +189,9 @@ int RunHost(const HostOptions& o)
     if (!o.exportCsv.empty()) {
         return RunExport(o);
     }
+    if (!o.exportXlsx.empty()) {
+        return RunSpreadsheetExport(o);
+    }
     if (!o.reportPdf.empty()) {
         return RunReport(o);
     }
@@ -197,26 +201,36 @@ int RunHost(const HostOptions& o)
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
 
-int RunExport(const HostOptions& o)
+std::optional<ExportSource> OpenExportSource(const HostOptions& o)
 {
-    const auto storeOwned = ChosenResultsStore(o);
+    auto storeOwned = ChosenResultsStore(o);
     if (!storeOwned) {
-        return 1;
+        return std::nullopt;
     }
-    ResultsStore& store = *storeOwned;
+    ExportSource source{std::move(storeOwned), std::nullopt};
     // What a damaged store still holds is exported, and the exit status says
     // it is not all.
-    if (!OpenStoreForReading(store, true)) {
+    if (!OpenStoreForReading(*source.store, true)) {
+        return std::nullopt;
+    }
+    if (o.patient) {
+        const auto patient = FindNamedPatient(*source.store, *o.patient, o.patientAsGiven);
+        if (!patient) {
+            return std::nullopt;
+        }
+        source.patientId = patient->id;
+    }
+    return source;
+}
+
+int RunExport(const HostOptions& o)
+{
+    const auto source = OpenExportSource(o);
+    if (!source) {
         return 1;
     }
-    std::optional<int64_t> patientId;
-    if (o.patient) {
-        const auto patient = FindNamedPatient(store, *o.patient, o.patientAsGiven);
-        if (!patient) {
-            return 1;
-        }
-        patientId = patient->id;
-    }
+    ResultsStore& store = *source->store;
+    const std::optional<int64_t> patientId = source->patientId;
     const std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patientId, o.period);
     // What could be read is written out, but never passed off as the whole history.
     const bool complete = store.LastReadComplete();

@@ -2,6 +2,7 @@
 // headless mode, and the export of the history.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,5 +62,15 @@ std::unique_ptr<ModuleLibrary> LoadModule(const HostOptions& options, std::strin
 /// Writes the results still only in memory to standard error, the last
 /// place they can go, after a line "tarnilo-host: N result(s) `what`".
 void DumpUnsaved(ResultsKeeper& keeper, const std::string& what);
+
+/// What an export reads: the chosen store, opened for reading (a damaged
+/// one read-only, for what it still holds), and --patient's number, or
+/// nothing for everyone.
+struct ExportSource {
+    std::unique_ptr<ResultsStore> store;
+    std::optional<int64_t> patientId;
+};
+/// Nothing, after printing why, when the store or the patient cannot be had.
+std::optional<ExportSource> OpenExportSource(const HostOptions& options);
 
 }  // namespace host

@@ -69,6 +69,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
             o.dataGiven = true;
         } else if (a == "--export-csv") {
             o.exportCsv = value();
+        } else if (a == "--export-xlsx") {
+            o.exportXlsx = value();
         } else if (a == "--report-pdf") {
             o.reportPdf = value();
         } else if (a == "--from" || a == "--to") {
@@ -100,14 +102,17 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
     if (o.headless && o.script.empty() && !o.help && !o.version) {
         throw std::invalid_argument("--headless needs --script FILE");
     }
-    if (!o.reportPdf.empty() && !o.exportCsv.empty()) {
-        throw std::invalid_argument("--report-pdf and --export-csv cannot be given together");
+    if ((!o.reportPdf.empty()) + (!o.exportCsv.empty()) + (!o.exportXlsx.empty()) > 1) {
+        throw std::invalid_argument("--report-pdf, --export-csv and --export-xlsx cannot be given together");
+    }
+    if (o.exportXlsx == "-") {
+        throw std::invalid_argument("--export-xlsx needs a file name: a spreadsheet is not written to standard output");
     }
     if (!o.reportPdf.empty() && !o.patient) {
         throw std::invalid_argument("--report-pdf needs --patient NAME");
     }
-    if (!o.period.IsAll() && o.reportPdf.empty() && o.exportCsv.empty()) {
-        throw std::invalid_argument("--from and --to go with --export-csv or --report-pdf");
+    if (!o.period.IsAll() && o.reportPdf.empty() && o.exportCsv.empty() && o.exportXlsx.empty()) {
+        throw std::invalid_argument("--from and --to go with --export-csv, --export-xlsx or --report-pdf");
     }
     if (o.period.from && o.period.to && *o.period.from > *o.period.to) {
         throw std::invalid_argument("--from is after --to");
@@ -119,7 +124,8 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
     if (o.headless && o.store && !o.patient && !o.help) {
         throw std::invalid_argument("--store in the scripted mode needs --patient NAME");
     }
-    if (!o.importSqlite.empty() && (!o.store || o.headless || !o.exportCsv.empty() || !o.reportPdf.empty())) {
+    if (!o.importSqlite.empty() &&
+        (!o.store || o.headless || !o.exportCsv.empty() || !o.exportXlsx.empty() || !o.reportPdf.empty())) {
         throw std::invalid_argument(
             "--import-sqlite FILE needs --store STORE, the store to copy into, and no other task");
     }
@@ -133,6 +139,7 @@ std::string UsageText()
            "  tarnilo-host --headless --script FILE [--module PATH] [--program-dir DIR]\n"
            "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR --patient NAME]\n"
            "  tarnilo-host --export-csv FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
+           "  tarnilo-host --export-xlsx FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --import-sqlite FILE --store STORE\n"
            "  tarnilo-host --version\n"

@@ -22,6 +22,8 @@ struct HostOptions {
     bool dataGiven = false;
     std::optional<std::pair<int, int>> windowed;
     std::string exportCsv;
+    // --export-xlsx: the trainings as a spreadsheet into this file
+    std::string exportXlsx;
     std::string reportPdf;  // the PDF report of --patient into this file
     TrainingPeriod period;  // --from, --to: the days of the export or report
     // --patient, in the form names are kept in (PatientName.h), and as it

@@ -34,6 +34,11 @@ int RunReport(const HostOptions& o)
 
     ReportInput input;
     input.patient = patient->name;
+    AddClinicNames(input);
+    if (const auto details = store.ReadPatientDetails(patient->id)) {
+        input.patientCode = details->code;
+        input.note = details->note;
+    }
     input.period = o.period;
     input.madeAt = o.clock ? *o.clock : platform::RealClock().Now();
     std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patient->id, o.period);

@@ -41,9 +41,11 @@ TEST(ChartScale, ScoresAndLevelsLieWithinTheirScales)
     EXPECT_EQ(ChartScale::ScoreHeight(250), 1.0);
     EXPECT_EQ(ChartScale::ScoreMarks(), (std::vector<int>{-100, -50, 0, 50, 100}));
     const ChartScale scale = ChartScale::For({Training(27, 3)});
-    EXPECT_EQ(scale.LevelHeight(1), 0.0);
-    EXPECT_EQ(scale.LevelHeight(30), 1.0);
-    EXPECT_EQ(scale.LevelHeight(99), 1.0);
+    // Level 1 and the top stand clear of the lowest and the highest score.
+    EXPECT_DOUBLE_EQ(scale.LevelHeight(1), ChartScale::kLevelInset);
+    EXPECT_DOUBLE_EQ(scale.LevelHeight(30), 1.0 - ChartScale::kLevelInset);
+    EXPECT_DOUBLE_EQ(scale.LevelHeight(99), 1.0 - ChartScale::kLevelInset);
+    EXPECT_GT(ChartScale::kLevelInset, 0.0);
     EXPECT_EQ(scale.LevelMarks(), (std::vector<int>{1, 5, 10, 15, 20, 25, 30}));
     EXPECT_EQ(ChartScale::For({Training(16, 3)}).LevelMarks(),
               (std::vector<int>{1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20}));

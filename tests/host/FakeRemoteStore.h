@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -109,6 +110,7 @@ private:
     std::vector<host::StoredTraining> trainings_;
     std::set<std::string> resultIds_;
     std::optional<int64_t> lastUsed_;
+    std::map<int64_t, host::PatientDetails> details_;
     const std::string id_ = host::NewUid();
 };
 
@@ -190,6 +192,19 @@ public:
     {
         Lock lock(*this);
         return lock.Ok() ? server_.lastUsed_ : std::nullopt;
+    }
+    std::optional<host::PatientDetails> ReadPatientDetails(int64_t patientId) override
+    {
+        Lock lock(*this);
+        const auto found = server_.details_.find(patientId);
+        if (!lock.Ok()) return std::nullopt;
+        return found != server_.details_.end() ? found->second : host::PatientDetails{};
+    }
+    bool WritePatientDetails(int64_t patientId, const host::PatientDetails& details) override
+    {
+        Lock lock(*this);
+        if (lock.Ok()) server_.details_[patientId] = details;
+        return lock.Ok();
     }
 
     host::StoreOutcome Store(const host::PendingResult& result) override

@@ -22,6 +22,18 @@ std::string ModuleLibraryPath()
     return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so";
 }
 
+std::string Output(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+    pclose(pipe);
+    return out;
+}
+
 std::string Quote(const std::string& text)
 {
     std::string out = "'";

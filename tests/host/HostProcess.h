@@ -36,4 +36,7 @@ void WriteArchive(const std::string& folder, const std::string& definition,
 /// Single quotes for the shell.
 std::string Quote(const std::string& text);
 
+/// What a shell command writes to standard output (pdftotext, unzip -p).
+std::string Output(const std::string& command);
+
 }  // namespace hosttest

@@ -465,6 +465,98 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     EXPECT_EQ(opened, (std::vector<std::string>{dir / "home/Raport Anna Żak 2026-03-02.pdf"}));
 }
 
+TEST_F(Window, TheSpreadsheetButtonWritesThePatientsTrainingsIntoTheDocumentsFolderAndOpensThem)
+{
+    EnvironmentFor env;
+    env.Set("HOME", dir / "home");
+    env.Set("XDG_CONFIG_HOME", dir / "config");
+    std::filesystem::create_directories(dir / "home");
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    store.AddTraining(Training(46083.40, 6, 4, 3, 20.0f, "BrevantoUDPoziom=3; "), anna, "Brevanto");
+    store.AddTraining(Training(46084.40, 7, 3, 4, 40.0f, "BrevantoUDPoziom=4; "), anna, "Brevanto");
+    host::MainWindow& w = Open();
+    std::vector<std::string> opened;
+    w.SetDocumentOpener([&](const std::string& path) {
+        opened.push_back(path);
+        return false;
+    });
+    auto* button = dynamic_cast<tk::Button*>(host::FindControl(w, "BEksportArkusz"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(platform::Cp1250ToUtf8(button->Caption()), "Ekspor&t do arkusza");
+    h.boxes().Clear();
+    button->Click();
+    const std::string saved = dir / "home/Wyniki Anna Żak 2026-03-02.xlsx";
+    EXPECT_EQ(opened, (std::vector<std::string>{saved}));
+    ASSERT_EQ(h.boxes().Boxes().size(), 1u);
+    EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes()[0].text), "Arkusz zapisano w pliku:\n" + saved);
+    EXPECT_EQ(testsupport::ModeOf(saved), 0600);
+    const std::string sheet = hosttest::Output("unzip -p " + hosttest::Quote(saved) + " xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<row r=\"3\""), std::string::npos) << "both trainings";
+    EXPECT_EQ(sheet.find("<row r=\"4\""), std::string::npos);
+    auto* notice = dynamic_cast<tk::Label*>(host::FindControl(w, "LKomunikat"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(platform::Cp1250ToUtf8(notice->Caption()).rfind("Arkusza nie otwarto", 0), 0u);
+}
+
+TEST_F(Window, ThePatientsIdentifierAndNoteAreReadAndWrittenThroughTheStore)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    const auto jan = store.AddPatient("Jan Nowak");
+    ASSERT_TRUE(store.WritePatientDetails(*anna, {"K-17", "Ćwiczy w domu.\nDruga linia."}));
+    host::MainWindow& w = Open();
+    w.ChoosePatient(0);
+    Settle();
+    ASSERT_EQ(w.CurrentPatient(), anna);
+    EXPECT_EQ(platform::Cp1250ToUtf8(w.CodeField().Text()), "K-17");
+    EXPECT_EQ(platform::Cp1250ToUtf8(w.NoteField().Text()), "Ćwiczy w domu. Druga linia.");
+
+    // Saving unchanged keeps the note's lines; a change is written for the patient it was typed for.
+    w.SaveDetails();
+    Settle();
+    EXPECT_EQ(store.ReadPatientDetails(*anna)->note, "Ćwiczy w domu.\nDruga linia.");
+    w.NoteField().SetCaption(platform::Utf8ToCp1250("Lepiej z długimi słowami."));
+    w.ChoosePatient(1);  // leaving the patient saves what was typed
+    Settle();
+    EXPECT_EQ(store.ReadPatientDetails(*anna), (host::PatientDetails{"K-17", "Lepiej z długimi słowami."}));
+    EXPECT_EQ(store.ReadPatientDetails(*jan), host::PatientDetails{});
+    EXPECT_EQ(w.NoteField().Text(), "");
+    w.CodeField().SetCaption("J-2");
+    w.SaveDetails();
+    Settle();
+    EXPECT_EQ(store.ReadPatientDetails(*jan), (host::PatientDetails{"J-2", ""}));
+
+    // A patient just added has their fields once the store has them.
+    w.NameField().SetText("Ola");
+    w.AddPatient();
+    Settle();
+    const auto ola = store.FindPatient("Ola");
+    ASSERT_TRUE(ola);
+    ASSERT_EQ(w.CurrentPatient(), ola->id);
+    EXPECT_FALSE(w.NoteField().ReadOnly());
+    EXPECT_EQ(w.CodeField().Text(), "");
+    w.NoteField().SetCaption("Nowa");
+    w.SaveDetails();
+    Settle();
+    EXPECT_EQ(store.ReadPatientDetails(ola->id)->note, "Nowa");
+}
+
+TEST_F(Window, TheChartNumbersTrainingsAsTheReportDoes)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna Żak");
+    for (int i = 0; i < 25; ++i) {
+        store.AddTraining(Training(46083.40 + i, 6, 4, 3, 20.0f, "BrevantoUDPoziom=3; "), anna, "Brevanto");
+    }
+    host::MainWindow& w = Open();
+    ASSERT_EQ(w.Chart().Shown(), 20u);
+    EXPECT_EQ(w.Chart().FirstNumber(), 6u) << "the last 20 of 25 are 6 to 25, as in the report's table";
+    w.CodeField().SetCaption("K-17");
+    w.NoteField().SetCaption(platform::Utf8ToCp1250("Ćwiczy w domu z rodziną."));
+    Shot("window-numbers-and-note.png");
+}
+
 TEST_F(Window, WhenNothingOpensTheReportTheFootSaysWhereItIsAndWhatToInstall)
 {
     EnvironmentFor env;

@@ -3,14 +3,18 @@
 // (the patient, the summary's figures, the table's rows, the settings in
 // words), a history long enough for three pages with the table's header on
 // each, the --from/--to period, a patient without trainings, an unknown
-// patient, and the CSV's values, patient column, formula guard and quoting.
+// patient, the CSV's values, patient column, formula guard and quoting, and
+// the spreadsheet read back from its XML: every row, the cell types, the
+// Polish headers.
 // The reports are kept when TARNILO_HOST_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -74,7 +78,7 @@ host::TrainingRecord Empty(double start, int seconds)
     return r;
 }
 
-/// Each run of blanks made one blank, and none around "→" and "/", where
+/// Each run of blanks made one blank, and none around "»" and "/", where
 /// pdftotext puts them as it likes.
 std::string Squeeze(const std::string& text)
 {
@@ -82,9 +86,9 @@ std::string Squeeze(const std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool tight = !out.empty() && (out.back() == '/' || out.back() == ' ' || out.back() == '\n' ||
-                                            (out.size() >= 3 && out.compare(out.size() - 3, 3, "→") == 0));
+                                            (out.size() >= 2 && out.compare(out.size() - 2, 2, "»") == 0));
         if (c == ' ' && (out.empty() || tight)) continue;
-        if ((c == '\n' || c == '/' || text.compare(i, 3, "→") == 0) && !out.empty() && out.back() == ' ') {
+        if ((c == '\n' || c == '/' || text.compare(i, 2, "»") == 0) && !out.empty() && out.back() == ' ') {
             out.pop_back();
         }
         out += c;
@@ -96,14 +100,7 @@ std::string Squeeze(const std::string& text)
 /// form feed.
 std::string PdfText(const std::string& pdf)
 {
-    std::string out;
-    FILE* pipe = popen(("pdftotext -layout " + Quote(pdf) + " - 2>&1").c_str(), "r");
-    if (pipe == nullptr) return out;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-    pclose(pipe);
-    return Squeeze(out);
+    return Squeeze(hosttest::Output("pdftotext -layout " + Quote(pdf) + " - 2>&1"));
 }
 
 std::vector<std::string> Pages(const std::string& text)
@@ -115,6 +112,53 @@ std::vector<std::string> Pages(const std::string& text)
         start = at + 1;
     }
     return pages;
+}
+
+/// One part of a zip file, through unzip.
+std::string Unzipped(const std::string& zip, const std::string& part)
+{
+    return hosttest::Output("unzip -p " + Quote(zip) + " " + Quote(part) + " 2>/dev/null");
+}
+
+/// A sheet's cell as its XML holds it: a number (no type) with its style's
+/// number format, or an inline string.
+struct SheetCell {
+    std::string type;    // "" for a number, "inlineStr" for a text
+    std::string value;   // the number's digits or the text
+    std::string format;  // the number format's code; "" for the general one
+};
+
+/// The cells of a worksheet by reference ("B2"), with the number formats of
+/// styles.xml resolved.
+std::map<std::string, SheetCell> SheetCells(const std::string& zip, const std::string& sheet)
+{
+    const std::string styles = Unzipped(zip, "xl/styles.xml");
+    std::map<std::string, std::string> codes;  // numFmtId -> code
+    const std::regex numFmt(R"re(<numFmt numFmtId="(\d+)" formatCode="([^"]*)")re");
+    for (std::sregex_iterator m(styles.begin(), styles.end(), numFmt), end; m != end; ++m) {
+        codes[(*m)[1]] = (*m)[2];
+    }
+    std::vector<std::string> xfFormats;  // by style index
+    const size_t xfs = styles.find("<cellXfs");
+    const std::regex xf(R"re(<xf numFmtId="(\d+)")re");
+    const std::string cellXfs = styles.substr(xfs, styles.find("</cellXfs>", xfs) - xfs);
+    for (std::sregex_iterator m(cellXfs.begin(), cellXfs.end(), xf), end; m != end; ++m) {
+        const std::string id = (*m)[1];
+        xfFormats.push_back(id == "1" ? "0" : id == "2" ? "0.00" : codes[id]);
+    }
+    std::map<std::string, SheetCell> cells;
+    const std::string xml = Unzipped(zip, sheet);
+    const std::regex cell(
+        R"re(<c r="([A-Z]+\d+)"(?: s="(\d+)")?(?: t="(\w+)")?>(?:<v>([^<]*)</v>|<is><t[^>]*>([^<]*)</t></is>)</c>)re");
+    for (std::sregex_iterator m(xml.begin(), xml.end(), cell), end; m != end; ++m) {
+        SheetCell c;
+        c.type = (*m)[3];
+        c.value = c.type.empty() ? std::string((*m)[4]) : std::string((*m)[5]);
+        const size_t style = (*m)[2].matched ? std::stoul((*m)[2]) : 0;
+        c.format = style < xfFormats.size() ? xfFormats[style] : "";
+        cells[(*m)[1]] = c;
+    }
+    return cells;
 }
 
 class Report : public ::testing::Test {
@@ -180,8 +224,8 @@ TEST_F(Report, NamesThePatientAndGivesTheSummaryTheRowsAndTheSettings)
              // 600 + 720 + 30 + 900 + 840 + 1200 seconds.
              "Liczba treningów 6 (w tym bez rozwiązanych zadań: 1)",
              "Łączny czas pracy 1 godz. 11 min 30 s",
-             "Poziom w pierwszym treningu 3 → 5 (02.03.2026)",
-             "Poziom w ostatnim treningu 8 → 9 (07.03.2026)",
+             "Poziom w pierwszym treningu 3 » 5 (02.03.2026)",
+             "Poziom w ostatnim treningu 8 » 9 (07.03.2026)",
              // Over the trainings with tasks: 20, 40, 60 and 60, 80, 50.
              "Średni wynik pierwszych 3 treningów 40,0",
              "Średni wynik ostatnich 3 treningów 63,3",
@@ -189,9 +233,9 @@ TEST_F(Report, NamesThePatientAndGivesTheSummaryTheRowsAndTheSettings)
              "Poprawne odpowiedzi w pierwszych 3 treningach 70 %",
              "Poprawne odpowiedzi w ostatnich 3 treningach 81 %",
              // The table, oldest first; the training without tasks has no levels and no score.
-             "1 02.03.2026 09:00 10:00 3 → 5 6 / 4 / 10 1 2 1 20,0",
+             "1 02.03.2026 09:00 10:00 3 » 5 6 / 4 / 10 1 2 1 20,0",
              "3 04.03.2026 10:15 0:30 – 0 / 0 / 0 0 0 0 –",
-             "6 07.03.2026 14:30 20:00 8 → 9 9 / 3 / 12 1 2 1 50,0",
+             "6 07.03.2026 14:30 20:00 8 » 9 9 / 3 / 12 1 2 1 50,0",
              // The settings in the panel's words.
              "Ustawienia ostatniego treningu",
              "Poziom trudności 9",
@@ -231,7 +275,7 @@ TEST_F(Report, ALongHistoryRunsOverThreePagesWithTheHeaderRowOnEach)
         }
     }
     EXPECT_EQ(rows, 70u) << "every training once, on one of the pages";
-    EXPECT_NE(pages[2].find(Squeeze("70 05.04.2026 14:00 6:09 7 → 7 5 / 5 / 10 1 2 1 24,0")), std::string::npos)
+    EXPECT_NE(pages[2].find(Squeeze("70 05.04.2026 14:00 6:09 7 » 7 5 / 5 / 10 1 2 1 24,0")), std::string::npos)
         << pages[2];
     EXPECT_NE(pages[2].find("Ustawienia ostatniego treningu"), std::string::npos);
 }
@@ -243,7 +287,7 @@ TEST_F(Report, ThePeriodChoosesTheTrainings)
     const std::string text = Text("report.pdf");
     EXPECT_NE(text.find("Okres: od 03.03.2026 do 05.03.2026"), std::string::npos) << text;
     EXPECT_NE(text.find("Liczba treningów 3 (w tym bez rozwiązanych zadań: 1)"), std::string::npos) << text;
-    EXPECT_NE(text.find(Squeeze("Poziom w pierwszym treningu 5 → 6 (03.03.2026)")), std::string::npos);
+    EXPECT_NE(text.find(Squeeze("Poziom w pierwszym treningu 5 » 6 (03.03.2026)")), std::string::npos);
     EXPECT_EQ(text.find("02.03.2026 09:00"), std::string::npos);
     EXPECT_EQ(text.find("06.03.2026 09:00"), std::string::npos);
 }
@@ -334,6 +378,49 @@ TEST_F(Report, WithoutTheReportLibraryTheProgramSaysItsInstallationIsIncomplete)
     EXPECT_FALSE(platform::FileExists(dir / "missing.pdf"));
 }
 
+TEST_F(Report, ExplainsItsFiguresAndCarriesTheClinicTheIdentifierAndTheNote)
+{
+    {
+        host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
+        ASSERT_TRUE(store.Open());
+        ASSERT_TRUE(store.WritePatientDetails(anna, {"K/2026/017", "Afazja ruchowa; ćwiczy też w domu."}));
+    }
+    std::filesystem::create_directories(dir / "config/tarnilo");
+    std::ofstream(dir / "config/tarnilo/tarnilo.conf") << "# the clinic\nclinic = Poradnia Logopedyczna „Słowo”\n"
+                                                          "therapist = mgr Ewa Żółkiewska\n";
+    const auto run = RunHost("--report-pdf " + Quote(dir / "report.pdf") + " --patient " + Quote("Anna Żak") +
+                                 " --data " + Quote(dir / "data") + " --clock 2026-03-20T12:00:00",
+                             "XDG_CONFIG_HOME=" + Quote(dir / "config"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::string text = Text("report.pdf");
+    for (const char* expected : {
+             "Placówka: Poradnia Logopedyczna „Słowo”",
+             "Terapeuta: mgr Ewa Żółkiewska",
+             "Pacjent: Anna Żak",
+             "Identyfikator: K/2026/017",
+             "Wynik treningu: od −100 do 100",
+             "Poziom: trudność materiału ćwiczeniowego, od 1 (najłatwiejszy) do 43",
+             "Kategoria: w trybie zestawów",
+             "(także po poprawkach)",
+             "Po czasie:",
+             "Poprawki: wykorzystane",
+             "Uwagi",
+             "Afazja ruchowa; ćwiczy też w domu.",
+         }) {
+        EXPECT_NE(text.find(Squeeze(expected)), std::string::npos) << expected << "\n" << text;
+    }
+
+    // Without the settings, an identifier or a note, the report names none of them.
+    const auto janRun = RunHost("--report-pdf " + Quote(dir / "report.pdf") + " --patient " +
+                                    Quote("Jan \"Kowal\", senior") + " --data " + Quote(dir / "data"),
+                                "XDG_CONFIG_HOME=" + Quote(dir / "no-config"));
+    ASSERT_EQ(janRun.status, 0) << janRun.errors;
+    const std::string plain = Text("report.pdf");
+    EXPECT_EQ(plain.find("Placówka:"), std::string::npos);
+    EXPECT_EQ(plain.find("Identyfikator:"), std::string::npos);
+    EXPECT_EQ(plain.find("Uwagi"), std::string::npos);
+}
+
 TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
 {
     const auto run = RunHost("--export-csv " + Quote(dir / "out.csv") + " --data " + Quote(dir / "data") +
@@ -360,6 +447,91 @@ TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
     size_t rows = 0;
     for (size_t p = body.find("\r\n"); p != std::string::npos; p = body.find("\r\n", p + 2)) ++rows;
     EXPECT_EQ(rows, 3u);
+}
+
+TEST_F(Report, TheSpreadsheetHasTypedCellsUnderPolishHeadersForEveryTraining)
+{
+    const auto file = dir / "out.xlsx";
+    const auto run = RunHost("--export-xlsx " + Quote(file) + " --data " + Quote(dir / "data"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    struct stat st {};
+    ASSERT_EQ(stat(std::string(file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(std::filesystem::exists(std::string(file) + ".part"));
+
+    if (const auto keep = platform::GetEnv("TARNILO_HOST_SCREENSHOTS"); keep && !keep->empty()) {
+        std::filesystem::copy_file(file, *keep + "/spreadsheet.xlsx",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    const auto cells = SheetCells(file, "xl/worksheets/sheet1.xml");
+    const char* heads[] = {"Pacjent",        "Data i godzina", "Czas pracy", "Czas przerw", "Poziom początkowy",
+                           "Poziom końcowy", "Dobrze",         "Źle",        "Razem",       "Po czasie",
+                           "Poprawki",       "Wynik"};
+    for (size_t i = 0; i < std::size(heads); ++i) {
+        const std::string ref = std::string(1, char('A' + i)) + "1";
+        ASSERT_TRUE(cells.count(ref)) << ref;
+        EXPECT_EQ(cells.at(ref).value, heads[i]) << ref;
+    }
+    // Every training has its row, named after its patient, with its start a date.
+    std::map<std::string, int> perPatient;
+    for (int row = 2; row <= 77; ++row) {
+        const std::string r = std::to_string(row);
+        ASSERT_TRUE(cells.count("A" + r)) << row;
+        ++perPatient[cells.at("A" + r).value];
+        EXPECT_EQ(cells.at("B" + r).type, "") << row;
+        EXPECT_EQ(cells.at("B" + r).format, "yyyy-mm-dd hh:mm") << row;
+    }
+    EXPECT_EQ(perPatient, (std::map<std::string, int>{{"Anna Żak", 6}, {"Jan \"Kowal\", senior", 70}}));
+    EXPECT_FALSE(cells.count("A78"));
+    const std::string sheet = Unzipped(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find(R"(<pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/>)"),
+              std::string::npos);
+    EXPECT_NE(sheet.find(R"(<autoFilter ref="A1:R77"/>)"), std::string::npos);
+
+    // The settings of each training in words on the second sheet, and the chart.
+    const auto settings = SheetCells(file, "xl/worksheets/sheet2.xml");
+    EXPECT_EQ(settings.at("C1").value, "Ustawienia");
+    EXPECT_NE(settings.at("C2").value.find("Poziom"), std::string::npos) << settings.at("C2").value;
+    EXPECT_TRUE(settings.count("C77"));
+    const std::string workbook = Unzipped(file, "xl/workbook.xml");
+    EXPECT_NE(workbook.find(R"(name="Wykres")"), std::string::npos) << workbook;
+
+    const auto annas = dir / "anna.xlsx";
+    ASSERT_EQ(RunHost("--export-xlsx " + Quote(annas) + " --patient " + Quote("Anna Żak") + " --data " +
+                      Quote(dir / "data"))
+                  .status,
+              0);
+    const auto anna = SheetCells(annas, "xl/worksheets/sheet1.xml");
+    // Anna's first training: typed numbers with their formats.
+    struct Expected {
+        const char* ref;
+        double value;
+        const char* format;
+    };
+    const Expected first[] = {
+        {"B2", At(0), "yyyy-mm-dd hh:mm"},
+        {"C2", 600 / 86400.0, "[h]:mm:ss"},
+        {"E2", 3, "0"},
+        {"F2", 5, "0"},
+        {"G2", 6, "0"},
+        {"H2", 4, "0"},
+        {"I2", 10, "0"},
+        {"J2", 1, "0"},
+        {"K2", 2, "0"},
+        {"L2", 20, "0.00"},
+        {"P2", 12.5, "0.0"},
+    };
+    for (const Expected& e : first) {
+        const SheetCell& c = anna.at(e.ref);
+        EXPECT_EQ(c.type, "") << e.ref;
+        EXPECT_NEAR(std::stod(c.value), e.value, 1e-9) << e.ref;
+        EXPECT_EQ(c.format, e.format) << e.ref;
+    }
+    // A training without an answered task leaves its levels and score empty.
+    EXPECT_FALSE(anna.count("E4"));
+    EXPECT_FALSE(anna.count("L4"));
+    EXPECT_EQ(anna.at("I4").value, "0");
+    EXPECT_FALSE(anna.count("A8"));
 }
 
 }  // namespace

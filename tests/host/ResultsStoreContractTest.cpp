@@ -6,7 +6,8 @@
 // history copied in twice without a duplicate, its names tidied (the
 // longest kept whole) and those that cannot be kept left out and named; a
 // result the store refuses for good told apart from a failure that may pass
-// (and the import skipping it), and the store's own identity.
+// (and the import skipping it), the store's own identity, and a patient's
+// identifier and note.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -181,6 +182,28 @@ TEST_P(StoreContract, EachStoreHasAnIdentityOfItsOwnKeptInIt)
     host::SqliteResultsStore other(host::SqliteResultsStore::FileIn(dir / "other"));
     ASSERT_TRUE(other.Open());
     EXPECT_NE(other.StoreId(), id);
+}
+
+TEST_P(StoreContract, APatientsIdentifierAndNoteAreKeptAsWritten)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const auto anna = store->AddPatient("Anna Żak");
+    const auto jan = store->AddPatient("Jan Nowak");
+    ASSERT_TRUE(anna && jan);
+    EXPECT_EQ(store->ReadPatientDetails(*anna), host::PatientDetails{}) << "a new patient has neither";
+    const host::PatientDetails details{"K/2026/017", "Afazja ruchowa; ćwiczy w domu.\nDrugi wiersz: ' \" ; --"};
+    ASSERT_TRUE(store->WritePatientDetails(*anna, details)) << store->LastError();
+    EXPECT_FALSE(store->WritePatientDetails(*jan + 1000, details)) << "no such patient";
+    store->Close();
+
+    auto again = Make();
+    ASSERT_TRUE(again->Open());
+    EXPECT_EQ(again->ReadPatientDetails(*anna), details);
+    EXPECT_EQ(again->ReadPatientDetails(*jan), host::PatientDetails{}) << "another patient's stay empty";
+    EXPECT_FALSE(again->ReadPatientDetails(*jan + 1000));
+    ASSERT_TRUE(again->WritePatientDetails(*anna, {}));
+    EXPECT_EQ(again->ReadPatientDetails(*anna), host::PatientDetails{});
 }
 
 TEST_P(StoreContract, TheLastUsedPatientIsTheOneChosenOrTrainedLast)

@@ -324,8 +324,8 @@ TEST(Csv, ValuesAreReadableAndTheControlStatesComeLast)
               // negative score stays a number; a text is guarded.
               "\"'=Anna, \"\"Ola\"\"\",2026-03-06T09:00:00,754.3,12.0,0,0,3,5,4,2,6,0,0,0,0,-12.5,60,0,0,'-x,99,1,"
               "\"BrevantoCBKategoria=Ludzie, zwierzęta; \"\r\n"
-              // No task answered: no levels.
-              "Jan,2026-03-02T09:00:00,864.0,0.0,0,0,,,0,2,0,0,0,0,0,33.333332,60,0,0,,99,1,BrevantoCkPoziom=1; \r\n");
+              // No task answered: no levels; the score without its float noise.
+              "Jan,2026-03-02T09:00:00,864.0,0.0,0,0,,,0,2,0,0,0,0,0,33.33,60,0,0,,99,1,BrevantoCkPoziom=1; \r\n");
 }
 
 }  // namespace

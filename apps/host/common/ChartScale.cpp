@@ -32,7 +32,10 @@ std::vector<int> ChartScale::ScoreMarks()
 
 double ChartScale::LevelHeight(double level) const
 {
-    return (std::clamp(level, 1.0, double(topLevel_)) - 1.0) / (topLevel_ - 1);
+    // The level scale stops short of the frame, so that level 1 and the top
+    // level never lie on the lines of the lowest and the highest score.
+    const double share = (std::clamp(level, 1.0, double(topLevel_)) - 1.0) / (topLevel_ - 1);
+    return kLevelInset + share * (1.0 - 2 * kLevelInset);
 }
 
 std::vector<int> ChartScale::LevelMarks() const

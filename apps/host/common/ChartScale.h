@@ -26,7 +26,10 @@ public:
 
     /// The top of the level scale.
     int TopLevel() const { return topLevel_; }
-    /// Where a level lies, from 0 at level 1 to 1 at the top (clamped).
+    /// The share of the height kept free below level 1 and above the top.
+    static constexpr double kLevelInset = 0.04;
+    /// Where a level lies, from kLevelInset at level 1 to 1 - kLevelInset at
+    /// the top (clamped).
     double LevelHeight(double level) const;
     /// The levels the right scale is labelled with.
     std::vector<int> LevelMarks() const;

@@ -38,7 +38,7 @@ std::string FormatLevels(const TrainingRecord& r)
     if (r.Total == 0 || r.LevelStart >= 100) {
         return platform::Pl("–");
     }
-    return std::to_string(r.LevelStart) + platform::Pl(" » ") + std::to_string(r.LevelStop);
+    return std::to_string(r.LevelStart) + platform::Pl(kLevelChange) + std::to_string(r.LevelStop);
 }
 
 std::string FormatAnswers(const TrainingRecord& r)

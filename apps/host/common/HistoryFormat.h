@@ -12,6 +12,10 @@ namespace host {
 std::string FormatWhen(double dateTime);
 /// Minutes and seconds of a duration in days: "12:05"; hours when needed.
 std::string FormatDuration(double days);
+/// Between the start and the end level of a training, in UTF-8: written the
+/// same way in the window and in the report.
+inline constexpr const char* kLevelChange = " » ";
+
 /// "3 » 5", or "–" when no task was recorded.
 std::string FormatLevels(const TrainingRecord& r);
 /// "4 / 2 / 6".

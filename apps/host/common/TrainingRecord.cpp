@@ -54,7 +54,7 @@ const std::vector<ResultField>& ResultFields()
         {"Pauses", &R::Pauses},
         {"SoundPlays", &R::SoundPlays},
         {"Corrections", &R::Corrections},
-        {"Score", &R::Score},
+        {"Score", &R::Score, CsvForm::Hundredths},
         {"MinReaction", &R::MinReaction},
         {"MaxReaction", &R::MaxReaction},
         {"MeanReaction", &R::MeanReaction},

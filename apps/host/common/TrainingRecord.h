@@ -44,11 +44,12 @@ struct TrainingRecord {
 
 /// How a field is written in the CSV export.
 enum class CsvForm {
-    Number,    // as JSON writes it
-    DateTime,  // a moment as ISO date and time
-    Seconds,   // a duration in days as seconds
-    Level,     // empty when no task was answered
-    Text,      // quoted, and kept from being read as a formula
+    Number,      // as JSON writes it
+    DateTime,    // a moment as ISO date and time
+    Seconds,     // a duration in days as seconds
+    Hundredths,  // at most two decimals, as the window shows a score
+    Level,       // empty when no task was answered
+    Text,        // quoted, and kept from being read as a formula
 };
 
 /// One field of the results record: its name (in the record, the JSON

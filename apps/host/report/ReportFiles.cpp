@@ -64,7 +64,10 @@ std::string DocumentsFolder()
     return home;
 }
 
-std::string ReportFileName(const std::string& patient, platform::TDateTime day)
+namespace {
+
+/// "NAME DAY": the patient's name made safe for a file name.
+std::string PatientAndDay(const std::string& patient, platform::TDateTime day)
 {
     // No folder separators, control characters or a leading dot; at most
     // 80 bytes of the name, cut between UTF-8 characters.
@@ -82,7 +85,19 @@ std::string ReportFileName(const std::string& patient, platform::TDateTime day)
     name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
     if (name.empty()) name = "pacjent";
     if (name[0] == '.') name[0] = '_';
-    return "Raport " + name + " " + IsoDay(day) + ".pdf";
+    return name + " " + IsoDay(day);
+}
+
+}  // namespace
+
+std::string ReportFileName(const std::string& patient, platform::TDateTime day)
+{
+    return "Raport " + PatientAndDay(patient, day) + ".pdf";
+}
+
+std::string SpreadsheetFileName(const std::string& patient, platform::TDateTime day)
+{
+    return "Wyniki " + PatientAndDay(patient, day) + ".xlsx";
 }
 
 std::string FreePath(const std::string& folder, const std::string& name)

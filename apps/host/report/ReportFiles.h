@@ -14,6 +14,8 @@ namespace host {
 std::string DocumentsFolder();
 /// "Raport Anna Żak 2026-03-02.pdf": the name made safe for a file name.
 std::string ReportFileName(const std::string& patient, platform::TDateTime day);
+/// "Wyniki Anna Żak 2026-03-02.xlsx", the same way.
+std::string SpreadsheetFileName(const std::string& patient, platform::TDateTime day);
 /// The path of `name` in `folder`, numbered " (2)", " (3)" … before the
 /// extension when a file of that name is there already.
 std::string FreePath(const std::string& folder, const std::string& name);

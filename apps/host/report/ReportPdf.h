@@ -1,6 +1,8 @@
 // The therapist's progress report of one patient as a printable PDF (A4
-// portrait, Polish): a header with the patient, the period, the date and
-// the module; the summary; the chart of score and level; the table of
+// portrait, Polish): a header with the clinic and the therapist (when set),
+// the patient and their identifier, the period, the date and the module;
+// the summary with a legend of what its figures mean; the therapist's note;
+// the chart of score and level; the table of
 // trainings, continued over pages under a repeated header row; the settings
 // of the last training in words; "strona N z M" on every page.
 #pragma once
@@ -16,13 +18,20 @@
 namespace host {
 
 struct ReportInput {
-    std::string patient;  // UTF-8
+    std::string clinic, therapist;  // UTF-8, from the configuration file; empty when not set
+    std::string patient;            // UTF-8
+    std::string patientCode;        // the clinic's identifier of the patient, UTF-8; empty when none
+    std::string note;               // the therapist's note about the patient, UTF-8
     TrainingPeriod period;
     platform::TDateTime madeAt = 0;
     std::string moduleName, moduleTitle;  // UTF-8
     std::string controlPrefix;            // before the control names of the stored settings
     std::vector<HistoryRow> trainings;    // oldest first
 };
+
+/// Puts the clinic's and the therapist's names from the configuration file
+/// into the input; a file that cannot be read leaves them empty.
+void AddClinicNames(ReportInput& input);
 
 /// The report as the bytes of a PDF file, made by the report library
 /// (ReportLibrary.h), opened on first use; nothing, with the reason in

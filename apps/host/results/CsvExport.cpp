@@ -2,6 +2,7 @@
 #include "results/CsvExport.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "common/TrainingPeriod.h"
 #include "platform/DateTime.h"
@@ -18,11 +19,21 @@ std::string Seconds(double days)
     return std::string(buf, end.ptr);
 }
 
+/// At most two decimals, as the window shows a score, without the
+/// single-precision noise (41.666664 is 41.67).
+std::string Hundredths(float value)
+{
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::round(double(value) * 100) / 100 + 0.0);
+    return std::string(buf, end.ptr);
+}
+
 std::string Cell(const TrainingRecord& r, const ResultField& field)
 {
     switch (field.csv) {
     case CsvForm::DateTime: return IsoDateTime(r.*std::get<double TrainingRecord::*>(field.member));
     case CsvForm::Seconds: return Seconds(r.*std::get<double TrainingRecord::*>(field.member));
+    case CsvForm::Hundredths: return Hundredths(r.*std::get<float TrainingRecord::*>(field.member));
     // Without an answered task the record's levels are placeholders.
     case CsvForm::Level: return r.Total == 0 ? "" : CsvField(FieldText(r, field));
     case CsvForm::Text: return CsvTextField(FieldText(r, field));

@@ -1,7 +1,9 @@
-// The history as CSV (RFC 4180, UTF-8, lines ending in CRLF) that a person
-// can read in a spreadsheet: the patient's name first, then the field names
-// of the results record as the header, the start as a local date and time,
-// durations in seconds, and the control-state text last.
+// The history as CSV (RFC 4180, UTF-8, lines ending in CRLF), a format for
+// programs: the patient's name first, then the field names of the results
+// record as the header, numbers with a "." whatever the locale, the start as
+// a local date and time, durations in seconds, scores with at most two
+// decimals, and the control-state text last. A person reads the spreadsheet
+// (report/TrainingsWorkbook.h) instead.
 #pragma once
 
 #include <string>

@@ -70,6 +70,10 @@ constexpr Migration kMigrations[] = {
     {4,
      "CREATE TABLE store_identity (id text NOT NULL);"
      "INSERT INTO store_identity VALUES (md5(random()::text || clock_timestamp()::text || pg_backend_pid()));"},
+    // The clinic's identifier of a patient and the therapist's note.
+    {5,
+     "ALTER TABLE patients ADD COLUMN code text NOT NULL DEFAULT '';"
+     "ALTER TABLE patients ADD COLUMN note text NOT NULL DEFAULT '';"},
 };
 static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
 
@@ -638,6 +642,24 @@ std::optional<int64_t> PgResultsStore::LastUsedPatient()
         {workstation_});
     if (r.Ok() && r.Rows() == 1) return r.Int(0, 0);
     return std::nullopt;
+}
+
+std::optional<PatientDetails> PgResultsStore::ReadPatientDetails(int64_t patientId)
+{
+    readComplete_ = Connected();
+    if (!readComplete_) return std::nullopt;
+    Result r = Run("SELECT code, note FROM patients WHERE id = $1", {Number(patientId)});
+    readComplete_ = r.Ok();
+    if (r.Ok() && r.Rows() == 1) return PatientDetails{r.Text(0, 0), r.Text(0, 1)};
+    return std::nullopt;
+}
+
+bool PgResultsStore::WritePatientDetails(int64_t patientId, const PatientDetails& details)
+{
+    if (!Connected()) return false;
+    Result r = Run("UPDATE patients SET code = $1, note = $2 WHERE id = $3",
+                   {details.code, details.note, Number(patientId)});
+    return r.Ok() && r.Affected() == 1;
 }
 
 StoreOutcome PgResultsStore::Store(const PendingResult& result)

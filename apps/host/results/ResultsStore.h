@@ -23,6 +23,15 @@ struct Patient {
     std::string uid;   // the stable identity
 };
 
+/// What the clinic keeps about a patient beside the name: its own
+/// identifier (a file number) and the therapist's note, both free text.
+struct PatientDetails {
+    std::string code;  // UTF-8; empty when the clinic gives none
+    std::string note;  // UTF-8, lines separated by "\n"
+
+    bool operator==(const PatientDetails&) const = default;
+};
+
 struct StoredTraining {
     int64_t id = 0;
     std::optional<int64_t> patientId;
@@ -48,7 +57,7 @@ enum class StoreOutcome { Stored, AlreadyStored, Failed, Refused };
 class ResultsStore {
 public:
     /// The schema version this program writes.
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     virtual ~ResultsStore() = default;
 
@@ -104,6 +113,11 @@ public:
     virtual void MarkUsed(int64_t patientId) = 0;
     /// The patient most recently in use.
     virtual std::optional<int64_t> LastUsedPatient() = 0;
+    /// The patient's identifier and note; nothing when there is no such
+    /// patient or the read failed.
+    virtual std::optional<PatientDetails> ReadPatientDetails(int64_t patientId) = 0;
+    /// Replaces them; false when the patient is not there or the store cannot take it.
+    virtual bool WritePatientDetails(int64_t patientId, const PatientDetails& details) = 0;
 
     /// Writes the result (or, without a record, the patient alone) in one
     /// transaction with its patient.

@@ -136,6 +136,9 @@ const char* const kMigrations[] = {
     // 4: the store's own identity, which journal entries name.
     "CREATE TABLE store_identity (id TEXT NOT NULL);"
     "INSERT INTO store_identity(id) VALUES (lower(hex(randomblob(16))));",
+    // 5: the clinic's identifier of a patient and the therapist's note.
+    "ALTER TABLE patients ADD COLUMN code TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE patients ADD COLUMN note TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
@@ -727,6 +730,36 @@ std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t>
         if (rc != SQLITE_DONE) Fail("cannot read the trainings from " + path_);
     }
     return out;
+}
+
+std::optional<PatientDetails> SqliteResultsStore::ReadPatientDetails(int64_t patientId)
+{
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return std::nullopt;
+    }
+    Statement s(db_, "SELECT code, note FROM patients WHERE id = ?1");
+    const int rc = s.Bind(1, patientId).Step();
+    if (rc == SQLITE_ROW) {
+        return PatientDetails{s.Text(0), s.Text(1)};
+    }
+    if (rc != SQLITE_DONE) {
+        readComplete_ = false;
+        Fail("cannot read the patients from " + path_);
+    }
+    return std::nullopt;
+}
+
+bool SqliteResultsStore::WritePatientDetails(int64_t patientId, const PatientDetails& details)
+{
+    if (!EnsureWritable()) {
+        return false;
+    }
+    Statement s(db_, "UPDATE patients SET code = ?1, note = ?2 WHERE id = ?3");
+    if (s.Bind(1, details.code).Bind(2, details.note).Bind(3, patientId).Step() != SQLITE_DONE) {
+        return Fail("cannot write the patient's note to " + path_);
+    }
+    return sqlite3_changes(db_) == 1;
 }
 
 std::optional<std::string> SqliteResultsStore::LastProps(int64_t patientId)

@@ -64,6 +64,8 @@ public:
     bool RenamePatient(int64_t id, const std::string& newName) override;
     void MarkUsed(int64_t patientId) override;
     std::optional<int64_t> LastUsedPatient() override;
+    std::optional<PatientDetails> ReadPatientDetails(int64_t patientId) override;
+    bool WritePatientDetails(int64_t patientId, const PatientDetails& details) override;
 
     StoreOutcome Store(const PendingResult& result) override;
     bool AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,

@@ -54,4 +54,14 @@ std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optiona
     return rows;
 }
 
+void ForEachTrainingInPeriod(ResultsStore& store, std::optional<int64_t> patientId, const TrainingPeriod& period,
+                             const std::function<void(const PatientTraining&)>& each)
+{
+    // The stores read a patient's trainings whole today; a streaming read
+    // replaces this body alone.
+    for (const PatientTraining& t : TrainingsInPeriod(store, patientId, period)) {
+        each(t);
+    }
+}
+
 }  // namespace host

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,10 @@ std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& 
 /// period, oldest first, each with its patient's name.
 std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optional<int64_t> patientId,
                                                const TrainingPeriod& period);
+
+/// The same trainings handed to `each` one at a time, oldest first, for a
+/// writer that keeps none of them (the spreadsheet).
+void ForEachTrainingInPeriod(ResultsStore& store, std::optional<int64_t> patientId, const TrainingPeriod& period,
+                             const std::function<void(const PatientTraining&)>& each);
 
 }  // namespace host

@@ -80,14 +80,14 @@ std::string ConfigFilePath()
     return {};
 }
 
-std::optional<StoreLocation> StoreInConfigFile(const std::string& path)
+ConfigSettings ReadConfigFile(const std::string& path)
 {
+    ConfigSettings settings;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (platform::FileExists(path)) throw std::invalid_argument("cannot read " + path);
-        return std::nullopt;
+        return settings;
     }
-    std::optional<StoreLocation> store;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = path + " line " + std::to_string(number) + ": ";
@@ -97,15 +97,30 @@ std::optional<StoreLocation> StoreInConfigFile(const std::string& path)
         if (equals == std::string::npos) throw std::invalid_argument(where + "expected key = value");
         const std::string key = Trim(text.substr(0, equals));
         const std::string value = Trim(text.substr(equals + 1));
-        if (key != "store") throw std::invalid_argument(where + "unknown setting \"" + key + "\" (known: store)");
+        if (key == "clinic") {
+            settings.clinic = value;
+            continue;
+        }
+        if (key == "therapist") {
+            settings.therapist = value;
+            continue;
+        }
+        if (key != "store") {
+            throw std::invalid_argument(where + "unknown setting \"" + key + "\" (known: store, clinic, therapist)");
+        }
         if (value.empty()) throw std::invalid_argument(where + "store needs a value");
         try {
-            store = ParseStoreLocation(value);
+            settings.store = ParseStoreLocation(value);
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument(where + e.what());
         }
     }
-    return store;
+    return settings;
+}
+
+std::optional<StoreLocation> StoreInConfigFile(const std::string& path)
+{
+    return ReadConfigFile(path).store;
 }
 
 StoreLocation ChooseStoreLocation(const std::optional<std::string>& storeOption, const std::string& dataDir,

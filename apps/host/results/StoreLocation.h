@@ -32,9 +32,21 @@ StoreLocation ParseStoreLocation(const std::string& text);
 /// (empty when neither is known).
 std::string ConfigFilePath();
 
-/// The store named by the configuration file's `store = ...` line, if any.
+/// What the configuration file sets: the store, and the names a report
+/// carries in its header.
+struct ConfigSettings {
+    std::optional<StoreLocation> store;  // `store = ...`
+    std::string clinic;                  // `clinic = ...`, UTF-8
+    std::string therapist;               // `therapist = ...`, UTF-8
+};
+
+/// The configuration file's settings; all empty when there is no file.
 /// The file holds `key = value` lines, blank lines and `#` comments. Throws
 /// std::invalid_argument naming the file and the line of a bad line.
+ConfigSettings ReadConfigFile(const std::string& path);
+
+/// The store named by the configuration file's `store = ...` line, if any;
+/// throws as ReadConfigFile.
 std::optional<StoreLocation> StoreInConfigFile(const std::string& path);
 
 /// The store in use: --store, else the data folder's file when --data was

@@ -30,6 +30,7 @@ void HistoryChart::SetRows(const std::vector<HistoryRow>& rows)
 {
     rows_.clear();
     const size_t from = rows.size() > kMaxTrainings ? rows.size() - kMaxTrainings : 0;
+    firstNumber_ = from + 1;
     for (size_t i = from; i < rows.size(); ++i) {
         rows_.push_back(rows[i].record);
     }
@@ -84,10 +85,11 @@ void HistoryChart::Paint(tk::Canvas& canvas)
         return n == 1 ? (plot.left + plot.right) / 2
                       : plot.left + 10 + static_cast<int>((plot.Width() - 20) * static_cast<double>(i) / (n - 1));
     };
-    // Training numbers under the plot.
+    // Training numbers under the plot: counted over the whole history shown,
+    // as the report counts them.
     canvas.font.color = tk::clGrayText;
     for (size_t i = 0; i < n; ++i) {
-        const std::string label = std::to_string(i + 1);
+        const std::string label = std::to_string(firstNumber_ + i);
         canvas.TextOut(x(i) - canvas.TextWidth(label) / 2, plot.bottom + 4, label);
     }
     // The level reached (a training without tasks has no level).

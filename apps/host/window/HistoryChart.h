@@ -18,11 +18,15 @@ public:
     /// The trainings, oldest first; the chart takes the last ones.
     void SetRows(const std::vector<HistoryRow>& rows);
     size_t Shown() const { return rows_.size(); }
+    /// The number of the first training shown, counted from 1 over all rows
+    /// given, as the report's table numbers them.
+    size_t FirstNumber() const { return firstNumber_; }
 
     void Paint(tk::Canvas& canvas) override;
 
 private:
     std::vector<TrainingRecord> rows_;
+    size_t firstNumber_ = 1;
 };
 
 }  // namespace host

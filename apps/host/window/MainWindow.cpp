@@ -8,6 +8,7 @@
 #include "common/PatientName.h"
 #include "module/ControlStateRestore.h"
 #include "platform/Cp1250.h"
+#include "report/SpreadsheetFile.h"
 #include "results/StoreTexts.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
@@ -122,6 +123,24 @@ void MainWindow::Build()
     reportButton_ = Add<tk::Button>(*this, *this, "BRaportPdf");
     reportButton_->SetCaption(Pl(texts::kReport));
     reportButton_->OnClick = [this](tk::Control&) { WriteReport(); };
+    spreadsheetButton_ = Add<tk::Button>(*this, *this, "BEksportArkusz");
+    spreadsheetButton_->SetCaption(Pl(texts::kSpreadsheet));
+    spreadsheetButton_->OnClick = [this](tk::Control&) { WriteSpreadsheet(); };
+    // The chosen patient's identifier and note, above the history;
+    // written when the therapist saves them or leaves the field.
+    codeLabel_ = Add<tk::Label>(*this, *this, "LIdentyfikator");
+    codeLabel_->SetCaption(Pl(texts::kPatientCode));
+    codeField_ = Add<tk::Edit>(*this, *this, "EIdentyfikator");
+    codeField_->SetMaxLength(40);
+    noteLabel_ = Add<tk::Label>(*this, *this, "LUwagi");
+    noteLabel_->SetCaption(Pl(texts::kNote));
+    noteField_ = Add<tk::Edit>(*this, *this, "EUwagi");
+    noteField_->SetMaxLength(500);
+    saveNoteButton_ = Add<tk::Button>(*this, *this, "BZapiszUwagi");
+    saveNoteButton_->SetCaption(Pl(texts::kSaveNote));
+    saveNoteButton_->OnClick = [this](tk::Control&) { SaveDetails(); };
+    codeField_->OnExit = [this](tk::Control&) { SaveDetails(); };
+    noteField_->OnExit = [this](tk::Control&) { SaveDetails(); };
     table_ = Add<HistoryTable>(*this, *this, "Historia");
     chartTitle_ = Add<tk::Label>(*this, *this, "LWykres");
     chartTitle_->SetCaption(Pl(texts::kChart));
@@ -352,6 +371,9 @@ void MainWindow::ChoosePatient(int index)
         startButton_->SetEnabled(false);
         renameButton_->SetEnabled(false);
         reportButton_->SetEnabled(false);
+        spreadsheetButton_->SetEnabled(false);
+        SaveDetails();
+        ShowDetails(std::nullopt);
         ShowHistory({}, true, true);
         return;
     }
@@ -364,6 +386,12 @@ void MainWindow::ChoosePatient(int index)
     // the report is made from the rows the window shows.
     renameButton_->SetEnabled(chosen.id != 0);
     reportButton_->SetEnabled(true);
+    spreadsheetButton_->SetEnabled(true);
+    if (changed) {
+        // What was typed about the patient before goes to that patient.
+        SaveDetails();
+        ShowDetails(std::nullopt);
+    }
     // Until the store answers: what waits, and the history as last read
     // when it is this patient's.
     if (changed) ShowHistory({}, true, false);
@@ -372,10 +400,16 @@ void MainWindow::ChoosePatient(int index)
     // What waits came after everything the store holds.
     const auto waitingProps = keeper_.WaitingSettings({chosen.uid, chosen.name});
     const bool withPanel = session_.Panel() != nullptr;
-    Ask([this, chosen, changed, id, mark, waitingProps, withPanel](ResultsStore& store) -> StoreWorker::Answer {
+    // The identifier and note once per choice; a patient just stored (who
+    // waited with none) gets theirs when the store has them.
+    const bool readDetails = id && (changed || detailsOf_ != id);
+    Ask([this, chosen, changed, id, mark, waitingProps, withPanel,
+         readDetails](ResultsStore& store) -> StoreWorker::Answer {
         if (mark) store.MarkUsed(*id);
         std::optional<std::string> props = waitingProps;
         if (!props && id && withPanel) props = store.LastProps(*id);
+        std::optional<PatientDetails> details;
+        if (readDetails) details = store.ReadPatientDetails(*id);
         std::vector<HistoryRow> rows;
         bool complete = true;
         if (id) {
@@ -384,10 +418,15 @@ void MainWindow::ChoosePatient(int index)
             }
             complete = store.LastReadComplete();
         }
-        return [this, chosen, changed, props, rows = std::move(rows), complete]() mutable {
+        return [this, chosen, changed, props, details, rows = std::move(rows), complete]() mutable {
             // Another patient chosen meanwhile has a request of their own.
             if (!current_ || current_->uid != chosen.uid) return;
             ApplySettings(changed, props);
+            // Shown once: a later answer does not overwrite what is being typed.
+            if (details && detailsOf_ != chosen.id) {
+                ShowDetails(details);
+                detailsOf_ = chosen.id;
+            }
             ShowHistory(std::move(rows), complete, true);
         };
     });
@@ -533,7 +572,8 @@ void MainWindow::WriteReport()
         Message(texts::kReportIncomplete, tk::MB_OK | tk::MB_ICONERROR);
         return;
     }
-    const SavedReport report = SaveReportInDocuments(current_->name, table_->Rows(), session_.Info(),
+    SaveDetails();
+    const SavedReport report = SaveReportInDocuments(current_->name, detailsShown_, table_->Rows(), session_.Info(),
                                                      App().Clock().Now());
     if (!report.saved) {
         Message(Formatted(texts::kReportFailed, report.error), tk::MB_OK | tk::MB_ICONERROR);
@@ -541,6 +581,70 @@ void MainWindow::WriteReport()
     }
     Message(Formatted(texts::kReportSaved, report.path), tk::MB_OK | tk::MB_ICONINFORMATION);
     if (openDocument_ && !openDocument_(report.path)) ShowNoViewerNotice(*this, report.path);
+}
+
+void MainWindow::WriteSpreadsheet()
+{
+    if (!current_) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    // As a report: handed on as the whole history, none from a part of it.
+    if (!historyComplete_) {
+        Message(texts::kSpreadsheetIncomplete, tk::MB_OK | tk::MB_ICONERROR);
+        return;
+    }
+    const SavedSpreadsheet sheet = SaveSpreadsheetInDocuments(current_->name, moduleId_, table_->Rows(),
+                                                              App().Clock().Now());
+    if (!sheet.saved) {
+        Message(Formatted(texts::kSpreadsheetFailed, sheet.error), tk::MB_OK | tk::MB_ICONERROR);
+        return;
+    }
+    Message(Formatted(texts::kSpreadsheetSaved, sheet.path), tk::MB_OK | tk::MB_ICONINFORMATION);
+    if (openDocument_ && !openDocument_(sheet.path)) ShowFootNotice(*this, texts::kNoSpreadsheetViewer, sheet.path);
+}
+
+namespace {
+
+/// A stored text as a field holds it: CP1250, as the toolkit draws, on one line.
+std::string ShownInField(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return platform::Utf8ToCp1250(text);
+}
+
+}  // namespace
+
+void MainWindow::ShowDetails(const std::optional<PatientDetails>& details)
+{
+    detailsShown_ = details.value_or(PatientDetails{});
+    detailsOf_.reset();
+    codeField_->SetCaption(ShownInField(detailsShown_.code));
+    noteField_->SetCaption(ShownInField(detailsShown_.note));
+    // Editable once they are known: a patient waiting to be stored has none yet.
+    codeField_->SetReadOnly(!details);
+    noteField_->SetReadOnly(!details);
+    saveNoteButton_->SetEnabled(details.has_value());
+}
+
+void MainWindow::SaveDetails()
+{
+    if (!detailsOf_) return;
+    // A field left as it was shown keeps the stored text: its lines, and
+    // letters that CP1250 has not.
+    PatientDetails entered;
+    entered.code = codeField_->Text() == ShownInField(detailsShown_.code) ? detailsShown_.code
+                                                                          : platform::Cp1250ToUtf8(codeField_->Text());
+    entered.note = noteField_->Text() == ShownInField(detailsShown_.note) ? detailsShown_.note
+                                                                          : platform::Cp1250ToUtf8(noteField_->Text());
+    if (entered == detailsShown_) return;
+    const int64_t id = *detailsOf_;
+    detailsShown_ = entered;
+    Ask([this, id, entered](ResultsStore& store) -> StoreWorker::Answer {
+        if (store.WritePatientDetails(id, entered)) return [] {};
+        const std::string why = store.LastError();
+        return [this, why] { Message(Formatted(texts::kNoteFailed, why), tk::MB_OK | tk::MB_ICONERROR); };
+    });
 }
 
 void MainWindow::ReceiveResults(const TrainingRecord& record)

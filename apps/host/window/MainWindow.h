@@ -72,6 +72,12 @@ public:
     /// Writes the chosen patient's report into the documents folder, says
     /// where, and opens it.
     void WriteReport();
+    /// Writes the chosen patient's spreadsheet into the documents folder,
+    /// says where, and opens it.
+    void WriteSpreadsheet();
+    /// Writes the identifier and the note shown into the store for the
+    /// patient they belong to, when they were changed.
+    void SaveDetails();
     /// What opens a written report (xdg-open when present, by default); when
     /// it says that nothing opened it, the foot's notice line says what to do.
     void SetDocumentOpener(std::function<bool(const std::string&)> open) { openDocument_ = std::move(open); }
@@ -110,6 +116,8 @@ public:
     std::string StoreStatus() const;
     const std::string& HistoryTitle() const;
     tk::Edit& NameField() { return *nameField_; }
+    tk::Edit& CodeField() { return *codeField_; }
+    tk::Edit& NoteField() { return *noteField_; }
     const HistoryTable& Table() const { return *table_; }
     const HistoryChart& Chart() const { return *chart_; }
 
@@ -132,6 +140,8 @@ private:
     void ReloadPatients(std::string chooseUid, bool open = false);
     void ShowPatients(std::vector<Patient> read, std::optional<int64_t> last, std::string chooseUid);
     void ApplySettings(bool changed, const std::optional<std::string>& props);
+    /// The identifier and the note of the chosen patient, as read.
+    void ShowDetails(const std::optional<PatientDetails>& details);
     /// The chosen patient's history: `stored` as read from the store
     /// (`read`: the store answered the read), with what waits after it.
     void ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read);
@@ -162,6 +172,12 @@ private:
     tk::Button* startButton_ = nullptr;
     tk::Label* historyTitle_ = nullptr;
     tk::Button* reportButton_ = nullptr;
+    tk::Button* spreadsheetButton_ = nullptr;
+    tk::Label* codeLabel_ = nullptr;
+    tk::Edit* codeField_ = nullptr;
+    tk::Label* noteLabel_ = nullptr;
+    tk::Edit* noteField_ = nullptr;
+    tk::Button* saveNoteButton_ = nullptr;
     tk::Label* chartTitle_ = nullptr;
     HistoryTable* table_ = nullptr;
     HistoryChart* chart_ = nullptr;
@@ -182,6 +198,10 @@ private:
     std::vector<HistoryRow> storedRows_;
     std::string storedRowsOf_;  // the patient's uid
     bool storedRowsComplete_ = true;
+    // The identifier and note shown, as read, and whose they are (a stored
+    // patient's number; nothing while none is shown).
+    PatientDetails detailsShown_;
+    std::optional<int64_t> detailsOf_;
     // The settings text last put into the panel or trained with: newer
     // ones come from another workstation.
     std::optional<std::string> settingsShown_;

@@ -81,17 +81,29 @@ void MainWindow::Layout()
 
     const int rightLeft = 2 * kMargin + panelWidth;
     const int rightWidth = width - rightLeft - kMargin;
+    // The chosen patient's identifier and note; the history's heading with
+    // its outputs.
+    auto detailsRow = [&](int left, int top, int rowWidth) {
+        return RowLayout()
+            .Fixed(*codeLabel_, 84, 20)
+            .Fixed(*codeField_, 90, 24)
+            .Fixed(*noteLabel_, 46, 20)
+            .Fill(*noteField_, 150, 24)
+            .Right(*saveNoteButton_, 106, kButtonHeight)
+            .Place(left, top, rowWidth);
+    };
     auto historyRow = [&](int left, int top, int rowWidth) {
         return RowLayout()
             .Fill(*historyTitle_, 150, 20)
             .Right(*reportButton_, 120, kButtonHeight)
+            .Right(*spreadsheetButton_, 150, kButtonHeight)
             .Place(left, top, rowWidth);
     };
     if (rightWidth >= kHistoryWidth) {
-        // Beside the panel: the history above the chart, both to the foot;
-        // the start button under the panel.
+        // Beside the panel: the patient's details and the history above the
+        // chart, both to the foot; the start button under the panel.
         startButton_->SetBounds(kMargin, panelBottom + 16, panelWidth, kStartHeight);
-        const int tableTop = historyRow(rightLeft, 71, rightWidth) + 4;
+        const int tableTop = historyRow(rightLeft, detailsRow(rightLeft, 71, rightWidth) + 8, rightWidth) + 4;
         const int chartBottom = foot - 4;
         const int room = chartBottom - tableTop;
         const int chartHeight = std::clamp(room * 2 / 5, 150, 320);
@@ -100,11 +112,13 @@ void MainWindow::Layout()
         chartTitle_->SetBounds(rightLeft, tableBottom + 14, rightWidth, 20);
         chart_->SetBounds(rightLeft, tableBottom + 38, rightWidth, chartHeight);
     } else {
-        // Narrow: the chart and the start button beside the panel, the
-        // history across the window below them, down to the foot.
+        // Narrow: the patient's details, the chart and the start button
+        // beside the panel, the history across the window below them, down
+        // to the foot.
         startButton_->SetBounds(rightLeft, panelBottom - kStartHeight, rightWidth, kStartHeight);
-        chartTitle_->SetBounds(rightLeft, 74, rightWidth, 20);
-        chart_->SetBounds(rightLeft, 98, rightWidth, startButton_->Top() - 16 - 98);
+        const int chartTitleTop = detailsRow(rightLeft, 74, rightWidth) + 8;
+        chartTitle_->SetBounds(rightLeft, chartTitleTop, rightWidth, 20);
+        chart_->SetBounds(rightLeft, chartTitleTop + 24, rightWidth, startButton_->Top() - 16 - chartTitleTop - 24);
         const int tableTop = historyRow(kMargin, panelBottom + 12, inner) + 4;
         table_->SetBounds(kMargin, tableTop, inner, foot - 4 - tableTop);
     }

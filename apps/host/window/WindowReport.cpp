@@ -6,11 +6,15 @@
 
 namespace host {
 
-SavedReport SaveReportInDocuments(const std::string& patient, const std::vector<HistoryRow>& rows,
-                                  const ModuleInfo& module, platform::TDateTime now)
+SavedReport SaveReportInDocuments(const std::string& patient, const PatientDetails& details,
+                                  const std::vector<HistoryRow>& rows, const ModuleInfo& module,
+                                  platform::TDateTime now)
 {
     ReportInput input;
     input.patient = patient;
+    input.patientCode = details.code;
+    input.note = details.note;
+    AddClinicNames(input);
     input.madeAt = now;
     input.moduleName = module.shortName;
     input.moduleTitle = module.title;

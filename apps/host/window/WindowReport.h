@@ -8,6 +8,7 @@
 #include "common/HistoryRow.h"
 #include "module/ModuleSession.h"
 #include "platform/DateTime.h"
+#include "results/ResultsStore.h"
 
 namespace host {
 
@@ -17,9 +18,11 @@ struct SavedReport {
     std::string error;  // why not
 };
 
-/// Makes the report of `patient` over `rows` (oldest first) dated `now` and
+/// Makes the report of `patient` (with the clinic's identifier and the
+/// note in `details`) over `rows` (oldest first) dated `now` and
 /// writes it into the documents folder under a name of its own.
-SavedReport SaveReportInDocuments(const std::string& patient, const std::vector<HistoryRow>& rows,
-                                  const ModuleInfo& module, platform::TDateTime now);
+SavedReport SaveReportInDocuments(const std::string& patient, const PatientDetails& details,
+                                  const std::vector<HistoryRow>& rows, const ModuleInfo& module,
+                                  platform::TDateTime now);
 
 }  // namespace host

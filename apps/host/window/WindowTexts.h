@@ -47,6 +47,18 @@ inline constexpr const char* kReportSaved = "Raport zapisano w pliku:\n%s";
 inline constexpr const char* kReportFailed = "Nie można zapisać raportu:\n%s";
 inline constexpr const char* kReportIncomplete =
     "Historia pacjenta nie dała się odczytać w całości, więc raport nie został sporządzony.";
+inline constexpr const char* kSpreadsheet = "Ekspor&t do arkusza";
+inline constexpr const char* kSpreadsheetSaved = "Arkusz zapisano w pliku:\n%s";
+inline constexpr const char* kSpreadsheetFailed = "Nie można zapisać arkusza:\n%s";
+inline constexpr const char* kSpreadsheetIncomplete =
+    "Historia pacjenta nie dała się odczytać w całości, więc arkusz nie został sporządzony.";
+inline constexpr const char* kNoSpreadsheetViewer =
+    "Arkusza nie otwarto: brak programu do arkuszy – zainstaluj np. pakiety libreoffice-calc i xdg-utils. "
+    "Plik arkusza: %s";
+inline constexpr const char* kPatientCode = "Identyfikator:";
+inline constexpr const char* kNote = "Uwagi:";
+inline constexpr const char* kSaveNote = "Zapisz &uwagi";
+inline constexpr const char* kNoteFailed = "Nie można zapisać uwag o pacjencie:\n%s";
 inline constexpr const char* kNoPdfViewer =
     "Raportu nie otwarto: brak programu do plików PDF – zainstaluj np. pakiety evince i xdg-utils. "
     "Plik raportu: %s";

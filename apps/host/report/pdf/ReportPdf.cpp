@@ -49,7 +49,7 @@ const TextStyle kSmall = Style(7.5, false, 0.35);
 
 std::string Arrow(const TrainingRecord& r)
 {
-    return std::to_string(r.LevelStart) + " → " + std::to_string(r.LevelStop);
+    return std::to_string(r.LevelStart) + kLevelChange + std::to_string(r.LevelStop);
 }
 
 std::string Percent(double share)
@@ -128,6 +128,7 @@ public:
     {
         Header();
         Summary();
+        Note();
         if (!records_.empty()) {
             Chart();
             Table();
@@ -148,7 +149,10 @@ private:
             text_.Draw(kLeft, y_ + (style.size - kLabel.size) * 0.9, label, kLabel, labelW);
             y_ += h + 3;
         };
+        if (!in_.clinic.empty()) row("Placówka:", in_.clinic, kBody);
+        if (!in_.therapist.empty()) row("Terapeuta:", in_.therapist, kBody);
         row("Pacjent:", in_.patient, Style(13, true));
+        if (!in_.patientCode.empty()) row("Identyfikator:", in_.patientCode, kBody);
         row("Okres:", PeriodText(in_), kBody);
         row("Data raportu:", FormatDay(in_.madeAt), kBody);
         std::string module = in_.moduleName;
@@ -199,6 +203,41 @@ private:
             rows.emplace_back("Zadania", "w żadnym treningu nie rozwiązano zadania");
         }
         KeyValues(rows, 250);
+        Legend();
+    }
+
+    /// What the figures mean, under the summary.
+    void Legend()
+    {
+        y_ += 6;
+        const char* lines[] = {
+            "Wynik treningu: od −100 do 100; 100 – wszystkie zadania rozwiązane dobrze, bez poprawek i w czasie, "
+            "0 – połowa dobrze, −100 – wszystkie źle. Każda poprawka i każde zadanie po czasie obniża wynik. "
+            "Wynik treningu to średnia z wyników jego serii zadań.",
+            "Poziom: trudność materiału ćwiczeniowego, od 1 (najłatwiejszy) do 43 (najtrudniejszy). Po każdej "
+            "serii zadań poziom rośnie albo maleje zależnie od odsetka dobrych odpowiedzi (progi w ustawieniach). "
+            "„3 » 5”: najniższy poziom, od którego zaczęła się seria zadań, i poziom na końcu treningu.",
+            "Kategoria: w trybie zestawów słowa dobiera się z jednej z 27 kategorii tematycznych zamiast według "
+            "poziomu; wybrana kategoria jest w ustawieniach treningu.",
+            "Dobrze / źle / razem: zadania rozwiązane dobrze (także po poprawkach), źle, wszystkie. Po czasie: "
+            "zadania, w których minął czas na odpowiedź; nigdy nie liczą się jako dobre. Poprawki: wykorzystane "
+            "próby poprawienia odpowiedzi, w każdym zadaniu najwyżej tyle, ile pozwalają ustawienia.",
+        };
+        for (const char* line : lines) {
+            const double h = text_.Measure(line, kSmall, kWidth).height;
+            Ensure(h + 2);
+            y_ += text_.Draw(kLeft, y_, line, kSmall, kWidth) + 2;
+        }
+    }
+
+    /// The therapist's note about the patient, when there is one.
+    void Note()
+    {
+        if (in_.note.empty()) return;
+        y_ += 10;
+        Ensure(HeadingHeight() + text_.Measure("0", kBody).height);
+        Heading("Uwagi");
+        y_ += text_.Draw(kLeft, y_, in_.note, kBody, kWidth);
     }
 
     void Chart()
