@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/HistoryRow.h"
 #include "platform/DateTime.h"
 #include "report/TrainingsWorkbook.h"
-#include "common/HistoryRow.h"
 
 namespace host {
 
