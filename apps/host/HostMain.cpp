@@ -8,9 +8,11 @@
 
 #include "common/AppDataFolder.h"
 #include "common/Json.h"
+#include "common/PatientName.h"
 #include "module/ControlStateRestore.h"
 #include "module/ModuleLibrary.h"
 #include "module/ModuleSession.h"
+#include "module/PatientPanel.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
@@ -129,13 +131,16 @@ void TellWaiting(ResultsKeeper& keeper, const ResultsStore& store, EventSink& ev
     for (const WaitingElsewhere& w : keeper.Elsewhere()) tell(w.where, w.results, false);
 }
 
-/// Puts the patient's last settings into the panel, as the window does.
+/// Puts the panel back as built and then the patient's last settings into
+/// it, as the window's chooser does.
 void RestoreScriptedPatient(ResultsKeeper& keeper, const PatientIdentity& patient, std::optional<int64_t> storedId,
-                            tk::Panel& panel, EventSink& events)
+                            const PatientPanel& patientPanel, tk::Panel& panel, EventSink& events)
 {
     const auto props = keeper.LastSettings(patient, storedId);
+    const RestoreReport report = patientPanel.SwitchTo(panel, props ? std::optional<std::string>(
+                                                                          platform::Utf8ToCp1250(*props))
+                                                                    : std::nullopt);
     if (!props) return;
-    const RestoreReport report = RestoreControlStates(panel, platform::Utf8ToCp1250(*props));
     std::string skipped = "[";
     for (const std::string& why : report.skipped) {
         skipped += (skipped.size() > 1 ? "," : "") + JsonQuote(why);
@@ -300,9 +305,30 @@ int RunHeadless(const HostOptions& o)
             TellRefused(*keeper, events);
         });
         ScriptRunner runner(app, backend, session, *hostForm, events);
+        PatientPanel patientPanel;
         if (keeper) {
-            runner.SetAfterInit(
-                [&] { RestoreScriptedPatient(*keeper, patient, storedPatient, *session.Panel(), events); });
+            runner.SetAfterInit([&] {
+                patientPanel.TakeDefaults(*session.Panel());
+                RestoreScriptedPatient(*keeper, patient, storedPatient, patientPanel, *session.Panel(), events);
+            });
+            // `patient NAME`: the next results go to that patient, whose
+            // settings the panel takes as the window's chooser gives them.
+            runner.SetPatientSwitch([&](const std::string& given, std::string& why) {
+                const NormalName name = NormaliseName(given);
+                if (name.problem != NameProblem::None) {
+                    why = "\"" + PrintableName(given) + "\" cannot be a patient's name";
+                    return false;
+                }
+                patient = ScriptedPatient(*store, *keeper, name.text, given);
+                storedPatient.reset();
+                if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
+                if (storedPatient && store->Writable()) store->MarkUsed(*storedPatient);
+                events.Line(JsonObject().Add("event", "patient").Add("patient", patient.name).Str());
+                if (session.Panel() != nullptr && patientPanel.HasDefaults()) {
+                    RestoreScriptedPatient(*keeper, patient, storedPatient, patientPanel, *session.Panel(), events);
+                }
+                return true;
+            });
         }
         status = runner.Run(script);
         session.Finalize();

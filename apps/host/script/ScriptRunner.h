@@ -46,6 +46,10 @@ public:
     int Run(ScriptReader& script);
     /// Called when `init` has embedded the panel, before the next line.
     void SetAfterInit(std::function<void()> afterInit) { afterInit_ = std::move(afterInit); }
+    /// What `patient NAME` does (with a store only): false, with the reason,
+    /// when it cannot.
+    using PatientSwitch = std::function<bool(const std::string& name, std::string& why)>;
+    void SetPatientSwitch(PatientSwitch patientSwitch) { patientSwitch_ = std::move(patientSwitch); }
     /// Every command, in the order of the README's table.
     static const std::vector<ScriptCommand>& Commands();
 
@@ -72,6 +76,7 @@ private:
     bool Dump(const std::string& line, const std::vector<std::string>& words);
     bool Screenshot(const std::string& line, const std::vector<std::string>& words);
     bool Finalize(const std::string& line, const std::vector<std::string>& words);
+    bool PatientCommand(const std::string& line, const std::vector<std::string>& words);
 
     tk::Form& Front() const;
     std::string StateJson() const;
@@ -97,6 +102,7 @@ private:
     };
     std::optional<PendingUntil> pendingUntil_;
     std::function<void()> afterInit_;
+    PatientSwitch patientSwitch_;
 };
 
 /// The commands for --help: usage and effect of each.

@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "common/PatientName.h"
-#include "module/ControlStateRestore.h"
 #include "platform/Cp1250.h"
 #include "results/StoreTexts.h"
 #include "toolkit/Application.h"
@@ -187,7 +186,7 @@ int MainWindow::Start()
     const int result = session_.Initialize(*panelHost_);
     moduleReady_ = result == 0;
     if (session_.Panel() != nullptr) {
-        defaultSettings_ = CurrentControlStates(*session_.Panel());
+        patientPanel_.TakeDefaults(*session_.Panel());
     }
     ReloadPatients({}, true);  // tells what is wrong with the store once it has answered
     if (!moduleReady_) {
@@ -394,13 +393,14 @@ void MainWindow::ChoosePatient(int index)
 void MainWindow::ApplySettings(bool changed, const std::optional<std::string>& props)
 {
     if (session_.Panel() == nullptr) return;
-    // The panel starts where this patient left off; the stored text is
-    // UTF-8, the controls hold CP1250. A patient without trainings starts
-    // from the panel as built. For the patient already chosen, only
+    // The panel starts where this patient left off, from the panel as built
+    // (a patient without trainings starts there); the stored text is
+    // UTF-8, the controls hold CP1250. For the patient already chosen, only
     // settings newer than those shown (trained on another workstation)
     // are put back: the therapist's changes since stay otherwise.
     if (changed || (props && props != settingsShown_)) {
-        RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
+        patientPanel_.SwitchTo(*session_.Panel(),
+                               props ? std::optional<std::string>(platform::Utf8ToCp1250(*props)) : std::nullopt);
         settingsShown_ = props;
         // Setting edits moves the focus through the panel; give it back.
         SetActiveControl(patientList_);

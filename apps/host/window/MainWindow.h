@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "module/ModuleSession.h"
+#include "module/PatientPanel.h"
 #include "results/ResultsKeeper.h"
 #include "results/ResultsStore.h"
 #include "results/StoreWorker.h"
@@ -179,8 +180,8 @@ private:
     bool shown_ = false;
     bool training_ = false;  // a training's screen is in front
     bool moduleReady_ = false;
-    // The panel as the module built it: where a patient without trainings starts.
-    std::string defaultSettings_;
+    // The panel as the module built it: where every patient starts.
+    PatientPanel patientPanel_;
     std::function<bool(const std::string&)> openDocument_;
     // The store as its last answer left it; the user stopped waiting for
     // the answers awaited then (until they have come); an open asked of it.
