@@ -17,6 +17,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "platform/QuitSignals.h"
 #include "report/ReportCommand.h"
 #include "results/CsvExport.h"
 #include "results/HistoryImport.h"
@@ -30,6 +31,7 @@
 #include "script/ScriptBackend.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptRunner.h"
+#include "script/StoppableInput.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/Panel.h"
@@ -218,8 +220,12 @@ int RunHeadless(const HostOptions& o)
         events.Line(JsonObject().Add("event", "error").Add("text", text).Str());
         return 1;
     };
+    // SIGTERM, SIGINT and SIGHUP end the run after the line in hand: a
+    // training in front ends as Esc ends it and its result is kept, and the
+    // exit status is the run's own. The script's reads wait on them too.
+    platform::QuitSignals signals;
     // Read as it runs, line by line: a large script costs no memory.
-    ScriptReader script(o.script);
+    ScriptReader script(std::make_unique<StoppableInput>(o.script, signals.Fd()));
     if (!script.Readable()) {
         return startupError("cannot read the script " + o.script);
     }
@@ -305,6 +311,8 @@ int RunHeadless(const HostOptions& o)
             TellRefused(*keeper, events);
         });
         ScriptRunner runner(app, backend, session, *hostForm, events);
+        runner.SetQuitCheck([&signals] { return signals.Received().has_value(); });
+        app.OnQuitRequest = [&session] { session.PressEscOnTraining(); };
         PatientPanel patientPanel;
         if (keeper) {
             runner.SetAfterInit([&] {

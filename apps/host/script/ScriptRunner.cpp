@@ -99,12 +99,22 @@ bool ScriptRunner::Step()
     if (failed_) {
         return false;
     }
+    if (quitting_ || (quitCheck_ && quitCheck_())) {
+        // Asked to end: every form closes (a training as Esc closes it).
+        if (!quitting_) events_.Line(JsonObject().Add("event", "quit").Str());
+        quitting_ = true;
+        app_.RequestQuit();
+        return false;
+    }
     if (pendingUntil_) {
         const PendingUntil rest = *pendingUntil_;
         pendingUntil_.reset();
         return UntilState(rest.state, rest.limitTick);
     }
     const auto line = script_ != nullptr ? script_->Next() : std::nullopt;
+    if (!line && quitCheck_ && quitCheck_()) {
+        return Step();  // the reading stopped for it
+    }
     if (!line) {
         if (script_ != nullptr && script_->Failed()) {
             failed_ = true;

@@ -50,6 +50,10 @@ public:
     /// when it cannot.
     using PatientSwitch = std::function<bool(const std::string& name, std::string& why)>;
     void SetPatientSwitch(PatientSwitch patientSwitch) { patientSwitch_ = std::move(patientSwitch); }
+    /// Whether the program has been asked to end (a signal): looked at
+    /// before each line; then no line runs any more, a training in front
+    /// ends as Esc ends it, and Run returns.
+    void SetQuitCheck(std::function<bool()> quitCheck) { quitCheck_ = std::move(quitCheck); }
     /// Every command, in the order of the README's table.
     static const std::vector<ScriptCommand>& Commands();
 
@@ -103,6 +107,8 @@ private:
     std::optional<PendingUntil> pendingUntil_;
     std::function<void()> afterInit_;
     PatientSwitch patientSwitch_;
+    std::function<bool()> quitCheck_;
+    bool quitting_ = false;
 };
 
 /// The commands for --help: usage and effect of each.

@@ -258,6 +258,12 @@ bool MainWindow::WaitForStore(std::chrono::milliseconds limit)
 
 void MainWindow::Message(const std::string& utf8Text, unsigned flags)
 {
+    // Asked to end (a signal): no box would be answered; the text goes to
+    // the standard error instead.
+    if (App().QuitRequested()) {
+        std::fprintf(stderr, "tarnilo-host: %s\n", utf8Text.c_str());
+        return;
+    }
     App().MessageBox(Pl(utf8Text), Pl(texts::kCaption), flags);
 }
 
