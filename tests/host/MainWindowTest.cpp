@@ -253,6 +253,65 @@ TEST_F(Window, SwitchingPatientsIsAFreshStartOfTheChosenPatient)
     EXPECT_EQ(PanelState(panel), freshNew);
 }
 
+TEST_F(Window, APatientArchivedLeavesTheChooserWithEverythingKeptAndComesBack)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    const auto jan = store.AddPatient("Jan");
+    store.AddTraining(Training(46083.4, 5, 1, 3, 50, ""), anna, "B");
+    host::MainWindow& w = Open();
+    auto items = [&] {
+        std::vector<std::string> out;
+        for (const std::string& item : w.PatientItems()) out.push_back(platform::Cp1250ToUtf8(item));
+        return out;
+    };
+    w.ChoosePatient(0);
+    Settle();
+    ASSERT_EQ(w.CurrentPatient(), anna);
+
+    // The box names the patient; "Nie" keeps them.
+    h.boxes().QueueAnswer(tk::IDNO);
+    w.ArchiveOrRestorePatient();
+    Settle();
+    ASSERT_FALSE(h.boxes().Boxes().empty());
+    EXPECT_NE(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text).find("„Anna”"), std::string::npos);
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna", "Jan"}));
+
+    h.boxes().QueueAnswer(tk::IDYES);
+    w.ArchiveOrRestorePatient();
+    Settle();
+    EXPECT_EQ(items(), std::vector<std::string>{"Jan"});
+    EXPECT_EQ(w.CurrentPatient(), jan);
+    EXPECT_TRUE(store.FindPatient("Anna")->archived);
+    EXPECT_EQ(store.Trainings(anna).size(), 1u) << "every result kept";
+
+    // Shown again on request, marked, and restored.
+    w.ShowArchived(true);
+    Settle();
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna (w archiwum)", "Jan"}));
+    w.ChoosePatient(0);
+    Settle();
+    EXPECT_EQ(w.Table().Rows().size(), 1u);
+    w.ArchiveOrRestorePatient();
+    Settle();
+    EXPECT_FALSE(store.FindPatient("Anna")->archived);
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna", "Jan"}));
+    EXPECT_EQ(w.CurrentPatient(), anna);
+
+    // Adding the name of an archived patient brings them back.
+    h.boxes().QueueAnswer(tk::IDYES);
+    w.ArchiveOrRestorePatient();
+    w.ShowArchived(false);
+    Settle();
+    EXPECT_EQ(items(), std::vector<std::string>{"Jan"});
+    w.NameField().SetText("anna");
+    w.AddPatient();
+    Settle();
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna", "Jan"}));
+    EXPECT_EQ(w.CurrentPatient(), anna);
+    EXPECT_EQ(store.Patients().size(), 2u);
+}
+
 TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
 {
     ASSERT_TRUE(store.Open());

@@ -10,6 +10,7 @@
 #include "results/StoreTexts.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
@@ -92,7 +93,7 @@ void MainWindow::Build()
     // The patient chooser.
     auto* patientLabel = Add<tk::Label>(*this, *this, "LPacjent", kMargin, 78, 80, 20);
     patientLabel->SetCaption(Pl(texts::kPatient));
-    patientList_ = Add<tk::ComboBox>(*this, *this, "CBPacjent", kMargin + 90, 74, kPanelWidth - 90, 24);
+    patientList_ = Add<tk::ComboBox>(*this, *this, "CBPacjent", kMargin + 90, 74, kPanelWidth - 90 - 150, 24);
     patientList_->SetStyle(tk::ComboStyle::DropDownList);
     patientList_->OnChange = [this](tk::Control&) { ChoosePatient(patientList_->ItemIndex()); };
 
@@ -106,6 +107,9 @@ void MainWindow::Build()
     renameButton_ = Add<tk::Button>(*this, *this, "BZmienNazwe", kMargin + 477, 107, 130, 26);
     renameButton_->SetCaption(Pl(texts::kRenamePatient));
     renameButton_->OnClick = [this](tk::Control&) { RenamePatient(); };
+    archiveButton_ = Add<tk::Button>(*this, *this, "BArchiwizuj", kMargin + kPanelWidth - 140, 73, 140, 26);
+    archiveButton_->SetCaption(Pl(texts::kArchivePatient));
+    archiveButton_->OnClick = [this](tk::Control&) { ArchiveOrRestorePatient(); };
 
     // Where the module's panel goes.
     panelHost_ = Add<tk::Panel>(*this, *this, "PUstawienia", kMargin, 146, kPanelWidth, kPanelHeight);
@@ -119,6 +123,9 @@ void MainWindow::Build()
     startButton_->OnClick = [this](tk::Control&) { StartTraining(); };
 
     // History and chart on the right.
+    showArchived_ = Add<tk::CheckBox>(*this, *this, "CkArchiwum", rightLeft, 46, 220, 20);
+    showArchived_->SetCaption(Pl(texts::kShowArchived));
+    showArchived_->OnClick = [this](tk::Control&) { Refresh(); };
     historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria", rightLeft, 78, rightWidth, 20);
     historyTitle_->SetCaption(Pl(texts::kHistory));
     historyTitle_->SetFont(WindowFont(10, true));
@@ -316,6 +323,9 @@ void MainWindow::ShowPatients(std::vector<Patient> read, std::optional<int64_t> 
                      [](const Patient& p) { return p.id != 0; });
     }
     patients_ = std::move(read);
+    if (!showArchived_->Checked()) {
+        std::erase_if(patients_, [](const Patient& p) { return p.archived; });
+    }
     // Patients added while the store could not be written wait with their results.
     for (const PendingResult& entry : keeper_.Waiting()) {
         const bool known = std::any_of(patients_.begin(), patients_.end(), [&](const Patient& p) {
@@ -333,7 +343,8 @@ void MainWindow::ShowPatients(std::vector<Patient> read, std::optional<int64_t> 
     std::vector<std::string> items;
     int chosen = patients_.empty() ? -1 : 0;
     for (size_t i = 0; i < patients_.size(); ++i) {
-        items.push_back(platform::Utf8ToCp1250(patients_[i].name));
+        items.push_back(platform::Utf8ToCp1250(patients_[i].name) +
+                        (patients_[i].archived ? Pl(texts::kArchivedMark) : std::string()));
         if (patients_[i].uid == wanted) chosen = static_cast<int>(i);
     }
     patientList_->SetItems(items);
@@ -354,6 +365,7 @@ void MainWindow::ChoosePatient(int index)
         patientList_->SetItemIndex(-1);
         startButton_->SetEnabled(false);
         renameButton_->SetEnabled(false);
+        archiveButton_->SetEnabled(false);
         reportButton_->SetEnabled(false);
         ShowHistory({}, true, true);
         return;
@@ -366,6 +378,8 @@ void MainWindow::ChoosePatient(int index)
     // A patient who waits to be stored cannot be renamed in the store yet;
     // the report is made from the rows the window shows.
     renameButton_->SetEnabled(chosen.id != 0);
+    archiveButton_->SetEnabled(chosen.id != 0);
+    archiveButton_->SetCaption(Pl(chosen.archived ? texts::kRestorePatient : texts::kArchivePatient));
     reportButton_->SetEnabled(true);
     // Until the store answers: what waits, and the history as last read
     // when it is this patient's.
@@ -443,8 +457,10 @@ void MainWindow::AddPatient()
     }
     Ask([this, name](ResultsStore& store) -> StoreWorker::Answer {
         store.AddPatient(name);
-        // Found also when another program has just added that name.
+        // Found also when another program has just added that name. An
+        // archived patient of that name has come back: restored.
         const auto stored = store.FindPatient(name);
+        if (stored && stored->archived) store.SetArchived(stored->id, false);
         return [this, name, stored] {
             std::string uid;
             if (stored) {
@@ -494,6 +510,44 @@ void MainWindow::RenamePatient()
             ReloadPatients(patient.uid);
         };
     });
+}
+
+void MainWindow::ArchiveOrRestorePatient()
+{
+    if (!current_ || current_->id == 0) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    const Patient patient = *current_;
+    const bool archive = !patient.archived;
+    if (archive && App().MessageBox(Pl(Formatted(texts::kArchiveQuestion, patient.name)), Pl(texts::kCaption),
+                                    tk::MB_YESNO | tk::MB_ICONQUESTION) != tk::IDYES) {
+        return;
+    }
+    Ask([this, patient, archive](ResultsStore& store) -> StoreWorker::Answer {
+        const bool done = store.SetArchived(patient.id, archive);
+        const std::string error = store.LastError();
+        return [this, done, error, patient, archive] {
+            if (!done) {
+                Message(std::string(texts::kPatientNotArchived) + Formatted(texts::kDetails, error),
+                        tk::MB_OK | tk::MB_ICONERROR);
+                return;
+            }
+            // An archived patient leaves the chooser (unless archived ones
+            // are shown); the one last in use before them is chosen then.
+            ReloadPatients(archive ? std::string() : patient.uid);
+        };
+    });
+}
+
+void MainWindow::ShowArchived(bool show)
+{
+    showArchived_->SetChecked(show);  // its click reads the patients again
+}
+
+const std::vector<std::string>& MainWindow::PatientItems() const
+{
+    return patientList_->Items();
 }
 
 void MainWindow::StartTraining()

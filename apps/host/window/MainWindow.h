@@ -27,6 +27,7 @@
 
 namespace tk {
 class Button;
+class CheckBox;
 class ComboBox;
 class Edit;
 class Label;
@@ -60,6 +61,13 @@ public:
     void AddPatient();
     /// Renames the chosen patient to the name in the name field.
     void RenamePatient();
+    /// Archives the chosen patient after the therapist confirms it (the box
+    /// names the patient), or restores the chosen archived one.
+    void ArchiveOrRestorePatient();
+    /// Whether the chooser lists archived patients too (marked).
+    void ShowArchived(bool show);
+    /// The chooser's items as shown (CP1250).
+    const std::vector<std::string>& PatientItems() const;
     /// Runs one training for the chosen patient.
     void StartTraining();
     /// Writes the chosen patient's report into the documents folder, says
@@ -146,6 +154,8 @@ private:
     tk::Edit* nameField_ = nullptr;
     tk::Button* addButton_ = nullptr;
     tk::Button* renameButton_ = nullptr;
+    tk::Button* archiveButton_ = nullptr;
+    tk::CheckBox* showArchived_ = nullptr;
     tk::Panel* panelHost_ = nullptr;
     tk::Button* startButton_ = nullptr;
     tk::Label* historyTitle_ = nullptr;
@@ -159,7 +169,8 @@ private:
     tk::Button* stopWaitingButton_ = nullptr;
     tk::Timer* storeTimer_ = nullptr;
 
-    // The stored patients and those that wait to be stored (id 0).
+    // The stored patients and those that wait to be stored (id 0); the
+    // archived ones only while they are shown.
     std::vector<Patient> patients_;
     std::optional<Patient> current_;
     std::string storeFailure_;     // told after the training ends

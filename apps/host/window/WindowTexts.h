@@ -15,6 +15,16 @@ inline constexpr const char* kNoPatients = "(brak pacjentów – dodaj pierwszeg
 inline constexpr const char* kNewName = "Imię i nazwisko:";
 inline constexpr const char* kAddPatient = "Dodaj pacjenta";
 inline constexpr const char* kRenamePatient = "Zmień nazwę";
+// A patient who leaves is archived: hidden from the chooser, every result
+// kept, restored when they come back.
+inline constexpr const char* kArchivePatient = "Archiwizuj pacjenta";
+inline constexpr const char* kRestorePatient = "Przywróć pacjenta";
+inline constexpr const char* kShowArchived = "Pokaż zarchiwizowanych";
+inline constexpr const char* kArchivedMark = " (w archiwum)";
+inline constexpr const char* kArchiveQuestion =
+    "Zarchiwizować pacjenta „%s”? Zniknie z listy pacjentów na każdym stanowisku; jego wyniki zostaną "
+    "zachowane, a pacjenta można przywrócić (Pokaż zarchiwizowanych).";
+inline constexpr const char* kPatientNotArchived = "Nie można zarchiwizować ani przywrócić pacjenta.";
 inline constexpr const char* kStart = "Rozpocznij trening";
 // At the foot while the store has not answered for a moment, with the button
 // that goes on without its answer.
