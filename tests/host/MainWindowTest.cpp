@@ -401,6 +401,33 @@ TEST_F(Window, TheNameFieldKeepsNamesTidiedAndSaysWhyANameCannotBeOne)
     EXPECT_EQ(store.Patients()[0].name, std::string(200, 'a'));
 }
 
+TEST_F(Window, EnterInTheNameFieldAddsThePatientAndALongerNameTypedIsRefusedWithTheLimit)
+{
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    auto typeAndEnter = [&](const std::string& text) {
+        w.SetActiveControl(&w.NameField());
+        w.NameField().SetText("");
+        w.RouteText(tk::TextEvent{text});
+        tk::KeyEvent down{tk::VK_RETURN, 0, false};
+        w.RouteKeyDown(down);
+        tk::KeyEvent up{tk::VK_RETURN, 0, false};
+        w.RouteKeyUp(up);
+        Settle();
+    };
+    typeAndEnter(std::string(230, 'a'));
+    ASSERT_EQ(h.boxes().Boxes().size(), 1u) << "typed whole, then refused";
+    EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text), "Imię i nazwisko może mieć najwyżej 200 znaków.");
+    EXPECT_TRUE(store.Patients().empty());
+
+    typeAndEnter("Ewa Nowak");
+    ASSERT_EQ(store.Patients().size(), 1u);
+    EXPECT_EQ(store.Patients()[0].name, "Ewa Nowak");
+    EXPECT_EQ(w.CurrentPatient(), store.Patients()[0].id);
+    EXPECT_TRUE(store.Trainings(std::nullopt).empty()) << "Enter there starts no training";
+    EXPECT_EQ(w.NameField().Text(), "");
+}
+
 TEST_F(Window, TheMouseCursorComesBackAfterATrainingOnATouchScreen)
 {
     ASSERT_TRUE(store.Open());

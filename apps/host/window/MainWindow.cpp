@@ -100,7 +100,17 @@ void MainWindow::Build()
     auto* nameLabel = Add<tk::Label>(*this, *this, "LNazwa", kMargin, 112, 120, 20);
     nameLabel->SetCaption(Pl(texts::kNewName));
     nameField_ = Add<tk::Edit>(*this, *this, "ENazwaPacjenta", kMargin + 130, 108, 200, 24);
-    nameField_->SetMaxLength(60);
+    // Room beyond the limit of a name, so that a longer one typed or pasted
+    // is refused with the limit said, never cut without a word; white space
+    // tidied away may also bring it within the limit.
+    nameField_->SetMaxLength(static_cast<int>(4 * kMaxNameCharacters));
+    // Enter in the field adds the patient (not the default button's training).
+    nameField_->OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) {
+        if (e.key == tk::VK_RETURN && (e.shift & (tk::ssAlt | tk::ssCtrl)) == 0) {
+            e.key = 0;
+            AddPatient();
+        }
+    };
     addButton_ = Add<tk::Button>(*this, *this, "BDodajPacjenta", kMargin + 340, 107, 130, 26);
     addButton_->SetCaption(Pl(texts::kAddPatient));
     addButton_->OnClick = [this](tk::Control&) { AddPatient(); };
