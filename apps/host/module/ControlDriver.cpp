@@ -158,6 +158,20 @@ const tk::UpDown* UpDownOf(const tk::Edit& edit)
     return nullptr;
 }
 
+/// NotSettable for a control without a value, Done for one that has the
+/// value already; nothing when it is to be set.
+std::optional<SetOutcome> BeforeSetting(const tk::Control& control, const std::string& value, std::string* why)
+{
+    const auto current = ControlValue(control);
+    if (!current) {
+        return Fail(SetOutcome::NotSettable, why, std::string("a ") + tk::KindName(control.Kind()) + " has no value");
+    }
+    if (*current == value) {
+        return SetOutcome::Done;
+    }
+    return std::nullopt;
+}
+
 bool InRange(const tk::UpDown& spin, int value)
 {
     return value >= std::min(spin.Min(), spin.Max()) && value <= std::max(spin.Min(), spin.Max());
@@ -194,12 +208,8 @@ std::optional<std::string> ControlValue(const tk::Control& c)
 
 SetOutcome SetAsUser(tk::Control& control, const std::string& value, std::string* why)
 {
-    const auto current = ControlValue(control);
-    if (!current) {
-        return Fail(SetOutcome::NotSettable, why, std::string("a ") + tk::KindName(control.Kind()) + " has no value");
-    }
-    if (*current == value) {
-        return SetOutcome::Done;
+    if (const auto outcome = BeforeSetting(control, value, why)) {
+        return *outcome;
     }
     if (!VisibleOnForm(control) || !control.EnabledInTree()) {
         return Fail(SetOutcome::Unreachable, why, "hidden or disabled: no one can change it");
@@ -238,12 +248,8 @@ SetOutcome SetAsUser(tk::Control& control, const std::string& value, std::string
 
 SetOutcome SetState(tk::Control& control, const std::string& value, std::string* why)
 {
-    const auto current = ControlValue(control);
-    if (!current) {
-        return Fail(SetOutcome::NotSettable, why, std::string("a ") + tk::KindName(control.Kind()) + " has no value");
-    }
-    if (*current == value) {
-        return SetOutcome::Done;
+    if (const auto outcome = BeforeSetting(control, value, why)) {
+        return *outcome;
     }
     switch (control.Kind()) {
     case tk::ComponentKind::CheckBox:
