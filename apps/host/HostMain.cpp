@@ -332,7 +332,7 @@ int RunHeadless(const HostOptions& o)
                 if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
                 if (storedPatient && store->Writable()) store->MarkUsed(*storedPatient);
                 events.Line(JsonObject().Add("event", "patient").Add("patient", patient.name).Str());
-                if (session.Panel() != nullptr && patientPanel.HasDefaults()) {
+                if (session.Initialized() && session.Panel() != nullptr && patientPanel.HasDefaults()) {
                     RestoreScriptedPatient(*keeper, patient, storedPatient, patientPanel, *session.Panel(), events);
                 }
                 return true;

@@ -58,16 +58,21 @@ QuitSignals::QuitSignals()
 
 QuitSignals::~QuitSignals()
 {
-    if (watcher_.joinable()) {
-        const unsigned char stop = 0;
-        [[maybe_unused]] const ssize_t n = write(stopWrite_, &stop, 1);
-        watcher_.join();
-    }
+    StopWatching();
     for (size_t i = 0; i < std::size(kSignals); ++i) {
         sigaction(kSignals[i], &gBefore[i], nullptr);
     }
     gWriteFd = -1;
     for (const int fd : {read_, write_, stopRead_, stopWrite_}) close(fd);
+}
+
+void QuitSignals::StopWatching()
+{
+    if (watcher_.joinable()) {
+        const unsigned char stop = 0;
+        [[maybe_unused]] const ssize_t n = write(stopWrite_, &stop, 1);
+        watcher_.join();
+    }
 }
 
 std::optional<int> QuitSignals::Received()

@@ -27,6 +27,8 @@ public:
     /// Calls `onSignal` once, on a thread of this object, when a signal
     /// comes (at once when one has come already).
     void Watch(std::function<void()> onSignal);
+    /// Ends the watching thread (before what `onSignal` uses goes away).
+    void StopWatching();
 
 private:
     int read_ = -1;

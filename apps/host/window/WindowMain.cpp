@@ -122,6 +122,7 @@ int RunWindow(const HostOptions& o)
             keeper.WriteRest(std::cerr);  // the last place they can go
         }
     }
+    signals.StopWatching();  // the backend it posts to goes now
     app.reset();
     return status;
 }
