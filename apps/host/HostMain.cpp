@@ -12,13 +12,16 @@
 #include "common/AppDataFolder.h"
 #include "common/EventSink.h"
 #include "common/Json.h"
+#include "common/PatientName.h"
 #include "module/ControlStateRestore.h"
 #include "module/ModuleLibrary.h"
 #include "module/ModuleSession.h"
+#include "module/PatientPanel.h"
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "platform/QuitSignals.h"
 #include "results/CsvExport.h"
 #include "results/PendingJournal.h"
 #include "results/PrivateData.h"
@@ -29,6 +32,7 @@
 #include "script/ScriptBackend.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptRunner.h"
+#include "script/StoppableInput.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/Panel.h"
@@ -163,13 +167,16 @@ void TellWaiting(ResultsKeeper& keeper, const ResultsStore& store, EventSink& ev
     for (const WaitingElsewhere& w : keeper.Elsewhere()) tell(w.where, w.results, false);
 }
 
-/// Puts the patient's last settings into the panel, as the window does.
+/// Puts the panel back as built and then the patient's last settings into
+/// it, as the window's chooser does.
 void RestoreScriptedPatient(ResultsKeeper& keeper, const PatientIdentity& patient, std::optional<int64_t> storedId,
-                            tk::Panel& panel, EventSink& events)
+                            const PatientPanel& patientPanel, tk::Panel& panel, EventSink& events)
 {
     const auto props = keeper.LastSettings(patient, storedId);
+    const RestoreReport report = patientPanel.SwitchTo(panel, props ? std::optional<std::string>(
+                                                                          platform::Utf8ToCp1250(*props))
+                                                                    : std::nullopt);
     if (!props) return;
-    const RestoreReport report = RestoreControlStates(panel, platform::Utf8ToCp1250(*props));
     std::string skipped = "[";
     for (const std::string& why : report.skipped) {
         skipped += (skipped.size() > 1 ? "," : "") + JsonQuote(why);
@@ -259,8 +266,12 @@ int RunHeadless(const HostOptions& o)
         events.Line(JsonObject().Add("event", "error").Add("text", text).Str());
         return 1;
     };
+    // SIGTERM, SIGINT and SIGHUP end the run after the line in hand: a
+    // training in front ends as Esc ends it and its result is kept, and the
+    // exit status is the run's own. The script's reads wait on them too.
+    platform::QuitSignals signals;
     // Read as it runs, line by line: a large script costs no memory.
-    ScriptReader script(o.script);
+    ScriptReader script(std::make_unique<StoppableInput>(o.script, signals.Fd()));
     if (!script.Readable()) {
         return startupError("cannot read the script " + o.script);
     }
@@ -344,9 +355,32 @@ int RunHeadless(const HostOptions& o)
             TellRefused(*keeper, events);
         });
         ScriptRunner runner(app, backend, session, *hostForm, events);
+        runner.SetQuitCheck([&signals] { return signals.Received().has_value(); });
+        app.OnQuitRequest = [&session] { session.PressEscOnTraining(); };
+        PatientPanel patientPanel;
         if (keeper) {
-            runner.SetAfterInit(
-                [&] { RestoreScriptedPatient(*keeper, patient, storedPatient, *session.Panel(), events); });
+            runner.SetAfterInit([&] {
+                patientPanel.TakeDefaults(*session.Panel());
+                RestoreScriptedPatient(*keeper, patient, storedPatient, patientPanel, *session.Panel(), events);
+            });
+            // `patient NAME`: the next results go to that patient, whose
+            // settings the panel takes as the window's chooser gives them.
+            runner.SetPatientSwitch([&](const std::string& given, std::string& why) {
+                const NormalName name = NormaliseName(given);
+                if (name.problem != NameProblem::None) {
+                    why = "\"" + PrintableName(given) + "\" cannot be a patient's name";
+                    return false;
+                }
+                patient = ScriptedPatient(*store, *keeper, name.text, given);
+                storedPatient.reset();
+                if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
+                if (storedPatient && store->Writable()) store->MarkUsed(*storedPatient);
+                events.Line(JsonObject().Add("event", "patient").Add("patient", patient.name).Str());
+                if (session.Initialized() && session.Panel() != nullptr && patientPanel.HasDefaults()) {
+                    RestoreScriptedPatient(*keeper, patient, storedPatient, patientPanel, *session.Panel(), events);
+                }
+                return true;
+            });
         }
         status = runner.Run(script);
         session.Finalize();

@@ -142,7 +142,7 @@ std::string UsageText()
            "  tarnilo-host --export-xlsx FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --import-sqlite FILE --store STORE\n"
-           "  tarnilo-host --version\n"
+           "  tarnilo-host --version | --help\n"
            "STORE is sqlite:PATH, a postgresql://... address or a connection line such as service=NAME (no\n"
            "password: libpq's ~/.pgpass keeps it). --store goes with every form above in place of --data; with a\n"
            "server, --data DIR still names the folder of the pending journal.\n"

@@ -7,6 +7,7 @@
 #include "module/ModuleLibrary.h"
 #include "module/ModuleSession.h"
 #include "platform/Files.h"
+#include "platform/QuitSignals.h"
 #include "platform/SdlSoundPlayer.h"
 #include "results/PendingJournal.h"
 #include "results/ResultsKeeper.h"
@@ -28,6 +29,11 @@ namespace host {
 
 int RunWindow(const HostOptions& o)
 {
+    // SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, the terminal gone)
+    // end the program as soon as the window's loop takes the request: a
+    // training in front ends as Esc ends it, its result is kept, and every
+    // form closes. Taken before SDL starts, which then leaves them to us.
+    platform::QuitSignals signals;
     // The environment is settled before the font set-up's thread starts.
     EnsureAppData();
     if (const std::string cache = XdgCacheHome(); !cache.empty()) {
@@ -84,8 +90,12 @@ int RunWindow(const HostOptions& o)
     }
     app->SetExeName(ReportedProgramPath(o));
     app->SetFormats(platform::RegionalFormats::FromUserLocale());
+    // The request reaches the loop as the backend's own quit event.
+    signals.Watch([backend = &app->GetBackend()] { backend->PostQuit(); });
+    int status = 0;
     {
         ModuleSession session(*module, *app);
+        app->OnQuitRequest = [&session] { session.PressEscOnTraining(); };
         auto* window = app->Make<MainWindow>(
             session, [where = location]() { return MakeResultsStore(where); }, keeper);
         window->SetCaption(Pl(std::string(texts::kWindowTitle) + " " + tarnilo::kVersion));
@@ -99,13 +109,18 @@ int RunWindow(const HostOptions& o)
         session.Finalize();
 
         if (!keeper.Retry() && keeper.InMemory() > 0) {
-            app->MessageBox(Pl(texts::kUnsavedAtExit + journal.Path()), Pl(texts::kCaption),
-                            tk::MB_OK | tk::MB_ICONWARNING);
-            DumpUnsaved(keeper, "not stored: " + keeper.LastError());
+            // Asked to end by a signal, nobody may be there to answer a box.
+            if (!app->QuitRequested()) {
+                app->MessageBox(Pl(texts::kUnsavedAtExit + journal.Path()), Pl(texts::kCaption),
+                                tk::MB_OK | tk::MB_ICONWARNING);
+            }
+            status = kExitNotStored;
+            DumpUnsaved(keeper, "not stored: " + keeper.LastError());  // the last place they can go
         }
     }
+    signals.StopWatching();  // the backend it posts to goes now
     app.reset();
-    return 0;
+    return status;
 }
 
 }  // namespace host

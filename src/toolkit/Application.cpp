@@ -72,6 +72,17 @@ Form* Application::ActiveForm() const
     return visibleForms_.empty() ? nullptr : visibleForms_.back();
 }
 
+void Application::RequestQuit()
+{
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (OnQuitRequest) {
+        HandlerScope scope(*this);
+        const std::function<void()> first = OnQuitRequest;
+        first();
+    }
+}
+
 int Application::RunModal(Form& form)
 {
     modalStack_.push_back(&form);
@@ -104,6 +115,14 @@ int Application::RunModal(Form& form)
             }
             result = form.modalResult_;
             break;
+        }
+        if (quitRequested_) {
+            // Asked to end: the form closes as Close() closes it, and may not
+            // stay open.
+            gaveUp = true;
+            form.Close();
+            if (alive() && form.modalResult_ == mrNone) form.modalResult_ = mrCancel;
+            continue;
         }
         backend_->Present();
         if (timers_.FireOneDue(Clock().TickMs())) {

@@ -5,6 +5,7 @@
 // created in it uses them. It also routes input to forms and runs the loops.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,15 @@ public:
     /// True when the innermost modal loop has been asked to end (its form
     /// has a result or is gone) and has not ended yet.
     bool ModalEndRequested() const;
+    /// The whole program is asked to end (on the main thread; the backend
+    /// turns a request from another thread into this): `OnQuitRequest` runs
+    /// once, and then every modal loop closes its form, from the top, each
+    /// as its loop comes round. For good: nothing stays open after it.
+    void RequestQuit();
+    bool QuitRequested() const { return quitRequested_; }
+    /// What the program does first when asked to end (a form in front
+    /// leaving as its user would leave it).
+    std::function<void()> OnQuitRequest;
     /// Delivers waiting input, runs due timers and deferred frees, redraws;
     /// never waits.
     void ProcessMessages();
@@ -133,6 +143,7 @@ private:
     int handlerDepth_ = 0;
     Control* mouseCapture_ = nullptr;
     Control* hover_ = nullptr;
+    bool quitRequested_ = false;
 };
 
 }  // namespace tk

@@ -31,6 +31,10 @@ public:
     virtual bool WaitAndDispatch(std::optional<int64_t> deadlineMs) = 0;
     /// Delivers input that is already waiting, without waiting.
     virtual void Poll() = 0;
+    /// From any thread: asks the main thread's loop to end the program
+    /// (Application::RequestQuit there). A backend without a loop of its own
+    /// leaves it to its caller.
+    virtual void PostQuit() {}
 
     virtual void FormShown(Form& form) = 0;
     virtual void FormHidden(Form& form) = 0;

@@ -478,13 +478,19 @@ void SdlBackend::Dispatch(const SDL_Event& e)
         break;
     }
     case SDL_QUIT:
-        // The whole program is asked to end: close the forms from the top.
-        if (Form* active = app_->ActiveForm()) {
-            active->Close();
-        }
+        // The whole program is asked to end: every form closes, from the top.
+        app_->RequestQuit();
         break;
     default: break;
     }
+}
+
+void SdlBackend::PostQuit()
+{
+    // SDL's queue takes events from any thread; the loop wakes for it.
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
 }
 
 void SdlBackend::Poll()

@@ -54,6 +54,7 @@ public:
     void Attach(Application& app) override;
     bool WaitAndDispatch(std::optional<int64_t> deadlineMs) override;
     void Poll() override;
+    void PostQuit() override;
     void FormShown(Form& form) override;
     void FormHidden(Form& form) override;
     void FormDestroyed(Form& form) override;

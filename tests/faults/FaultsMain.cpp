@@ -1161,7 +1161,7 @@ Figures HungServerWindow(Harness& h, PgServer& pg)
         probe.FocusNameField();
         for (int i = 0; i < 3; ++i) answered(probe.Press());
     }
-    // Closed as the desktop closes it (SDL takes SIGTERM as a quit).
+    // Closed as the desktop closes it (SIGTERM asks it to end).
     kill(host, SIGTERM);
     int status = 0;
     for (int i = 0; i < 100 && waitpid(host, &status, WNOHANG) == 0; ++i) {

@@ -184,6 +184,14 @@ public:
         }
         return lock.Ok();
     }
+    bool SetArchived(int64_t id, bool archived) override
+    {
+        Lock lock(*this);
+        for (host::Patient& p : server_.patients_) {
+            if (lock.Ok() && p.id == id) p.archived = archived;
+        }
+        return lock.Ok();
+    }
     void MarkUsed(int64_t patientId) override
     {
         if (Lock lock(*this); lock.Ok()) server_.lastUsed_ = patientId;

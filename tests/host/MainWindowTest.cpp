@@ -35,6 +35,7 @@
 #include "FakeRemoteStore.h"
 #include "HostProcess.h"
 #include "module/ControlDriver.h"
+#include "module/ControlStateRestore.h"
 #include "module/ModuleLibrary.h"
 #include "module/ModuleSession.h"
 #include "platform/Cp1250.h"
@@ -165,6 +166,161 @@ TEST_F(Window, ChoosingAPatientPutsTheirLastSettingsBack)
     EXPECT_EQ(Value("UDPoziomNizszy"), "60");
 }
 
+/// Every value-bearing control under `root`, with whether it is enabled.
+std::string PanelState(tk::Control& root)
+{
+    std::string text;
+    for (tk::Control* child : root.Children()) {
+        if (const auto value = host::ControlValue(*child)) {
+            text += child->Name() + "=" + *value + (child->Enabled() ? "" : " (disabled)") + "\n";
+        }
+        text += PanelState(*child);
+    }
+    return text;
+}
+
+TEST_F(Window, SwitchingPatientsIsAFreshStartOfTheChosenPatient)
+{
+    // Each patient's stored settings, made on the panel as a user sets it,
+    // and what a fresh start with them gives: the panel as built with the
+    // settings restored.
+    tk::Form* scratch = h.app->Make<tk::Form>();
+    scratch->SetBounds(0, 0, 1024, 768);
+    scratch->Show();
+    auto make = [&](const std::vector<std::pair<std::string, std::string>>& changes) {
+        EXPECT_EQ(session->Initialize(*scratch), 0);
+        for (const auto& [name, value] : changes) {
+            std::string why;
+            EXPECT_EQ(host::SetAsUser(*host::FindControl(*session->Panel(), name), value, &why), host::SetOutcome::Done)
+                << name << ": " << why;
+        }
+        const std::string props = host::CurrentControlStates(*session->Panel());
+        session->Finalize();
+        return props;
+    };
+    auto freshStart = [&](const std::optional<std::string>& props) {
+        EXPECT_EQ(session->Initialize(*scratch), 0);
+        if (props) host::RestoreControlStates(*session->Panel(), *props);
+        const std::string state = PanelState(*session->Panel());
+        session->Finalize();
+        return state;
+    };
+    // A: reaction time 4, level 7, the association played 3 times, analysis.
+    const std::string aProps = make({{"CkCzasReakcji", "1"},
+                                     {"ECzasReakcji", "4"},
+                                     {"EPoziom", "7"},
+                                     {"CkSkojarzenie", "1"},
+                                     {"CkPrezentacjaSluchowaSkojarzenia", "1"},
+                                     {"CBLiczbaPowtorzen", "3"},
+                                     {"RBAnaliza", "1"},
+                                     {"CkLitera", "1"}});
+    // B: trains by categories (the level disabled at 1), a reaction time
+    // of 2 kept while its box is unticked, no association list item.
+    const std::string bProps = make({{"CkCzasReakcji", "1"},
+                                     {"ECzasReakcji", "2"},
+                                     {"CkCzasReakcji", "0"},
+                                     {"CkZestawy", "1"},
+                                     {"CBKategoria", "2"},
+                                     {"CkPierwszaSylaba", "1"}});
+    ASSERT_NE(bProps.find("BrevantoCBLiczbaPowtorzen=; "), std::string::npos) << bProps;
+    ASSERT_NE(bProps.find("BrevantoECzasReakcji=2; "), std::string::npos) << bProps;
+    const std::string freshA = freshStart(aProps), freshB = freshStart(bProps), freshNew = freshStart(std::nullopt);
+    ASSERT_NE(freshA, freshB);
+
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    const auto bartek = store.AddPatient("Bartek");
+    store.AddTraining(Training(46083.4, 5, 1, 7, 50, aProps), anna, "B");
+    store.AddTraining(Training(46083.5, 5, 1, 1, 50, bProps), bartek, "B");
+    host::MainWindow& w = Open();
+    tk::Panel& panel = *session->Panel();
+
+    w.ChoosePatient(0);
+    Settle();
+    ASSERT_EQ(w.CurrentPatient(), anna);
+    EXPECT_EQ(PanelState(panel), freshA);
+    // The therapist changes something for A that is never trained.
+    ASSERT_EQ(host::SetAsUser(*host::FindControl(panel, "CkPierwszaSylaba"), "1"), host::SetOutcome::Done);
+    ASSERT_EQ(host::SetAsUser(*host::FindControl(panel, "ECzasTreningu"), "12"), host::SetOutcome::Done);
+
+    w.ChoosePatient(1);
+    Settle();
+    ASSERT_EQ(w.CurrentPatient(), bartek);
+    EXPECT_EQ(PanelState(panel), freshB);
+    EXPECT_EQ(Value("ECzasReakcji"), "2");
+    EXPECT_EQ(Value("EPoziom"), "1");
+    EXPECT_EQ(Value("CBLiczbaPowtorzen"), "");
+
+    w.ChoosePatient(0);
+    Settle();
+    EXPECT_EQ(PanelState(panel), freshA);
+
+    w.NameField().SetText("Celina");
+    w.AddPatient();
+    Settle();
+    ASSERT_NE(w.CurrentPatient(), anna);
+    EXPECT_EQ(PanelState(panel), freshNew);
+}
+
+TEST_F(Window, APatientArchivedLeavesTheChooserWithEverythingKeptAndComesBack)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    const auto jan = store.AddPatient("Jan");
+    store.AddTraining(Training(46083.4, 5, 1, 3, 50, ""), anna, "B");
+    host::MainWindow& w = Open();
+    auto items = [&] {
+        std::vector<std::string> out;
+        for (const std::string& item : w.PatientItems()) out.push_back(platform::Cp1250ToUtf8(item));
+        return out;
+    };
+    w.ChoosePatient(0);
+    Settle();
+    ASSERT_EQ(w.CurrentPatient(), anna);
+
+    // The box names the patient; "Nie" keeps them.
+    h.boxes().QueueAnswer(tk::IDNO);
+    w.ArchiveOrRestorePatient();
+    Settle();
+    ASSERT_FALSE(h.boxes().Boxes().empty());
+    EXPECT_NE(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text).find("„Anna”"), std::string::npos);
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna", "Jan"}));
+
+    h.boxes().QueueAnswer(tk::IDYES);
+    w.ArchiveOrRestorePatient();
+    Settle();
+    EXPECT_EQ(items(), std::vector<std::string>{"Jan"});
+    EXPECT_EQ(w.CurrentPatient(), jan);
+    EXPECT_TRUE(store.FindPatient("Anna")->archived);
+    EXPECT_EQ(store.Trainings(anna).size(), 1u) << "every result kept";
+
+    // Shown again on request, marked, and restored.
+    w.ShowArchived(true);
+    Settle();
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna (w archiwum)", "Jan"}));
+    w.ChoosePatient(0);
+    Settle();
+    EXPECT_EQ(w.Table().Rows().size(), 1u);
+    w.ArchiveOrRestorePatient();
+    Settle();
+    EXPECT_FALSE(store.FindPatient("Anna")->archived);
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna", "Jan"}));
+    EXPECT_EQ(w.CurrentPatient(), anna);
+
+    // Adding the name of an archived patient brings them back.
+    h.boxes().QueueAnswer(tk::IDYES);
+    w.ArchiveOrRestorePatient();
+    w.ShowArchived(false);
+    Settle();
+    EXPECT_EQ(items(), std::vector<std::string>{"Jan"});
+    w.NameField().SetText("anna");
+    w.AddPatient();
+    Settle();
+    EXPECT_EQ(items(), (std::vector<std::string>{"Anna", "Jan"}));
+    EXPECT_EQ(w.CurrentPatient(), anna);
+    EXPECT_EQ(store.Patients().size(), 2u);
+}
+
 TEST_F(Window, PatientsAreAddedAndRenamedAndTrainingsReachTheirHistory)
 {
     ASSERT_TRUE(store.Open());
@@ -252,6 +408,33 @@ TEST_F(Window, TheNameFieldKeepsNamesTidiedAndSaysWhyANameCannotBeOne)
     w.RenamePatient();
     Settle();
     EXPECT_EQ(store.Patients()[0].name, std::string(200, 'a'));
+}
+
+TEST_F(Window, EnterInTheNameFieldAddsThePatientAndALongerNameTypedIsRefusedWithTheLimit)
+{
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    auto typeAndEnter = [&](const std::string& text) {
+        w.SetActiveControl(&w.NameField());
+        w.NameField().SetText("");
+        w.RouteText(tk::TextEvent{text});
+        tk::KeyEvent down{tk::VK_RETURN, 0, false};
+        w.RouteKeyDown(down);
+        tk::KeyEvent up{tk::VK_RETURN, 0, false};
+        w.RouteKeyUp(up);
+        Settle();
+    };
+    typeAndEnter(std::string(230, 'a'));
+    ASSERT_EQ(h.boxes().Boxes().size(), 1u) << "typed whole, then refused";
+    EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text), "Imię i nazwisko może mieć najwyżej 200 znaków.");
+    EXPECT_TRUE(store.Patients().empty());
+
+    typeAndEnter("Ewa Nowak");
+    ASSERT_EQ(store.Patients().size(), 1u);
+    EXPECT_EQ(store.Patients()[0].name, "Ewa Nowak");
+    EXPECT_EQ(w.CurrentPatient(), store.Patients()[0].id);
+    EXPECT_TRUE(store.Trainings(std::nullopt).empty()) << "Enter there starts no training";
+    EXPECT_EQ(w.NameField().Text(), "");
 }
 
 TEST_F(Window, TheMouseCursorComesBackAfterATrainingOnATouchScreen)

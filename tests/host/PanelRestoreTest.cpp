@@ -1,6 +1,6 @@
 // A patient's settings put back into the module's real panel from a stored
 // control-state text: the same text comes back; unknown names, refused
-// values and values for controls no user could reach are skipped; every kind
+// values are skipped, disabled controls set all the same; every kind
 // of control restored by its recorded text (a list's item by its text before
 // its position); and the parsing of texts whose values hold the separator.
 #include <gtest/gtest.h>
@@ -99,12 +99,23 @@ TEST_F(PanelRestore, EachKindOfControlIsRestoredByItsText)
     }
 }
 
-TEST_F(PanelRestore, AControlNoUserCanReachIsNotSet)
+TEST_F(PanelRestore, ADisabledControlTakesItsStoredValueAndANumberOutOfRangeIsSkipped)
 {
-    // The level edit is disabled while the level box is not ticked.
-    host::RestoreControlStates(*session->Panel(), "BrevantoCkPoziom=0; BrevantoEPoziom=7; ");
+    // The level edit is disabled while the level box is not ticked: a
+    // restore sets it all the same, and the panel's rules still follow the
+    // box it sets.
+    host::RestoreControlStates(*session->Panel(), "BrevantoCkPoziom=0; BrevantoEPoziom=7; BrevantoUDPoziom=7; ");
     EXPECT_EQ(*host::ControlValue(Named("CkPoziom")), "0");
-    EXPECT_EQ(*host::ControlValue(Named("EPoziom")), "1");
+    EXPECT_EQ(*host::ControlValue(Named("EPoziom")), "7");
+    EXPECT_EQ(*host::ControlValue(Named("UDPoziom")), "7");
+    EXPECT_FALSE(Named("EPoziom").EnabledInTree());
+    EXPECT_EQ(*host::ControlValue(Named("CkZestawy")), "1");
+
+    // An edit with an up-down takes only a number the up-down can hold.
+    const host::RestoreReport report = host::RestoreControlStates(*session->Panel(),
+                                                                  "BrevantoEPoziom=700; BrevantoECzasReakcji=x; ");
+    EXPECT_EQ(report.skipped.size(), 2u);
+    EXPECT_EQ(*host::ControlValue(Named("EPoziom")), "7");
 }
 
 TEST(ControlStateText, ItemsAreSplitOnlyBeforeTheNextName)

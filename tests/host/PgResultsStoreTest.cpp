@@ -94,10 +94,12 @@ TEST(PgStore, ASchemaOfVersion3GetsAnIdentityOfItsOwnWhenMigrated)
         ASSERT_TRUE(store.AddPatient("Ewa"));
     }
     // The schema as the program before it left it.
-    ASSERT_EQ(pgtest::Exec(schema.Conninfo(),
-                           "DROP TABLE store_identity; ALTER TABLE patients DROP COLUMN code, DROP COLUMN note; "
-                           "UPDATE schema_version SET version = 3"),
-              "");
+    ASSERT_EQ(
+        pgtest::Exec(
+            schema.Conninfo(),
+            "DROP TABLE store_identity; ALTER TABLE patients DROP COLUMN code, DROP COLUMN note, DROP COLUMN archived; "
+            "UPDATE schema_version SET version = 3"),
+        "");
     host::PgResultsStore store(schema.Conninfo());
     ASSERT_TRUE(store.Open()) << store.LastError();
     EXPECT_EQ(store.SchemaVersion(), host::ResultsStore::kSchemaVersion);

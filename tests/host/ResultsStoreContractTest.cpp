@@ -6,8 +6,9 @@
 // history copied in twice without a duplicate, its names tidied (the
 // longest kept whole) and those that cannot be kept left out and named; a
 // result the store refuses for good told apart from a failure that may pass
-// (and the import skipping it), the store's own identity, and a patient's
-// identifier and note.
+// (and the import skipping it), the store's own identity, a patient's
+// identifier and note, and patients archived and restored with everything
+// kept, for every connection.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -204,6 +205,36 @@ TEST_P(StoreContract, APatientsIdentifierAndNoteAreKeptAsWritten)
     EXPECT_FALSE(again->ReadPatientDetails(*jan + 1000));
     ASSERT_TRUE(again->WritePatientDetails(*anna, {}));
     EXPECT_EQ(again->ReadPatientDetails(*anna), host::PatientDetails{});
+}
+
+TEST_P(StoreContract, AnArchivedPatientKeepsEverythingForEveryConnectionAndComesBack)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const auto anna = store->AddPatient("Anna");
+    const auto jan = store->AddPatient("Jan");
+    ASSERT_TRUE(anna && jan);
+    ASSERT_TRUE(store->AddTraining(Record(4), anna, "Brevanto"));
+    ASSERT_TRUE(store->SetArchived(*anna, true)) << store->LastError();
+    EXPECT_FALSE(store->SetArchived(*jan + 1000, true)) << "no such patient";
+
+    // Another connection (another workstation) sees it so, with every result.
+    auto other = Make();
+    ASSERT_TRUE(other->Open());
+    const auto patients = other->Patients();
+    ASSERT_EQ(patients.size(), 2u);
+    EXPECT_TRUE(patients[0].archived);
+    EXPECT_FALSE(patients[1].archived);
+    EXPECT_EQ(other->Trainings(anna).size(), 1u);
+    EXPECT_TRUE(other->FindPatient("ANNA")->archived);
+    EXPECT_TRUE(other->FindPatientByUid(patients[0].uid)->archived);
+    EXPECT_FALSE(other->AddPatient("anna")) << "the name stays taken";
+    // A result for the archived patient is stored under them, as any other.
+    ASSERT_TRUE(other->AddTraining(Record(5), anna, "Brevanto"));
+
+    ASSERT_TRUE(other->SetArchived(*anna, false));
+    EXPECT_FALSE(store->Patients()[0].archived);
+    EXPECT_EQ(store->Trainings(anna).size(), 2u);
 }
 
 TEST_P(StoreContract, TheLastUsedPatientIsTheOneChosenOrTrainedLast)

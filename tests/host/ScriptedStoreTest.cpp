@@ -7,7 +7,8 @@
 // version stored under untidy names reached by those names as written,
 // while a tidy name of its own comes first; an entry the store refuses told
 // as `refused` and holding up nothing; and results waiting for another
-// store sharing the folder left to it and told as `waiting`.
+// store sharing the folder left to it and told as `waiting`; `patient`
+// switching patients within a run as the window's chooser does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,6 +109,40 @@ TEST_F(ScriptedStore, ThePatientsLastSettingsComeBackAsTheyWereSet)
     const auto other = Run("init\nget EPoziom\n", "Jan");
     EXPECT_TRUE(other.Of("restore").empty());
     EXPECT_EQ(other.Of("get")[0].Find("value")->text, "1");
+}
+
+TEST_F(ScriptedStore, PatientSwitchesAsTheWindowsChooserDoes)
+{
+    // Anna trains at level 4 with a reaction time of 3 kept while its box is
+    // unticked; Jan, new, starts from the panel as built; back to Anna, her
+    // settings again, disabled ones too; each result is its patient's.
+    const auto run = Run("init\nset EPoziom 4\nset CkCzasReakcji 1\nset ECzasReakcji 3\nset CkCzasReakcji 0\n" +
+                         std::string(kTraining) +
+                         "set EPoziom 9\npatient  Jan  Nowak \nget EPoziom\nget ECzasReakcji\n" + kTraining +
+                         "patient anna żak\nget EPoziom\nget ECzasReakcji\n" + kTraining);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto patients = run.Of("patient");
+    ASSERT_EQ(patients.size(), 2u);
+    EXPECT_EQ(patients[0].Find("patient")->text, "Jan Nowak");
+    EXPECT_EQ(patients[1].Find("patient")->text, "Anna Żak");
+    std::vector<std::string> values;
+    for (const auto& get : run.Of("get")) values.push_back(get.Find("value")->text);
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "1", "4", "3"}));
+    EXPECT_EQ(StoredOf("Anna Żak"), 2u);
+    EXPECT_EQ(StoredOf("Jan Nowak"), 1u);
+
+    // Not without a store, not with a name that cannot be one, not inside a training.
+    std::ofstream(dir / "script.txt") << "init\npatient Jan\n";
+    const auto storeless = RunHost("--headless --script " + Quote(dir / "script.txt") + " --program-dir " +
+                                       Quote(dir.Path()),
+                                   "APPDATA=" + Quote(dir / "appdata"));
+    EXPECT_EQ(storeless.status, 2);
+    for (const std::string& script :
+         {std::string("init\npatient ") + std::string(201, 'a') + "\n", std::string("init\nshow 1 1\npatient Jan\n")}) {
+        const auto refused = Run(script);
+        EXPECT_EQ(refused.status, 2) << script;
+        EXPECT_EQ(refused.Of("error").size(), 1u) << script;
+    }
 }
 
 TEST_F(ScriptedStore, DataWithoutAPatientIsRefused)

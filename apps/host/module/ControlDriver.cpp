@@ -1,6 +1,8 @@
 // Finding, reading and setting settings controls as a user.
 #include "module/ControlDriver.h"
 
+#include <algorithm>
+
 #include "common/NumberText.h"
 #include "platform/Cp1250.h"
 #include "toolkit/Application.h"
@@ -96,12 +98,13 @@ SetOutcome SetUpDown(tk::UpDown& spin, const std::string& value, std::string* wh
     return SetOutcome::Done;
 }
 
-SetOutcome SetComboBox(tk::ComboBox& list, const std::string& value, std::string* why)
+/// The item a recorded list value names: its text decides first (the list
+/// "2", "3", "4" holds numbers as texts), then its text in another letter
+/// case; a number is a position only when no item has that text. -1 when
+/// none.
+int ListItemOf(const tk::ComboBox& list, const std::string& value)
 {
     const auto& items = list.Items();
-    // The recorded value is the item's text, so the text decides first (the
-    // list "2", "3", "4" holds numbers as texts); a number is a position
-    // only when no item has that text.
     int index = -1;
     for (size_t i = 0; i < items.size() && index < 0; ++i) {
         if (items[i] == value) index = static_cast<int>(i);
@@ -114,6 +117,12 @@ SetOutcome SetComboBox(tk::ComboBox& list, const std::string& value, std::string
         index < 0 && number && *number >= 0 && *number < static_cast<int>(items.size())) {
         index = *number;
     }
+    return index;
+}
+
+SetOutcome SetComboBox(tk::ComboBox& list, const std::string& value, std::string* why)
+{
+    const int index = ListItemOf(list, value);
     if (index < 0) {
         return Fail(SetOutcome::BadValue, why, "no such item");
     }
@@ -133,6 +142,39 @@ bool VisibleOnForm(const tk::Control& control)
         }
     }
     return true;
+}
+
+/// The up-down that keeps this edit's number, if any.
+const tk::UpDown* UpDownOf(const tk::Edit& edit)
+{
+    const tk::Control* parent = edit.Parent();
+    if (parent == nullptr) return nullptr;
+    for (const tk::Control* sibling : parent->Children()) {
+        if (sibling->Kind() == tk::ComponentKind::UpDown &&
+            static_cast<const tk::UpDown*>(sibling)->Associate() == &edit) {
+            return static_cast<const tk::UpDown*>(sibling);
+        }
+    }
+    return nullptr;
+}
+
+/// NotSettable for a control without a value, Done for one that has the
+/// value already; nothing when it is to be set.
+std::optional<SetOutcome> BeforeSetting(const tk::Control& control, const std::string& value, std::string* why)
+{
+    const auto current = ControlValue(control);
+    if (!current) {
+        return Fail(SetOutcome::NotSettable, why, std::string("a ") + tk::KindName(control.Kind()) + " has no value");
+    }
+    if (*current == value) {
+        return SetOutcome::Done;
+    }
+    return std::nullopt;
+}
+
+bool InRange(const tk::UpDown& spin, int value)
+{
+    return value >= std::min(spin.Min(), spin.Max()) && value <= std::max(spin.Min(), spin.Max());
 }
 
 }  // namespace
@@ -166,12 +208,8 @@ std::optional<std::string> ControlValue(const tk::Control& c)
 
 SetOutcome SetAsUser(tk::Control& control, const std::string& value, std::string* why)
 {
-    const auto current = ControlValue(control);
-    if (!current) {
-        return Fail(SetOutcome::NotSettable, why, std::string("a ") + tk::KindName(control.Kind()) + " has no value");
-    }
-    if (*current == value) {
-        return SetOutcome::Done;
+    if (const auto outcome = BeforeSetting(control, value, why)) {
+        return *outcome;
     }
     if (!VisibleOnForm(control) || !control.EnabledInTree()) {
         return Fail(SetOutcome::Unreachable, why, "hidden or disabled: no one can change it");
@@ -202,6 +240,73 @@ SetOutcome SetAsUser(tk::Control& control, const std::string& value, std::string
     case tk::ComponentKind::Edit: return SetEdit(static_cast<tk::Edit&>(control), value, why);
     case tk::ComponentKind::UpDown: return SetUpDown(static_cast<tk::UpDown&>(control), value, why);
     case tk::ComponentKind::ComboBox: return SetComboBox(static_cast<tk::ComboBox&>(control), value, why);
+    default: break;
+    }
+    return ControlValue(control) == value ? SetOutcome::Done
+                                          : Fail(SetOutcome::BadValue, why, "the control did not take the value");
+}
+
+SetOutcome SetState(tk::Control& control, const std::string& value, std::string* why)
+{
+    if (const auto outcome = BeforeSetting(control, value, why)) {
+        return *outcome;
+    }
+    switch (control.Kind()) {
+    case tk::ComponentKind::CheckBox:
+    case tk::ComponentKind::RadioButton:
+        if (value != "0" && value != "1") {
+            return Fail(SetOutcome::BadValue, why, "it takes 0 or 1");
+        }
+        if (control.Kind() == tk::ComponentKind::CheckBox) {
+            static_cast<tk::CheckBox&>(control).SetChecked(value == "1");
+        } else {
+            static_cast<tk::RadioButton&>(control).SetChecked(value == "1");
+        }
+        break;
+    case tk::ComponentKind::RadioGroup: {
+        auto& group = static_cast<tk::RadioGroup&>(control);
+        const auto index = ParseWhole(value);
+        if (!index || (*index != -1 && group.Button(*index) == nullptr)) {
+            return Fail(SetOutcome::BadValue, why, "no such item");
+        }
+        group.SetItemIndex(*index);
+        break;
+    }
+    case tk::ComponentKind::Edit: {
+        auto& edit = static_cast<tk::Edit&>(control);
+        if (const tk::UpDown* spin = UpDownOf(edit)) {
+            const auto number = ParseWhole(value);
+            if (!number || !InRange(*spin, *number)) {
+                return Fail(SetOutcome::BadValue, why, "not a number its up-down can hold");
+            }
+        }
+        edit.SetText(value);
+        break;
+    }
+    case tk::ComponentKind::UpDown: {
+        auto& spin = static_cast<tk::UpDown&>(control);
+        const auto number = ParseWhole(value);
+        if (!number || !InRange(spin, *number)) {
+            return Fail(SetOutcome::BadValue, why, "not a number it can hold");
+        }
+        spin.SetPosition(*number);
+        break;
+    }
+    case tk::ComponentKind::ComboBox: {
+        auto& list = static_cast<tk::ComboBox&>(control);
+        if (value.empty()) {
+            list.SetItemIndex(-1);  // no item chosen
+            break;
+        }
+        const int index = ListItemOf(list, value);
+        if (index < 0) {
+            return Fail(SetOutcome::BadValue, why, "no such item");
+        }
+        // The list's own notice of a new item, so that what follows it on
+        // the panel follows it here too.
+        if (list.ItemIndex() != index) list.Choose(index);
+        return SetOutcome::Done;
+    }
     default: break;
     }
     return ControlValue(control) == value ? SetOutcome::Done

@@ -34,4 +34,11 @@ enum class SetOutcome {
 /// reason for every outcome but Done.
 SetOutcome SetAsUser(tk::Control& control, const std::string& value, std::string* why = nullptr);
 
+/// Sets the control's state to `value` as a restore does: disabled and
+/// hidden controls too, through the control's own setters (the panel's
+/// rules that follow a check box or a list still run), never by a click.
+/// An empty list value is no item; an edit with an up-down takes only a
+/// number the up-down can hold. Never Unreachable.
+SetOutcome SetState(tk::Control& control, const std::string& value, std::string* why = nullptr);
+
 }  // namespace host

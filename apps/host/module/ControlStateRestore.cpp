@@ -90,43 +90,43 @@ std::string CurrentControlStates(const tk::Control& panel)
 RestoreReport RestoreControlStates(tk::Control& panel, const std::string& text)
 {
     RestoreReport report;
-    struct Pending {
-        std::string name, value, why;
+    struct Item {
+        std::string name, value;
         tk::Control* control = nullptr;
     };
-    std::vector<Pending> pending;
+    std::vector<Item> items;
     for (auto& [name, value] : ParseControlStateText(text)) {
         tk::Control* control = FindControl(panel, name);
         if (control == nullptr || control->Name() != name) {
             report.skipped.push_back(name + ": no such control");
             continue;
         }
-        pending.push_back({name, value, {}, control});
+        std::string why;
+        if (SetState(*control, value, &why) != SetOutcome::Done) {
+            report.skipped.push_back(name + ": " + why);
+            continue;
+        }
+        items.push_back({name, value, control});
     }
-    // A control may be disabled until a check box before it is ticked: keep
-    // trying the unreachable ones while a round changes something.
-    bool progress = true;
-    while (progress && !pending.empty()) {
-        progress = false;
-        std::vector<Pending> again;
-        for (Pending& p : pending) {
-            std::string why;
-            switch (SetAsUser(*p.control, p.value, &why)) {
-            case SetOutcome::Done:
-                report.applied.push_back(p.name);
-                progress = true;
-                break;
-            case SetOutcome::Unreachable:
-                p.why = why;
-                again.push_back(p);
-                break;
-            default: report.skipped.push_back(p.name + ": " + why); break;
+    // A panel's rule that follows one control may change another set before
+    // it (ticking a box clears its neighbour): set again what was changed
+    // while a round still mends something.
+    for (size_t round = 0; round < items.size(); ++round) {
+        bool mended = false;
+        for (const Item& item : items) {
+            if (ControlValue(*item.control) != item.value) {
+                SetState(*item.control, item.value);
+                mended = true;
             }
         }
-        pending = std::move(again);
+        if (!mended) break;
     }
-    for (const Pending& p : pending) {
-        report.skipped.push_back(p.name + ": " + p.why);
+    for (const Item& item : items) {
+        if (ControlValue(*item.control) == item.value) {
+            report.applied.push_back(item.name);
+        } else {
+            report.skipped.push_back(item.name + ": the panel's rules do not let it have that value");
+        }
     }
     return report;
 }

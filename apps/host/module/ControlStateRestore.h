@@ -1,6 +1,7 @@
 // Putting a patient's settings back into the panel from a stored
-// control-state text ("name=value; " items). Each value is set as a user
-// would set it; an unknown name or a value the control refuses is skipped.
+// control-state text ("name=value; " items). Each value is set as the
+// control's state, disabled controls too; an unknown name or a value the
+// control cannot hold is skipped.
 #pragma once
 
 #include <string>
@@ -29,8 +30,8 @@ struct RestoreReport {
 std::string CurrentControlStates(const tk::Control& panel);
 
 /// Sets every control named in the text under `panel` (names matched
-/// exactly). Controls that are disabled until another one changes are tried
-/// again after the others.
+/// exactly), in text order; what the panel's rules changed on the way is
+/// set again.
 RestoreReport RestoreControlStates(tk::Control& panel, const std::string& text);
 
 }  // namespace host

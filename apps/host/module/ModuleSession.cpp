@@ -8,6 +8,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Screen.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace host {
 
@@ -106,6 +107,15 @@ void ModuleSession::Callback(TRN_RESULTS& results)
     if (current_ != nullptr && current_->handler_) {
         current_->handler_(TrainingRecord::FromResults(results));
     }
+}
+
+bool ModuleSession::PressEscOnTraining()
+{
+    tk::Form* training = ExerciseForm();
+    if (training == nullptr || !training->Visible() || app_.ActiveForm() != training) return false;
+    app_.KeyDown(tk::VK_ESCAPE, 0);
+    app_.KeyUp(tk::VK_ESCAPE, 0);
+    return true;
 }
 
 }  // namespace host

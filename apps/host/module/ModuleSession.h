@@ -49,6 +49,10 @@ public:
 
     tk::Panel* Panel() const;
     tk::Form* ExerciseForm() const;
+    /// When a training is in front: presses Esc on it, as its user leaves it
+    /// (the task already judged counts), so that closing it then keeps what
+    /// Esc keeps. False when none is.
+    bool PressEscOnTraining();
     /// Receives every record that reaches the callback, during the callback.
     void SetResultsHandler(ResultsHandler handler) { handler_ = std::move(handler); }
 

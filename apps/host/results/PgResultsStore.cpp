@@ -74,6 +74,9 @@ constexpr Migration kMigrations[] = {
     {5,
      "ALTER TABLE patients ADD COLUMN code text NOT NULL DEFAULT '';"
      "ALTER TABLE patients ADD COLUMN note text NOT NULL DEFAULT '';"},
+    // Patients archived, hidden from every workstation's chooser with their
+    // results kept.
+    {6, "ALTER TABLE patients ADD COLUMN archived boolean NOT NULL DEFAULT false;"},
 };
 static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
 
@@ -550,9 +553,9 @@ std::vector<Patient> PgResultsStore::Patients()
     std::vector<Patient> out;
     readComplete_ = Connected();
     if (!readComplete_) return out;
-    Result r = Run("SELECT id, name, uid FROM patients ORDER BY name_key, id");
+    Result r = Run("SELECT id, name, uid, archived::int FROM patients ORDER BY name_key, id");
     readComplete_ = r.Ok();
-    for (int i = 0; i < r.Rows(); ++i) out.push_back({r.Int(i, 0), r.Text(i, 1), r.Text(i, 2)});
+    for (int i = 0; i < r.Rows(); ++i) out.push_back({r.Int(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3) != 0});
     return out;
 }
 
@@ -560,10 +563,10 @@ std::optional<Patient> PgResultsStore::PatientWhere(const char* where, const std
 {
     readComplete_ = Connected();
     if (!readComplete_) return std::nullopt;
-    const std::string sql = std::string("SELECT id, name, uid FROM patients WHERE ") + where;
+    const std::string sql = std::string("SELECT id, name, uid, archived::int FROM patients WHERE ") + where;
     Result r = Run(sql.c_str(), {value});
     readComplete_ = r.Ok();
-    if (r.Rows() == 1) return Patient{r.Int(0, 0), r.Text(0, 1), r.Text(0, 2)};
+    if (r.Rows() == 1) return Patient{r.Int(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3) != 0};
     return std::nullopt;
 }
 
@@ -618,6 +621,14 @@ bool PgResultsStore::RenamePatient(int64_t id, const std::string& newName)
     // The unique comparison form refuses a name another patient has.
     Result r = Run("UPDATE patients SET name = $1, name_key = $2 WHERE id = $3",
                    {newName, NameKey(newName), Number(id)});
+    return r.Ok() && r.Affected() == 1;
+}
+
+bool PgResultsStore::SetArchived(int64_t id, bool archived)
+{
+    if (!Connected()) return false;
+    Result r = Run("UPDATE patients SET archived = $1 WHERE id = $2",
+                   {std::string(archived ? "true" : "false"), Number(id)});
     return r.Ok() && r.Affected() == 1;
 }
 

@@ -21,6 +21,9 @@ struct Patient {
     int64_t id = 0;
     std::string name;  // UTF-8
     std::string uid;   // the stable identity
+    // Hidden from the chooser (gone from the clinic, back perhaps): every
+    // result stays, and the patient can be restored.
+    bool archived = false;
 };
 
 /// What the clinic keeps about a patient beside the name: its own
@@ -57,7 +60,7 @@ enum class StoreOutcome { Stored, AlreadyStored, Failed, Refused };
 class ResultsStore {
 public:
     /// The schema version this program writes.
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     virtual ~ResultsStore() = default;
 
@@ -98,7 +101,7 @@ public:
     /// is damaged, so what it gave may be incomplete.
     virtual bool LastReadComplete() const = 0;
 
-    /// The patients, by name.
+    /// The patients, by name, the archived ones too (marked).
     virtual std::vector<Patient> Patients() = 0;
     /// The patient of this name, letter case and surrounding blanks aside.
     virtual std::optional<Patient> FindPatient(const std::string& name) = 0;
@@ -109,6 +112,9 @@ public:
     /// else added with this uid. Nothing on error.
     virtual std::optional<Patient> EnsurePatient(const PatientIdentity& patient) = 0;
     virtual bool RenamePatient(int64_t id, const std::string& newName) = 0;
+    /// Archives the patient (`archived`) or restores them; nothing else of
+    /// them changes. False when the store cannot, or there is no such patient.
+    virtual bool SetArchived(int64_t id, bool archived) = 0;
     /// Notes that the patient was the one in use (chosen, added, trained).
     virtual void MarkUsed(int64_t patientId) = 0;
     /// The patient most recently in use.

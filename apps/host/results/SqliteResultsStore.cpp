@@ -139,6 +139,8 @@ const char* const kMigrations[] = {
     // 5: the clinic's identifier of a patient and the therapist's note.
     "ALTER TABLE patients ADD COLUMN code TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE patients ADD COLUMN note TEXT NOT NULL DEFAULT '';",
+    // 6: patients archived, hidden from the chooser with their results kept.
+    "ALTER TABLE patients ADD COLUMN archived INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
@@ -490,10 +492,10 @@ std::vector<Patient> SqliteResultsStore::Patients()
     if (!readComplete_) {
         return out;
     }
-    Statement s(db_, "SELECT id, name, uid FROM patients ORDER BY name_key, id");
+    Statement s(db_, "SELECT id, name, uid, archived FROM patients ORDER BY name_key, id");
     int rc = s.Step();
     for (; rc == SQLITE_ROW; rc = s.Step()) {
-        out.push_back({s.Int(0), s.Text(1), s.Text(2)});
+        out.push_back({s.Int(0), s.Text(1), s.Text(2), s.Int(3) != 0});
     }
     if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
         readComplete_ = false;
@@ -510,12 +512,13 @@ std::optional<Patient> SqliteResultsStore::PatientWhere(const char* where, const
         return std::nullopt;
     }
     // Of two old patients whose names differ only in case, the first added.
-    const std::string sql = std::string("SELECT id, name, uid FROM patients WHERE ") + where + " ORDER BY id LIMIT 1";
+    const std::string sql = std::string("SELECT id, name, uid, archived FROM patients WHERE ") + where +
+                            " ORDER BY id LIMIT 1";
     Statement s(db_, sql.c_str());
     s.Bind(1, value);
     const int rc = s.Step();
     if (rc == SQLITE_ROW) {
-        return Patient{s.Int(0), s.Text(1), s.Text(2)};
+        return Patient{s.Int(0), s.Text(1), s.Text(2), s.Int(3) != 0};
     }
     if (rc != SQLITE_DONE) {
         readComplete_ = false;
@@ -604,6 +607,18 @@ bool SqliteResultsStore::RenamePatient(int64_t id, const std::string& newName)
         return Abandon("cannot rename the patient in " + path_);
     }
     return true;
+}
+
+bool SqliteResultsStore::SetArchived(int64_t id, bool archived)
+{
+    if (!EnsureWritable()) {
+        return false;
+    }
+    Statement s(db_, "UPDATE patients SET archived = ?1 WHERE id = ?2");
+    if (s.Bind(1, int64_t{archived ? 1 : 0}).Bind(2, id).Step() != SQLITE_DONE) {
+        return Fail("cannot archive or restore the patient in " + path_);
+    }
+    return sqlite3_changes(db_) == 1;
 }
 
 void SqliteResultsStore::MarkUsed(int64_t patientId)

@@ -62,6 +62,7 @@ public:
     std::optional<int64_t> AddPatient(const std::string& name) override;
     std::optional<Patient> EnsurePatient(const PatientIdentity& patient) override;
     bool RenamePatient(int64_t id, const std::string& newName) override;
+    bool SetArchived(int64_t id, bool archived) override;
     void MarkUsed(int64_t patientId) override;
     std::optional<int64_t> LastUsedPatient() override;
     std::optional<PatientDetails> ReadPatientDetails(int64_t patientId) override;

@@ -99,12 +99,22 @@ bool ScriptRunner::Step()
     if (failed_) {
         return false;
     }
+    if (quitting_ || (quitCheck_ && quitCheck_())) {
+        // Asked to end: every form closes (a training as Esc closes it).
+        if (!quitting_) events_.Line(JsonObject().Add("event", "quit").Str());
+        quitting_ = true;
+        app_.RequestQuit();
+        return false;
+    }
     if (pendingUntil_) {
         const PendingUntil rest = *pendingUntil_;
         pendingUntil_.reset();
         return UntilState(rest.state, rest.limitTick);
     }
     const auto line = script_ != nullptr ? script_->Next() : std::nullopt;
+    if (!line && quitCheck_ && quitCheck_()) {
+        return Step();  // the reading stopped for it
+    }
     if (!line) {
         if (script_ != nullptr && script_->Failed()) {
             failed_ = true;
@@ -313,6 +323,11 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands()
          "the form in front as PNG",
          [](const Words& w) { return w.size() >= 2; },
          &ScriptRunner::Screenshot},
+        {{"patient"},
+         "`patient NAME`",
+         "switches to the patient of that name (added when there is none; only with `--data` or `--store`, and not during a training): the panel goes back to its defaults and takes that patient's last settings, as the window's chooser does, and the following results are that patient's",
+         [](const Words& w) { return w.size() >= 2; },
+         &ScriptRunner::PatientCommand},
         {{"finalize"},
          "`finalize`",
          "lets the module destroy its forms",
@@ -519,6 +534,21 @@ bool ScriptRunner::Finalize(const std::string&, const std::vector<std::string>&)
         return Fail("finalize: a training is running");
     }
     session_.Finalize();
+    return true;
+}
+
+bool ScriptRunner::PatientCommand(const std::string& line, const std::vector<std::string>&)
+{
+    if (!patientSwitch_) {
+        return Fail("patient: there is no store (give --data or --store)");
+    }
+    if (showing_ > 0) {
+        return Fail("patient: a training is running");
+    }
+    std::string why;
+    if (!patientSwitch_(RestAfter(line, 1), why)) {
+        return Fail("patient: " + why);
+    }
     return true;
 }
 

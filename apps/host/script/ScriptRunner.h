@@ -46,6 +46,14 @@ public:
     int Run(ScriptReader& script);
     /// Called when `init` has embedded the panel, before the next line.
     void SetAfterInit(std::function<void()> afterInit) { afterInit_ = std::move(afterInit); }
+    /// What `patient NAME` does (with a store only): false, with the reason,
+    /// when it cannot.
+    using PatientSwitch = std::function<bool(const std::string& name, std::string& why)>;
+    void SetPatientSwitch(PatientSwitch patientSwitch) { patientSwitch_ = std::move(patientSwitch); }
+    /// Whether the program has been asked to end (a signal): looked at
+    /// before each line; then no line runs any more, a training in front
+    /// ends as Esc ends it, and Run returns.
+    void SetQuitCheck(std::function<bool()> quitCheck) { quitCheck_ = std::move(quitCheck); }
     /// Every command, in the order of the README's table.
     static const std::vector<ScriptCommand>& Commands();
 
@@ -72,6 +80,7 @@ private:
     bool Dump(const std::string& line, const std::vector<std::string>& words);
     bool Screenshot(const std::string& line, const std::vector<std::string>& words);
     bool Finalize(const std::string& line, const std::vector<std::string>& words);
+    bool PatientCommand(const std::string& line, const std::vector<std::string>& words);
 
     tk::Form& Front() const;
     std::string StateJson() const;
@@ -97,6 +106,9 @@ private:
     };
     std::optional<PendingUntil> pendingUntil_;
     std::function<void()> afterInit_;
+    PatientSwitch patientSwitch_;
+    std::function<bool()> quitCheck_;
+    bool quitting_ = false;
 };
 
 /// The commands for --help: usage and effect of each.

@@ -6,12 +6,12 @@
 #include <iterator>
 
 #include "common/PatientName.h"
-#include "module/ControlStateRestore.h"
 #include "platform/Cp1250.h"
 #include "report/SpreadsheetFile.h"
 #include "results/StoreTexts.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
@@ -97,13 +97,26 @@ void MainWindow::Build()
     nameLabel_ = Add<tk::Label>(*this, *this, "LNazwa");
     nameLabel_->SetCaption(Pl(texts::kNewName));
     nameField_ = Add<tk::Edit>(*this, *this, "ENazwaPacjenta");
-    nameField_->SetMaxLength(60);
+    // Room beyond the limit of a name, so that a longer one typed or pasted
+    // is refused with the limit said, never cut without a word; white space
+    // tidied away may also bring it within the limit.
+    nameField_->SetMaxLength(static_cast<int>(4 * kMaxNameCharacters));
+    // Enter in the field adds the patient (not the default button's training).
+    nameField_->OnKeyDown = [this](tk::Control&, tk::KeyEvent& e) {
+        if (e.key == tk::VK_RETURN && (e.shift & (tk::ssAlt | tk::ssCtrl)) == 0) {
+            e.key = 0;
+            AddPatient();
+        }
+    };
     addButton_ = Add<tk::Button>(*this, *this, "BDodajPacjenta");
     addButton_->SetCaption(Pl(texts::kAddPatient));
     addButton_->OnClick = [this](tk::Control&) { AddPatient(); };
     renameButton_ = Add<tk::Button>(*this, *this, "BZmienNazwe");
     renameButton_->SetCaption(Pl(texts::kRenamePatient));
     renameButton_->OnClick = [this](tk::Control&) { RenamePatient(); };
+    archiveButton_ = Add<tk::Button>(*this, *this, "BArchiwizuj");
+    archiveButton_->SetCaption(Pl(texts::kArchivePatient));
+    archiveButton_->OnClick = [this](tk::Control&) { ArchiveOrRestorePatient(); };
 
     // Where the module's panel goes.
     panelHost_ = Add<tk::Panel>(*this, *this, "PUstawienia");
@@ -117,6 +130,9 @@ void MainWindow::Build()
     startButton_->OnClick = [this](tk::Control&) { StartTraining(); };
 
     // History and chart on the right.
+    showArchived_ = Add<tk::CheckBox>(*this, *this, "CkArchiwum");
+    showArchived_->SetCaption(Pl(texts::kShowArchived));
+    showArchived_->OnClick = [this](tk::Control&) { Refresh(); };
     historyTitle_ = Add<tk::Label>(*this, *this, "LHistoria");
     historyTitle_->SetCaption(Pl(texts::kHistory));
     historyTitle_->SetFont(WindowFont(10, true));
@@ -207,7 +223,7 @@ int MainWindow::Start()
     const int result = session_.Initialize(*panelHost_);
     moduleReady_ = result == 0;
     if (session_.Panel() != nullptr) {
-        defaultSettings_ = CurrentControlStates(*session_.Panel());
+        patientPanel_.TakeDefaults(*session_.Panel());
     }
     Layout();                  // around the module's panel
     ReloadPatients({}, true);  // tells what is wrong with the store once it has answered
@@ -280,6 +296,12 @@ bool MainWindow::WaitForStore(std::chrono::milliseconds limit)
 
 void MainWindow::Message(const std::string& utf8Text, unsigned flags)
 {
+    // Asked to end (a signal): no box would be answered; the text goes to
+    // the standard error instead.
+    if (App().QuitRequested()) {
+        std::fprintf(stderr, "tarnilo-host: %s\n", utf8Text.c_str());
+        return;
+    }
     App().MessageBox(Pl(utf8Text), Pl(texts::kCaption), flags);
 }
 
@@ -332,6 +354,9 @@ void MainWindow::ShowPatients(std::vector<Patient> read, std::optional<int64_t> 
                      [](const Patient& p) { return p.id != 0; });
     }
     patients_ = std::move(read);
+    if (!showArchived_->Checked()) {
+        std::erase_if(patients_, [](const Patient& p) { return p.archived; });
+    }
     // Patients added while the store could not be written wait with their results.
     for (const PendingResult& entry : keeper_.Waiting()) {
         const bool known = std::any_of(patients_.begin(), patients_.end(), [&](const Patient& p) {
@@ -349,7 +374,8 @@ void MainWindow::ShowPatients(std::vector<Patient> read, std::optional<int64_t> 
     std::vector<std::string> items;
     int chosen = patients_.empty() ? -1 : 0;
     for (size_t i = 0; i < patients_.size(); ++i) {
-        items.push_back(platform::Utf8ToCp1250(patients_[i].name));
+        items.push_back(platform::Utf8ToCp1250(patients_[i].name) +
+                        (patients_[i].archived ? Pl(texts::kArchivedMark) : std::string()));
         if (patients_[i].uid == wanted) chosen = static_cast<int>(i);
     }
     patientList_->SetItems(items);
@@ -370,6 +396,7 @@ void MainWindow::ChoosePatient(int index)
         patientList_->SetItemIndex(-1);
         startButton_->SetEnabled(false);
         renameButton_->SetEnabled(false);
+        archiveButton_->SetEnabled(false);
         reportButton_->SetEnabled(false);
         spreadsheetButton_->SetEnabled(false);
         SaveDetails();
@@ -385,6 +412,8 @@ void MainWindow::ChoosePatient(int index)
     // A patient who waits to be stored cannot be renamed in the store yet;
     // the report is made from the rows the window shows.
     renameButton_->SetEnabled(chosen.id != 0);
+    archiveButton_->SetEnabled(chosen.id != 0);
+    archiveButton_->SetCaption(Pl(chosen.archived ? texts::kRestorePatient : texts::kArchivePatient));
     reportButton_->SetEnabled(true);
     spreadsheetButton_->SetEnabled(true);
     if (changed) {
@@ -435,13 +464,14 @@ void MainWindow::ChoosePatient(int index)
 void MainWindow::ApplySettings(bool changed, const std::optional<std::string>& props)
 {
     if (session_.Panel() == nullptr) return;
-    // The panel starts where this patient left off; the stored text is
-    // UTF-8, the controls hold CP1250. A patient without trainings starts
-    // from the panel as built. For the patient already chosen, only
+    // The panel starts where this patient left off, from the panel as built
+    // (a patient without trainings starts there); the stored text is
+    // UTF-8, the controls hold CP1250. For the patient already chosen, only
     // settings newer than those shown (trained on another workstation)
     // are put back: the therapist's changes since stay otherwise.
     if (changed || (props && props != settingsShown_)) {
-        RestoreControlStates(*session_.Panel(), props ? platform::Utf8ToCp1250(*props) : defaultSettings_);
+        patientPanel_.SwitchTo(*session_.Panel(),
+                               props ? std::optional<std::string>(platform::Utf8ToCp1250(*props)) : std::nullopt);
         settingsShown_ = props;
         // Setting edits moves the focus through the panel; give it back.
         SetActiveControl(patientList_);
@@ -478,8 +508,10 @@ void MainWindow::AddPatient()
     }
     Ask([this, name](ResultsStore& store) -> StoreWorker::Answer {
         store.AddPatient(name);
-        // Found also when another program has just added that name.
+        // Found also when another program has just added that name. An
+        // archived patient of that name has come back: restored.
         const auto stored = store.FindPatient(name);
+        if (stored && stored->archived) store.SetArchived(stored->id, false);
         return [this, name, stored] {
             std::string uid;
             if (stored) {
@@ -529,6 +561,44 @@ void MainWindow::RenamePatient()
             ReloadPatients(patient.uid);
         };
     });
+}
+
+void MainWindow::ArchiveOrRestorePatient()
+{
+    if (!current_ || current_->id == 0) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    const Patient patient = *current_;
+    const bool archive = !patient.archived;
+    if (archive && App().MessageBox(Pl(Formatted(texts::kArchiveQuestion, patient.name)), Pl(texts::kCaption),
+                                    tk::MB_YESNO | tk::MB_ICONQUESTION) != tk::IDYES) {
+        return;
+    }
+    Ask([this, patient, archive](ResultsStore& store) -> StoreWorker::Answer {
+        const bool done = store.SetArchived(patient.id, archive);
+        const std::string error = store.LastError();
+        return [this, done, error, patient, archive] {
+            if (!done) {
+                Message(std::string(texts::kPatientNotArchived) + Formatted(texts::kDetails, error),
+                        tk::MB_OK | tk::MB_ICONERROR);
+                return;
+            }
+            // An archived patient leaves the chooser (unless archived ones
+            // are shown); the one last in use before them is chosen then.
+            ReloadPatients(archive ? std::string() : patient.uid);
+        };
+    });
+}
+
+void MainWindow::ShowArchived(bool show)
+{
+    showArchived_->SetChecked(show);  // its click reads the patients again
+}
+
+const std::vector<std::string>& MainWindow::PatientItems() const
+{
+    return patientList_->Items();
 }
 
 void MainWindow::StartTraining()

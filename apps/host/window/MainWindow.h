@@ -19,6 +19,7 @@
 
 #include "common/HistoryRow.h"
 #include "module/ModuleSession.h"
+#include "module/PatientPanel.h"
 #include "results/ResultsKeeper.h"
 #include "results/ResultsStore.h"
 #include "results/StoreWorker.h"
@@ -26,6 +27,7 @@
 
 namespace tk {
 class Button;
+class CheckBox;
 class ComboBox;
 class Edit;
 class Label;
@@ -64,6 +66,13 @@ public:
     void AddPatient();
     /// Renames the chosen patient to the name in the name field.
     void RenamePatient();
+    /// Archives the chosen patient after the therapist confirms it (the box
+    /// names the patient), or restores the chosen archived one.
+    void ArchiveOrRestorePatient();
+    /// Whether the chooser lists archived patients too (marked).
+    void ShowArchived(bool show);
+    /// The chooser's items as shown (CP1250).
+    const std::vector<std::string>& PatientItems() const;
     /// Runs one training for the chosen patient.
     void StartTraining();
     /// Asks whether to leave the program, and closes the window on yes
@@ -168,6 +177,8 @@ private:
     tk::Edit* nameField_ = nullptr;
     tk::Button* addButton_ = nullptr;
     tk::Button* renameButton_ = nullptr;
+    tk::Button* archiveButton_ = nullptr;
+    tk::CheckBox* showArchived_ = nullptr;
     tk::Panel* panelHost_ = nullptr;
     tk::Button* startButton_ = nullptr;
     tk::Label* historyTitle_ = nullptr;
@@ -188,7 +199,8 @@ private:
     tk::Timer* storeTimer_ = nullptr;
     tk::Button* quitButton_ = nullptr;
 
-    // The stored patients and those that wait to be stored (id 0).
+    // The stored patients and those that wait to be stored (id 0); the
+    // archived ones only while they are shown.
     std::vector<Patient> patients_;
     std::optional<Patient> current_;
     std::string storeFailure_;     // told after the training ends
@@ -213,8 +225,8 @@ private:
     bool shown_ = false;
     bool training_ = false;  // a training's screen is in front
     bool moduleReady_ = false;
-    // The panel as the module built it: where a patient without trainings starts.
-    std::string defaultSettings_;
+    // The panel as the module built it: where every patient starts.
+    PatientPanel patientPanel_;
     std::function<bool(const std::string&)> openDocument_;
     // The store as its last answer left it; the user stopped waiting for
     // the answers awaited then (until they have come); an open asked of it.

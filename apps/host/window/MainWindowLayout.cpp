@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Label.h"
@@ -60,10 +61,14 @@ void MainWindow::Layout()
 
     // The heading, with the way out at its right.
     RowLayout().Fill(*title_, 200, 30).Right(*quitButton_, 120, kButtonHeight).Place(kMargin, 10, inner);
-    subtitle_->SetBounds(kMargin, 42, quitButton_->Left() - 2 * kMargin, 20);
+    RowLayout().Fill(*subtitle_, 200, 20).Right(*showArchived_, 220, 20).Place(kMargin, 42, inner);
 
     // The left column: the patient chooser, then the panel.
-    int y = RowLayout().Fixed(*patientLabel_, 82, 20).Fill(*patientList_, 200, 24).Place(kMargin, 74, panelWidth);
+    int y = RowLayout()
+                .Fixed(*patientLabel_, 82, 20)
+                .Fill(*patientList_, 200, 24)
+                .Fixed(*archiveButton_, 170, 26)
+                .Place(kMargin, 74, panelWidth);
     y = RowLayout()
             .Fixed(*nameLabel_, 122, 20)
             .Fill(*nameField_, 150, 24)

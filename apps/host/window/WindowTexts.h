@@ -21,6 +21,16 @@ inline constexpr const char* kNewName = "Imię i nazwisko:";
 // name typed into the field never presses a button.
 inline constexpr const char* kAddPatient = "&Dodaj pacjenta";
 inline constexpr const char* kRenamePatient = "Z&mień nazwę";
+// A patient who leaves is archived: hidden from the chooser, every result
+// kept, restored when they come back.
+inline constexpr const char* kArchivePatient = "Arc&hiwizuj pacjenta";
+inline constexpr const char* kRestorePatient = "Prz&ywróć pacjenta";
+inline constexpr const char* kShowArchived = "Pokaż zarchiwizowanych";
+inline constexpr const char* kArchivedMark = " (w archiwum)";
+inline constexpr const char* kArchiveQuestion =
+    "Zarchiwizować pacjenta „%s”? Zniknie z listy pacjentów na każdym stanowisku; jego wyniki zostaną "
+    "zachowane, a pacjenta można przywrócić (Pokaż zarchiwizowanych).";
+inline constexpr const char* kPatientNotArchived = "Nie można zarchiwizować ani przywrócić pacjenta.";
 inline constexpr const char* kStart = "&Rozpocznij trening";
 // Leaving the program (Ctrl+Q too), after a question.
 inline constexpr const char* kQuit = "Za&kończ";
