@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "common/AppDataFolder.h"
 #include "platform/Files.h"
 #include "results/PrivateData.h"
+#include "results/StoreCheck.h"
 
 namespace host {
 
@@ -25,6 +28,10 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kBusyRetries = 4;
 // The day's backup is made when the newest one is older than this.
 constexpr auto kBackupAge = std::chrono::hours(24);
+// The backup copies this many pages at a time, letting writers in between.
+constexpr int kBackupPagesPerStep = 256;
+// What HeaderOrSchemaProblem answers when another program holds the file.
+const std::string kBusy = "busy";
 
 /// One prepared statement, finalised when it goes.
 class Statement {
@@ -134,6 +141,11 @@ const char* const kMigrations[] = {
     // 4: the store's own identity, which journal entries name.
     "CREATE TABLE store_identity (id TEXT NOT NULL);"
     "INSERT INTO store_identity(id) VALUES (lower(hex(randomblob(16))));",
+    // 5: the history read a page at a time in its order (start, then id),
+    // a patient's and everyone's.
+    "DROP INDEX trainings_by_patient;"
+    "CREATE INDEX trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
+    "CREATE INDEX trainings_by_start ON trainings(StartTime, id);",
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
@@ -141,6 +153,50 @@ constexpr const char* kTrainingColumns =
     "id, patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, LevelStart, LevelStop, "
     "Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, MinReaction, MaxReaction, "
     "MeanReaction, Script, Props, Percent, UsrBreak, result_id";
+
+/// The training columns without the control-state text, which a page of
+/// the history does not show.
+std::string PageColumns()
+{
+    std::string columns = kTrainingColumns;
+    const std::string props = ", Props,";
+    columns.replace(columns.find(props), props.size(), ", '' AS Props,");
+    return columns;
+}
+
+/// The training in the statement's row, read in kTrainingColumns' order.
+StoredTraining TrainingOf(const Statement& s)
+{
+    StoredTraining t;
+    t.id = s.Int(0);
+    if (!s.IsNull(1)) t.patientId = s.Int(1);
+    t.moduleId = s.Text(2);
+    TrainingRecord& r = t.record;
+    r.StartTime = s.Double(3);
+    r.CzasPracy = s.Double(4);
+    r.PauseTime = s.Double(5);
+    r.HostValue1 = static_cast<int32_t>(s.Int(6));
+    r.HostValue2 = static_cast<int32_t>(s.Int(7));
+    r.LevelStart = static_cast<int32_t>(s.Int(8));
+    r.LevelStop = static_cast<int32_t>(s.Int(9));
+    r.Correct = static_cast<int32_t>(s.Int(10));
+    r.Incorrect = static_cast<int32_t>(s.Int(11));
+    r.Total = static_cast<int32_t>(s.Int(12));
+    r.TimeExp = static_cast<int32_t>(s.Int(13));
+    r.Pauses = static_cast<int32_t>(s.Int(14));
+    r.SoundPlays = static_cast<int32_t>(s.Int(15));
+    r.Corrections = static_cast<int32_t>(s.Int(16));
+    r.Score = static_cast<float>(s.Double(17));
+    r.MinReaction = static_cast<float>(s.Double(18));
+    r.MaxReaction = static_cast<float>(s.Double(19));
+    r.MeanReaction = static_cast<float>(s.Double(20));
+    r.Script = s.Text(21);
+    r.Props = s.Text(22);
+    r.Percent = s.Double(23);
+    r.UsrBreak = static_cast<int>(s.Int(24));
+    t.resultId = s.Text(25);
+    return t;
+}
 
 }  // namespace
 
@@ -275,32 +331,21 @@ bool SqliteResultsStore::Open()
         damaged = true;
         Fail(path_ + " is not a sound database");
     } else {
-        // The quick check reads every page: a damaged file is found now, not
-        // half way through a history.
-        Statement check(db_, "PRAGMA quick_check");
-        std::string verdict;
-        rc = check.Step();
-        while (rc == SQLITE_ROW) {
-            verdict += (verdict.empty() ? "" : "; ") + check.Text(0);
-            rc = check.Step();
-        }
-        if (rc != SQLITE_DONE && IsBusy(rc)) {
-            Fail("cannot check " + path_);
-            return unavailable();
-        }
-        if (rc != SQLITE_DONE || verdict != "ok") {
+        // The header and the schema, which every read needs, are checked
+        // now; the pages are read whole by CheckWhole (off the start: a
+        // year's file takes a third of a second).
+        const std::string problem = HeaderOrSchemaProblem();
+        if (!problem.empty()) {
+            if (problem == kBusy) {
+                Fail("cannot check " + path_);
+                return unavailable();
+            }
             damaged = true;
-            error_ = path_ + " is damaged: " + (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict);
+            error_ = path_ + " is damaged: " + problem;
         }
     }
     if (damaged) {
-        const std::string why = error_;
-        // Read-only: what can be read is shown, nothing is written into it.
-        if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
-        problem_ = StoreProblem::Damaged;
-        readComplete_ = false;
-        ReadStoreId();
-        error_ = why;
+        TakeDamage(error_);
         return false;
     }
     if (*version > kSchemaVersion) {
@@ -330,8 +375,80 @@ bool SqliteResultsStore::Open()
     device_ = static_cast<uint64_t>(st.st_dev);
     inode_ = static_cast<uint64_t>(st.st_ino);
     ReadStoreId();
+    NoteCheck(false);
+    return true;
+}
+
+std::string SqliteResultsStore::HeaderOrSchemaProblem()
+{
+    int64_t pages = 0, pageSize = 0;
+    for (const char* pragma : {"PRAGMA page_count", "PRAGMA page_size"}) {
+        Statement s(db_, pragma);
+        const int rc = s.Step();
+        if (rc != SQLITE_ROW) return IsBusy(rc) ? kBusy : std::string(sqlite3_errmsg(db_));
+        (pragma[7] == 'p' && pragma[12] == 'c' ? pages : pageSize) = s.Int(0);
+    }
+    // A file shorter than its header says was cut off.
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path_, ec);
+    if (!ec && static_cast<int64_t>(bytes) < pages * pageSize) {
+        return "the file is shorter than its header says (" + std::to_string(bytes) + " of " +
+               std::to_string(pages * pageSize) + " bytes)";
+    }
+    Statement schema(db_, "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master");
+    int rc = schema.Step();
+    while (rc == SQLITE_ROW) rc = schema.Step();
+    if (rc != SQLITE_DONE) return IsBusy(rc) ? kBusy : std::string(sqlite3_errmsg(db_));
+    return {};
+}
+
+bool SqliteResultsStore::CheckWhole()
+{
+    if (db_ == nullptr || problem_ != StoreProblem::None) return problem_ != StoreProblem::Damaged;
+    // The quick check reads every page. A busy store is not damage: it is
+    // checked on the next start.
+    std::string verdict;
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt <= kBusyRetries && IsBusy(rc); ++attempt) {
+        verdict.clear();
+        Statement check(db_, "PRAGMA quick_check");
+        rc = check.Step();
+        while (rc == SQLITE_ROW) {
+            verdict += (verdict.empty() ? "" : "; ") + check.Text(0);
+            rc = check.Step();
+        }
+    }
+    if (IsBusy(rc)) return true;
+    if (rc != SQLITE_DONE || verdict != "ok") {
+        TakeDamage(path_ + " is damaged: " + (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict));
+        return false;
+    }
+    checkedWhole_ = true;
+    // Only a sound store is backed up: a good backup is never replaced by a damaged copy.
     BackupIfDue();
     return true;
+}
+
+void SqliteResultsStore::TakeDamage(const std::string& why)
+{
+    // Read-only: what can be read is shown, nothing is written into it.
+    if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
+    problem_ = StoreProblem::Damaged;
+    readComplete_ = false;
+    ReadStoreId();
+    error_ = why;
+}
+
+void SqliteResultsStore::NoteCheck(bool wait)
+{
+    if (!check_ || problem_ == StoreProblem::Damaged) return;
+    if (wait) check_->Wait();
+    if (!check_->Done()) return;
+    if (check_->FoundDamage()) {
+        TakeDamage(check_->Why());
+    } else {
+        checkedWhole_ = true;
+    }
 }
 
 void SqliteResultsStore::ReadStoreId()
@@ -343,6 +460,7 @@ void SqliteResultsStore::ReadStoreId()
 
 bool SqliteResultsStore::EnsureOpen()
 {
+    NoteCheck(false);
     if (db_ != nullptr && (problem_ != StoreProblem::None || FileStillOurs())) {
         return true;
     }
@@ -350,8 +468,10 @@ bool SqliteResultsStore::EnsureOpen()
     return db_ != nullptr;
 }
 
-bool SqliteResultsStore::EnsureWritable()
+bool SqliteResultsStore::EnsureWritable(bool waitForCheck)
 {
+    // Nothing is written before the whole file was found sound.
+    NoteCheck(waitForCheck);
     if (db_ != nullptr && problem_ == StoreProblem::None && FileStillOurs()) {
         return true;
     }
@@ -407,15 +527,27 @@ bool SqliteResultsStore::Backup()
         return false;
     }
     const std::string newest = BackupOf(path_);
-    const std::string temp = newest + ".tmp" + std::to_string(::getpid());
+    // Of this process's own: the start's check and a store of another thread may both back up.
+    static std::atomic<int> copies{0};
+    const std::string temp = newest + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++copies);
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     CreatePrivateDatabaseFile(temp);
     sqlite3* copy = nullptr;
     bool ok = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (ok) {
+        // In steps: between them the store is free for writers (another
+        // program's write makes the copy start again).
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
-        ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        int rc = backup != nullptr ? SQLITE_OK : SQLITE_ERROR;
+        for (int busy = 0; rc == SQLITE_OK || (IsBusy(rc) && busy < kBusyTimeoutMs / 10);) {
+            rc = sqlite3_backup_step(backup, kBackupPagesPerStep);
+            if (IsBusy(rc)) {
+                ++busy;
+                sqlite3_sleep(10);
+            }
+        }
+        ok = rc == SQLITE_DONE;
         ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
     }
     ok = sqlite3_close(copy) == SQLITE_OK && ok;
@@ -580,7 +712,7 @@ bool SqliteResultsStore::RenamePatient(int64_t id, const std::string& newName)
 
 void SqliteResultsStore::MarkUsed(int64_t patientId)
 {
-    if (!EnsureWritable()) {
+    if (!EnsureWritable(false)) {
         return;
     }
     Statement s(db_,
@@ -665,7 +797,9 @@ StoreOutcome SqliteResultsStore::Store(const PendingResult& result)
     if (!Commit()) {
         return failed("cannot write the training to " + path_);
     }
-    BackupIfDue();
+    // A store running for days makes its backup of the day too, once the
+    // file was found sound.
+    if (checkedWhole_) BackupIfDue();
     return StoreOutcome::Stored;
 }
 
@@ -697,34 +831,7 @@ std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t>
     }
     int rc = s.Step();
     for (; rc == SQLITE_ROW; rc = s.Step()) {
-        StoredTraining t;
-        t.id = s.Int(0);
-        if (!s.IsNull(1)) t.patientId = s.Int(1);
-        t.moduleId = s.Text(2);
-        TrainingRecord& r = t.record;
-        r.StartTime = s.Double(3);
-        r.CzasPracy = s.Double(4);
-        r.PauseTime = s.Double(5);
-        r.HostValue1 = static_cast<int32_t>(s.Int(6));
-        r.HostValue2 = static_cast<int32_t>(s.Int(7));
-        r.LevelStart = static_cast<int32_t>(s.Int(8));
-        r.LevelStop = static_cast<int32_t>(s.Int(9));
-        r.Correct = static_cast<int32_t>(s.Int(10));
-        r.Incorrect = static_cast<int32_t>(s.Int(11));
-        r.Total = static_cast<int32_t>(s.Int(12));
-        r.TimeExp = static_cast<int32_t>(s.Int(13));
-        r.Pauses = static_cast<int32_t>(s.Int(14));
-        r.SoundPlays = static_cast<int32_t>(s.Int(15));
-        r.Corrections = static_cast<int32_t>(s.Int(16));
-        r.Score = static_cast<float>(s.Double(17));
-        r.MinReaction = static_cast<float>(s.Double(18));
-        r.MaxReaction = static_cast<float>(s.Double(19));
-        r.MeanReaction = static_cast<float>(s.Double(20));
-        r.Script = s.Text(21);
-        r.Props = s.Text(22);
-        r.Percent = s.Double(23);
-        r.UsrBreak = static_cast<int>(s.Int(24));
-        t.resultId = s.Text(25);
+        StoredTraining t = TrainingOf(s);
         out.push_back(std::move(t));
     }
     if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
@@ -750,6 +857,75 @@ std::optional<std::string> SqliteResultsStore::LastProps(int64_t patientId)
         Fail("cannot read the trainings from " + path_);
     }
     return std::nullopt;
+}
+
+bool SqliteResultsStore::EachTraining(std::optional<int64_t> patientId, const TrainingVisitor& visit)
+{
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return false;
+    }
+    // One statement stepped row by row: a row is handed on as it is read.
+    const std::string sql = std::string("SELECT ") + kTrainingColumns + " FROM trainings" +
+                            (patientId ? " WHERE patient_id = ?1" : "") + " ORDER BY StartTime, id";
+    Statement s(db_, sql.c_str());
+    if (patientId) s.Bind(1, *patientId);
+    int rc = s.Step();
+    bool stopped = false;
+    for (; rc == SQLITE_ROW; rc = s.Step()) {
+        StoredTraining t = TrainingOf(s);
+        if (!visit(t)) {
+            stopped = true;
+            break;
+        }
+    }
+    if (!stopped && (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged)) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the trainings from " + path_);
+    }
+    return !stopped && readComplete_;
+}
+
+std::vector<StoredTraining> SqliteResultsStore::TrainingsPage(int64_t patientId, const TrainingPage& page)
+{
+    std::vector<StoredTraining> out;
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return out;
+    }
+    // Served by trainings_by_patient_start in either direction.
+    const bool newer = page.from == TrainingPage::From::NewerThan;
+    std::string sql = "SELECT " + PageColumns() + " FROM trainings WHERE patient_id = ?1";
+    if (page.from == TrainingPage::From::OlderThan) sql += " AND (StartTime, id) < (?2, ?3)";
+    if (newer) sql += " AND (StartTime, id) > (?2, ?3)";
+    sql += newer ? " ORDER BY StartTime, id" : " ORDER BY StartTime DESC, id DESC";
+    sql += " LIMIT ?4 OFFSET ?5";
+    Statement s(db_, sql.c_str());
+    s.Bind(1, patientId).Bind(2, page.edge.startTime).Bind(3, page.edge.id).Bind(4, page.limit);
+    s.Bind(5, page.from == TrainingPage::From::Position ? page.position : int64_t{0});
+    int rc = s.Step();
+    for (; rc == SQLITE_ROW; rc = s.Step()) out.push_back(TrainingOf(s));
+    if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the trainings from " + path_);
+    }
+    if (newer) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::optional<int64_t> SqliteResultsStore::TrainingCount(int64_t patientId)
+{
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return std::nullopt;
+    }
+    Statement s(db_, "SELECT COUNT(*) FROM trainings WHERE patient_id = ?1");
+    if (s.Bind(1, patientId).Step() != SQLITE_ROW) {
+        readComplete_ = false;
+        Fail("cannot read the trainings from " + path_);
+        return std::nullopt;
+    }
+    return s.Int(0);
 }
 
 }  // namespace host
