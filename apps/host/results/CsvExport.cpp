@@ -53,27 +53,46 @@ std::string CsvTextField(const std::string& text)
     return CsvField(text);
 }
 
-std::string TrainingsCsv(const std::vector<PatientTraining>& trainings)
-{
-    // The record's fields in their order, the long control-state text last.
-    std::vector<std::string> names;
-    for (const std::string& name : ResultFieldNames()) {
-        if (name != "Props") names.push_back(name);
-    }
-    names.push_back("Props");
+namespace {
 
+/// The record's fields in their order, the long control-state text last.
+const std::vector<std::string>& CsvFieldNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const std::string& name : ResultFieldNames()) {
+            if (name != "Props") out.push_back(name);
+        }
+        out.push_back("Props");
+        return out;
+    }();
+    return names;
+}
+
+}  // namespace
+
+std::string CsvHeader()
+{
     std::string out = "Patient";
-    for (const std::string& name : names) {
+    for (const std::string& name : CsvFieldNames()) {
         out += "," + name;
     }
-    out += "\r\n";
-    for (const PatientTraining& t : trainings) {
-        out += CsvTextField(t.patient);
-        for (const std::string& name : names) {
-            out += "," + Cell(t.record, name);
-        }
-        out += "\r\n";
+    return out + "\r\n";
+}
+
+std::string CsvRow(const PatientTraining& t)
+{
+    std::string out = CsvTextField(t.patient);
+    for (const std::string& name : CsvFieldNames()) {
+        out += "," + Cell(t.record, name);
     }
+    return out + "\r\n";
+}
+
+std::string TrainingsCsv(const std::vector<PatientTraining>& trainings)
+{
+    std::string out = CsvHeader();
+    for (const PatientTraining& t : trainings) out += CsvRow(t);
     return out;
 }
 

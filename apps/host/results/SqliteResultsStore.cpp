@@ -376,7 +376,7 @@ bool SqliteResultsStore::Open()
     inode_ = static_cast<uint64_t>(st.st_ino);
     ReadStoreId();
     NoteCheck(false);
-    return true;
+    return problem_ == StoreProblem::None;
 }
 
 std::string SqliteResultsStore::HeaderOrSchemaProblem()
@@ -503,12 +503,16 @@ bool SqliteResultsStore::Migrate()
     if (!Begin()) {
         return Fail("cannot update the schema of " + path_);
     }
-    Statement s(db_, "PRAGMA user_version");
-    if (s.Step() != SQLITE_ROW) {
+    std::optional<int> now;
+    {
+        // Finished before the steps: a statement under way keeps a step from dropping an index.
+        Statement s(db_, "PRAGMA user_version");
+        if (s.Step() == SQLITE_ROW) now = static_cast<int>(s.Int(0));
+    }
+    if (!now) {
         return Abandon("cannot read the schema version of " + path_);
     }
-    const int now = static_cast<int>(s.Int(0));
-    for (int v = now; v < kSchemaVersion; ++v) {
+    for (int v = *now; v < kSchemaVersion; ++v) {
         const std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
         if (sqlite3_exec(db_, kMigrations[v], nullptr, nullptr, nullptr) != SQLITE_OK ||
             sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -1,13 +1,14 @@
 // Saving the window's report.
 #include "window/WindowReport.h"
 
+#include "report/ReportCollector.h"
 #include "report/ReportFiles.h"
 #include "report/ReportPdf.h"
 
 namespace host {
 
-SavedReport SaveReportInDocuments(const std::string& patient, const std::vector<HistoryRow>& rows,
-                                  const ModuleInfo& module, platform::TDateTime now)
+SavedReport SaveReportInDocuments(const std::string& patient, ReportCollector& collected, const ModuleInfo& module,
+                                  platform::TDateTime now)
 {
     ReportInput input;
     input.patient = patient;
@@ -15,7 +16,7 @@ SavedReport SaveReportInDocuments(const std::string& patient, const std::vector<
     input.moduleName = module.shortName;
     input.moduleTitle = module.title;
     input.controlPrefix = module.moduleId;
-    input.trainings = rows;
+    collected.Into(input);
 
     SavedReport result;
     const std::string folder = DocumentsFolder();
