@@ -36,6 +36,7 @@
 #include "results/ResultsKeeper.h"
 #include "results/ResultsSender.h"
 #include "results/SqliteResultsStore.h"
+#include "results/StoreCheck.h"
 #include "results/StoreTexts.h"
 #include "support/FileModes.h"
 #include "support/HeadlessApp.h"
@@ -358,8 +359,37 @@ TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
     for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
     platform::WriteWholeFile(store.Path(), bytes);
 
-    EXPECT_FALSE(store.Open());
-    host::MainWindow& w = Open();
+    // The open reads the header and the schema, which are sound; the
+    // damage is in the pages, which the whole check reads once the window
+    // has shown what it read.
+    auto check = std::make_shared<host::StoreCheck>(
+        [this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); });
+    store.FollowCheck(check);
+    ASSERT_TRUE(store.Open());
+    h.boxes().Clear();
+    window = h.app->Make<host::MainWindow>(
+        *session,
+        [this, check] {
+            auto own = std::make_unique<host::SqliteResultsStore>(store.Path());
+            own->FollowCheck(check);
+            return own;
+        },
+        keeper);
+    window->SetStoreCheck(check);
+    ASSERT_EQ(window->Start(), 0);
+    window->Show();
+    // While the check runs: the history read so far, and nothing told.
+    ASSERT_TRUE(window->WaitForStore());
+    ASSERT_TRUE(check->Started()) << "begun once the window has shown what it read";
+    host::MainWindow& w = *window;
+    EXPECT_TRUE(h.boxes().Boxes().empty());
+    EXPECT_EQ(w.StoreStatus().find("uszkodzona"), std::string::npos) << w.StoreStatus();
+    EXPECT_EQ(w.Table().RowCount(), 300);
+
+    ASSERT_TRUE(check->WaitFor(std::chrono::seconds(60)));
+    ASSERT_TRUE(check->FoundDamage());
+    w.FollowStoreCheck();
+    Settle();
     ASSERT_FALSE(h.boxes().Boxes().empty());
     const std::string told = platform::Cp1250ToUtf8(h.boxes().Boxes().back().text);
     EXPECT_EQ(told.rfind("Baza wyników jest uszkodzona:\n" + store.Path(), 0), 0u) << told;
@@ -367,13 +397,45 @@ TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
     EXPECT_NE(platform::Cp1250ToUtf8(w.HistoryTitle()).find("niepełna"), std::string::npos);
     EXPECT_NE(w.StoreStatus().find("uszkodzona"), std::string::npos);
 
+    // A result now goes to the journal, and the file stays as it was.
+    EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Training(46500.4, 5, 1, 3, 50, ""), {host::NewUid(), "Anna"}, "B")),
+              host::KeptIn::Journal);
+    store.Close();
+    EXPECT_EQ(*platform::ReadWholeFile(store.Path()), bytes) << "the damaged file was written";
+
     // No report is made from a part of the history.
     w.SetDocumentOpener([](const std::string&) { return true; });
     const size_t before = h.boxes().Boxes().size();
     w.WriteReport();
+    Settle();
     ASSERT_EQ(h.boxes().Boxes().size(), before + 1);
     EXPECT_NE(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text).find("raport nie został sporządzony"),
               std::string::npos);
+}
+
+TEST_F(Window, AWriteBeforeTheCheckHasItsVerdictWaitsForIt)
+{
+    // A result stored before the window started the check runs it first:
+    // nothing goes into a file not yet found sound.
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    for (int i = 0; i < 300; ++i) {
+        store.AddTraining(Training(46083.4 + i, 5, 1, 3, 50, std::string(300, 'x')), anna, "B");
+    }
+    store.Close();
+    auto bytes = *platform::ReadWholeFile(store.Path());
+    for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
+    platform::WriteWholeFile(store.Path(), bytes);
+    auto check = std::make_shared<host::StoreCheck>(
+        [this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); });
+    store.FollowCheck(check);
+    ASSERT_TRUE(store.Open());
+    EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Training(46500.4, 5, 1, 3, 50, ""), {host::NewUid(), "Anna"}, "B")),
+              host::KeptIn::Journal);
+    EXPECT_TRUE(check->Done());
+    EXPECT_EQ(store.Problem(), host::StoreProblem::Damaged);
+    store.Close();
+    EXPECT_EQ(*platform::ReadWholeFile(store.Path()), bytes) << "the damaged file was written";
 }
 
 TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
@@ -437,7 +499,9 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     h.boxes().Clear();
 
     button->Click();
+    Settle();         // the history is read for it through the window's store
     button->Click();  // a second report of the day does not replace the first
+    Settle();
     const std::string first = dir / "home/Dokumenty/Raport Anna Żak 2026-03-02.pdf";
     const std::string second = dir / "home/Dokumenty/Raport Anna Żak 2026-03-02 (2).pdf";
     EXPECT_EQ(opened, (std::vector<std::string>{first, second}));
@@ -453,6 +517,7 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     std::filesystem::remove(dir / "config/user-dirs.dirs");
     opened.clear();
     w.WriteReport();
+    Settle();
     EXPECT_EQ(opened, (std::vector<std::string>{dir / "home/Raport Anna Żak 2026-03-02.pdf"}));
 }
 
@@ -469,6 +534,7 @@ TEST_F(Window, WhenNothingOpensTheReportTheFootSaysWhereItIsAndWhatToInstall)
     EXPECT_EQ(host::FindControl(w, "LKomunikat"), nullptr);
     w.SetDocumentOpener([](const std::string&) { return false; });
     w.WriteReport();
+    Settle();
     const std::string saved = dir / "home/Raport Anna Żak 2026-03-02.pdf";
     ASSERT_TRUE(platform::FileExists(saved));
     auto* notice = dynamic_cast<tk::Label*>(host::FindControl(w, "LKomunikat"));

@@ -17,7 +17,9 @@ namespace host {
 
 class ReportCollector {
 public:
-    static constexpr size_t kListLimit = 60;
+    // A hundred rows fill about four pages; the sixty the team first thought of
+    // would have summed up histories that print well as they are.
+    static constexpr size_t kListLimit = 100;
 
     /// The next training, oldest first.
     void Add(HistoryRow row);

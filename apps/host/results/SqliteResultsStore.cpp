@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/AppDataFolder.h"
 #include "platform/Files.h"
@@ -449,6 +450,9 @@ void SqliteResultsStore::NoteCheck(bool wait)
     } else {
         checkedWhole_ = true;
     }
+    if (const auto used = std::exchange(usedLater_, std::nullopt); used && problem_ == StoreProblem::None) {
+        MarkUsed(*used);
+    }
 }
 
 void SqliteResultsStore::ReadStoreId()
@@ -468,10 +472,10 @@ bool SqliteResultsStore::EnsureOpen()
     return db_ != nullptr;
 }
 
-bool SqliteResultsStore::EnsureWritable(bool waitForCheck)
+bool SqliteResultsStore::EnsureWritable()
 {
     // Nothing is written before the whole file was found sound.
-    NoteCheck(waitForCheck);
+    NoteCheck(true);
     if (db_ != nullptr && problem_ == StoreProblem::None && FileStillOurs()) {
         return true;
     }
@@ -716,7 +720,13 @@ bool SqliteResultsStore::RenamePatient(int64_t id, const std::string& newName)
 
 void SqliteResultsStore::MarkUsed(int64_t patientId)
 {
-    if (!EnsureWritable(false)) {
+    // Noted once the file is found sound: the choice never waits for the
+    // check, and nothing is written into a file that may be damaged.
+    if (check_ && !check_->Done() && problem_ == StoreProblem::None) {
+        usedLater_ = patientId;
+        return;
+    }
+    if (!EnsureWritable()) {
         return;
     }
     Statement s(db_,

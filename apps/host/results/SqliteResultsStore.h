@@ -105,9 +105,7 @@ private:
     void KeepFilesPrivate();
     bool FileStillOurs() const;
     bool EnsureOpen();
-    /// `waitForCheck`: waits for the whole check (a result, a patient);
-    /// noting who was chosen does not.
-    bool EnsureWritable(bool waitForCheck = true);
+    bool EnsureWritable();
     bool Fail(const std::string& what);
     /// Fails, and rolls back the transaction that is open.
     bool Abandon(const std::string& what);
@@ -123,7 +121,8 @@ private:
     bool readComplete_ = true;
     std::string storeId_;
     std::shared_ptr<StoreCheck> check_;
-    bool checkedWhole_ = false;  // the file was found sound by a whole check
+    bool checkedWhole_ = false;         // the file was found sound by a whole check
+    std::optional<int64_t> usedLater_;  // the patient chosen while the check ran
     // The identity of the file that was opened, to notice its replacement.
     uint64_t device_ = 0, inode_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "common/PatientName.h"
 #include "module/ControlStateRestore.h"
 #include "platform/Cp1250.h"
+#include "report/ReportCollector.h"
 #include "results/StoreCheck.h"
 #include "results/StoreTexts.h"
 #include "toolkit/Application.h"
@@ -19,7 +20,6 @@
 #include "toolkit/Panel.h"
 #include "toolkit/Timer.h"
 #include "toolkit/VirtualKeys.h"
-#include "report/ReportCollector.h"
 #include "window/DesktopOpener.h"
 #include "window/FootNotice.h"
 #include "window/HistoryChart.h"
@@ -243,7 +243,16 @@ void MainWindow::FollowStoreCheck()
     check_.reset();
     // Damage found after the start: the window's store takes the verdict
     // when it is opened again, and the window tells it as at a start.
-    if (damaged) ReloadPatients(current_ ? current_->uid : std::string(), true);
+    if (damaged) {
+        ReloadPatients(current_ ? current_->uid : std::string(), true);
+        return;
+    }
+    // A sound store: the window's takes the verdict now (and notes the
+    // patient chosen meanwhile).
+    Ask([](ResultsStore& store) -> StoreWorker::Answer {
+        store.LastUsedPatient();
+        return {};
+    });
 }
 
 void MainWindow::PollStore()
