@@ -202,7 +202,9 @@ int RunExport(const HostOptions& o)
             return 1;
         }
     }
-    auto write = [out](const std::string& text) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); };
+    auto write = [out](const std::string& text) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    };
     bool written = write(CsvHeader());
     size_t rows = 0;
     // What could be read is written out, but never passed off as the whole history.

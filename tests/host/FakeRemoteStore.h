@@ -250,8 +250,8 @@ public:
             const auto key = std::pair(all[i].record.StartTime, all[i].id);
             const bool in = page.from == host::TrainingPage::From::OlderThan   ? key < edge
                             : page.from == host::TrainingPage::From::NewerThan ? key > edge
-                            : page.from == host::TrainingPage::From::Position  ? static_cast<int64_t>(i) >= page.position
-                                                                               : true;
+                            : page.from == host::TrainingPage::From::Position ? static_cast<int64_t>(i) >= page.position
+                                                                              : true;
             if (in) out.push_back(all[i]);
         }
         // Newer than the edge: the nearest ones.

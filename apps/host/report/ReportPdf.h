@@ -21,8 +21,8 @@ struct ReportPeriodRow {
     platform::TDateTime from = 0, to = 0;  // its first and last day
     size_t trainings = 0;
     double workDays = 0;
-    size_t withTasks = 0;  // trainings in which a task was answered
-    double meanScore = 0;  // over those
+    size_t withTasks = 0;               // trainings in which a task was answered
+    double meanScore = 0;               // over those
     int levelStart = 0, levelStop = 0;  // of the first and the last of those
     int correct = 0, answered = 0;
 };

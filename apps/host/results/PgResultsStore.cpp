@@ -809,8 +809,7 @@ bool PgResultsStore::EachTraining(std::optional<int64_t> patientId, const Traini
     // A cursor in a read-only transaction, fetched a batch at a time: the
     // server keeps the rest, this side holds one batch.
     const std::string sql = std::string("DECLARE tarnilo_each NO SCROLL CURSOR FOR SELECT ") + kTrainingColumns +
-                            " FROM trainings" + (patientId ? " WHERE patient_id = $1" : "") +
-                            " ORDER BY StartTime, id";
+                            " FROM trainings" + (patientId ? " WHERE patient_id = $1" : "") + " ORDER BY StartTime, id";
     bool ok = Run("BEGIN READ ONLY").Ok();
     ok = ok && (patientId ? Run(sql.c_str(), {Number(*patientId)}) : Run(sql.c_str())).Ok();
     bool stopped = false;

@@ -21,8 +21,8 @@ struct TrainingKey {
 struct TrainingPage {
     enum class From { Newest, OlderThan, NewerThan, Position };
     From from = From::Newest;
-    TrainingKey edge;       // OlderThan, NewerThan
-    int64_t position = 0;   // Position: 0 is the newest training
+    TrainingKey edge;      // OlderThan, NewerThan
+    int64_t position = 0;  // Position: 0 is the newest training
     int64_t limit = 50;
 };
 

@@ -36,8 +36,7 @@ public:
     /// A long history: `storedCount` stored trainings, of which `newest`
     /// (newest first) are the newest, and `waiting` (oldest first) after
     /// them. Scrolled back to the newest when `fromTop`.
-    void SetHistory(int64_t storedCount, std::vector<HistoryRow> newest, std::vector<HistoryRow> waiting,
-                    bool fromTop);
+    void SetHistory(int64_t storedCount, std::vector<HistoryRow> newest, std::vector<HistoryRow> waiting, bool fromTop);
     /// The stored trainings from `storedIndex` on (0 is the newest), newest
     /// first, as a page asked for came.
     void TakePage(int64_t storedIndex, std::vector<HistoryRow> rows);

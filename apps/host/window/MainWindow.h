@@ -184,7 +184,7 @@ private:
     // The stored patients and those that wait to be stored (id 0).
     std::vector<Patient> patients_;
     std::optional<Patient> current_;
-    std::string storeFailure_;     // told after the training ends
+    std::string storeFailure_;  // told after the training ends
     // The chosen patient's stored history as last read, shown while the
     // server does not answer.
     StoredHistory storedHistory_;
