@@ -71,9 +71,9 @@ constexpr Migration kMigrations[] = {
     // The history read a page at a time in its order (start, then id), a
     // patient's and everyone's.
     {5,
-     "DROP INDEX trainings_by_patient;"
-     "CREATE INDEX trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
-     "CREATE INDEX trainings_by_start ON trainings(StartTime, id);"},
+     "DROP INDEX IF EXISTS trainings_by_patient;"
+     "CREATE INDEX IF NOT EXISTS trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
+     "CREATE INDEX IF NOT EXISTS trainings_by_start ON trainings(StartTime, id);"},
 };
 static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
 

@@ -144,9 +144,9 @@ const char* const kMigrations[] = {
     "INSERT INTO store_identity(id) VALUES (lower(hex(randomblob(16))));",
     // 5: the history read a page at a time in its order (start, then id),
     // a patient's and everyone's.
-    "DROP INDEX trainings_by_patient;"
-    "CREATE INDEX trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
-    "CREATE INDEX trainings_by_start ON trainings(StartTime, id);",
+    "DROP INDEX IF EXISTS trainings_by_patient;"
+    "CREATE INDEX IF NOT EXISTS trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
+    "CREATE INDEX IF NOT EXISTS trainings_by_start ON trainings(StartTime, id);",
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
