@@ -438,6 +438,73 @@ TEST_F(Window, AWriteBeforeTheCheckHasItsVerdictWaitsForIt)
     EXPECT_EQ(*platform::ReadWholeFile(store.Path()), bytes) << "the damaged file was written";
 }
 
+TEST_F(Window, ALongHistoryIsReadAPageAtATimeAndScrolledByKeysWheelAndScrollBar)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    constexpr int kTrainings = 500;
+    for (int i = 0; i < kTrainings; ++i) {
+        store.AddTraining(Training(46000.4 + i, i % 7, 1, 3, 50, "BrevantoUDPoziom=3; "), anna, "B");
+    }
+    host::MainWindow& w = Open();
+    auto& table = const_cast<host::HistoryTable&>(w.Table());
+    // The newest page only; the chart its last trainings.
+    EXPECT_EQ(table.RowCount(), kTrainings);
+    EXPECT_EQ(static_cast<int64_t>(table.Rows().size()), host::HistoryTable::kPageRows);
+    EXPECT_EQ(w.Chart().Shown(), host::HistoryChart::kMaxTrainings);
+    const int fit = table.Fit();
+    ASSERT_GT(fit, 3);
+    // Row i (0 the newest) is the training that began on day 46000.4 + (kTrainings - 1 - i).
+    auto shows = [&](int64_t index) {
+        const host::HistoryRow* row = table.RowAt(index);
+        return row != nullptr && row->record.StartTime == 46000.4 + (kTrainings - 1 - index);
+    };
+    auto key = [&](uint16_t k) {
+        h.app->KeyDown(k, 0);
+        Settle();
+    };
+    table.SetFocus();
+    struct Step {
+        uint16_t key;
+        int64_t top;
+    };
+    const int64_t page = fit - 1, last = kTrainings - fit;
+    for (const Step& step : {Step{tk::VK_DOWN, 1}, Step{tk::VK_NEXT, 1 + page}, Step{tk::VK_UP, page},
+                             Step{tk::VK_END, last}, Step{tk::VK_PRIOR, last - page}, Step{tk::VK_HOME, 0}}) {
+        key(step.key);
+        EXPECT_EQ(table.Top(), step.top) << "key " << step.key;
+        for (int64_t i = table.Top(); i < table.Top() + fit; ++i) EXPECT_TRUE(shows(i)) << "row " << i;
+    }
+    // The slice stays small however far it went.
+    EXPECT_LE(static_cast<int64_t>(table.Rows().size()), host::HistoryTable::kKeptRows);
+
+    // The wheel, over the table: three rows a notch, towards the oldest when turned to the user.
+    const tk::Point middle = table.ClientToForm({table.Width() / 2, table.Height() / 2});
+    h.app->MouseWheel(w, middle.x, middle.y, -2);
+    Settle();
+    EXPECT_EQ(table.Top(), 6);
+    h.app->MouseWheel(w, middle.x, middle.y, 1);
+    EXPECT_EQ(table.Top(), 3);
+
+    // The scroll bar: a press below the thumb goes a page on; the thumb
+    // dragged to the bottom shows the oldest trainings, read by position.
+    const int barX = table.Width() - host::HistoryTable::kScrollBarWidth / 2;
+    const tk::Point low = table.ClientToForm({barX, table.Height() - 3});
+    h.app->MouseDown(w, low.x, low.y, tk::MouseButton::Left);
+    h.app->MouseUp(w, low.x, low.y, tk::MouseButton::Left);
+    Settle();
+    EXPECT_EQ(table.Top(), 3 + page);
+    const tk::Point thumb = table.ClientToForm({barX, table.RowHeight() + 2 + 3});
+    const tk::Point bottom = table.ClientToForm({barX, table.Height() + 200});
+    h.app->MouseDown(w, thumb.x, thumb.y, tk::MouseButton::Left);
+    h.app->MouseMove(w, bottom.x, bottom.y);
+    h.app->MouseUp(w, bottom.x, bottom.y, tk::MouseButton::Left);
+    Settle();
+    EXPECT_EQ(table.Top(), last);
+    for (int64_t i = last; i < kTrainings; ++i) EXPECT_TRUE(shows(i)) << "row " << i;
+    Shot("main-window-history-scrolled.png");
+}
+
 TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
 {
     ASSERT_TRUE(store.Open());
