@@ -120,7 +120,7 @@ const std::array<Column, 7>& PeriodColumns()
         {"Nr", 26, Align::Right},
         {"Okres", 130, Align::Left},
         {"Treningi", 50, Align::Right},
-        {"Czas pracy [min:s]", 64, Align::Right},
+        {"Czas pracy", 64, Align::Right},
         {texts::kColLevels, 64, Align::Centre},
         {"Średni wynik", 64, Align::Right},
         {"Poprawne odpowiedzi", kWidth - 398, Align::Right},  // the rest of the width
