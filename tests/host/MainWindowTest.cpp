@@ -5,8 +5,10 @@
 // window reaching the store and the history, the first start saying a
 // patient must be added, a store that fails keeping the result on screen,
 // a store unavailable at start still taking patients and trainings (into the
-// journal), a damaged store told of in Polish with its history marked
-// incomplete, and the window drawn with a history of two trainings (saved as
+// journal), a damaged store found by the whole check after the window
+// shows and then told of in Polish with its history marked incomplete (a
+// write before the verdict waiting for it), a long history read a page at a
+// time and scrolled by keys, wheel and scroll bar, and the window drawn with a history of two trainings (saved as
 // PNG when TARNILO_HOST_SCREENSHOTS names a folder), the report button
 // writing into the documents folder (and the foot saying what to install
 // when nothing opens it), the notice without sound, and the foot line

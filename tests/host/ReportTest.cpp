@@ -2,7 +2,7 @@
 // store made here: a report of several trainings read back with pdftotext
 // (the patient, the summary's figures, the table's rows, the settings in
 // words), a history long enough for three pages with the table's header on
-// each, the --from/--to period, a patient without trainings, an unknown
+// each, longer ones summed up by weeks or months, the --from/--to period, a patient without trainings, an unknown
 // patient, and the CSV's values, patient column, formula guard and quoting.
 // The reports are kept when TARNILO_HOST_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
