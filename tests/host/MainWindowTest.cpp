@@ -125,6 +125,22 @@ protected:
         return OpenWith([this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); }, keeper);
     }
 
+    /// A store of 300 trainings whose pages are damaged in the middle, its
+    /// header and schema sound; the file's bytes.
+    std::vector<uint8_t> DamageAHistory()
+    {
+        EXPECT_TRUE(store.Open());
+        const auto anna = store.AddPatient("Anna");
+        for (int i = 0; i < 300; ++i) {
+            store.AddTraining(Training(46083.4 + i, 5, 1, 3, 50, std::string(300, 'x')), anna, "B");
+        }
+        store.Close();
+        auto bytes = *platform::ReadWholeFile(store.Path());
+        for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
+        platform::WriteWholeFile(store.Path(), bytes);
+        return bytes;
+    }
+
     host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
     host::StoreIdentity identity{"sqlite:" + store.Path(), dir / "data"};
     host::ResultsKeeper keeper{store, journal, identity};
@@ -351,22 +367,14 @@ TEST_F(Window, TheFootLineTellsOfRefusedResultsAndOfThoseForAnotherStore)
 
 TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
 {
-    ASSERT_TRUE(store.Open());
-    const auto anna = store.AddPatient("Anna");
-    for (int i = 0; i < 300; ++i) {
-        store.AddTraining(Training(46083.4 + i, 5, 1, 3, 50, std::string(300, 'x')), anna, "B");
-    }
-    store.Close();
-    auto bytes = *platform::ReadWholeFile(store.Path());
-    for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
-    platform::WriteWholeFile(store.Path(), bytes);
+    const std::vector<uint8_t> bytes = DamageAHistory();
+    auto check = std::make_shared<host::StoreCheck>(
+        [this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); });
+    store.FollowCheck(check);
 
     // The open reads the header and the schema, which are sound; the
     // damage is in the pages, which the whole check reads once the window
     // has shown what it read.
-    auto check = std::make_shared<host::StoreCheck>(
-        [this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); });
-    store.FollowCheck(check);
     ASSERT_TRUE(store.Open());
     h.boxes().Clear();
     window = h.app->Make<host::MainWindow>(
@@ -419,15 +427,7 @@ TEST_F(Window, AWriteBeforeTheCheckHasItsVerdictWaitsForIt)
 {
     // A result stored before the window started the check runs it first:
     // nothing goes into a file not yet found sound.
-    ASSERT_TRUE(store.Open());
-    const auto anna = store.AddPatient("Anna");
-    for (int i = 0; i < 300; ++i) {
-        store.AddTraining(Training(46083.4 + i, 5, 1, 3, 50, std::string(300, 'x')), anna, "B");
-    }
-    store.Close();
-    auto bytes = *platform::ReadWholeFile(store.Path());
-    for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
-    platform::WriteWholeFile(store.Path(), bytes);
+    const std::vector<uint8_t> bytes = DamageAHistory();
     auto check = std::make_shared<host::StoreCheck>(
         [this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); });
     store.FollowCheck(check);
