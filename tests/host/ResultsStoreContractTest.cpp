@@ -406,7 +406,9 @@ TEST_P(StoreContract, AHistoryIsReadInPagesByItsOrderAndHandedOnRowByRow)
         host::TrainingRecord r = Record(c, "BrevantoCkPoziom=" + std::to_string(c) + "; ");
         if (c >= 6 && c <= 8) r.StartTime = Record(6).StartTime;
         ASSERT_TRUE(store->AddTraining(r, anna, "B"));
-        if (c == 5) ASSERT_TRUE(store->AddTraining(Record(50), jan, "B"));
+        if (c == 5) {
+            ASSERT_TRUE(store->AddTraining(Record(50), jan, "B"));
+        }
     }
     EXPECT_EQ(store->TrainingCount(*anna), 10);
     EXPECT_EQ(store->TrainingCount(*jan), 1);
