@@ -23,7 +23,7 @@ asan:
 		ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	bash bench/run_benchmarks.sh $(BUILD)
+	BENCH_BEFORE=$(BENCH_BEFORE) bash bench/run_benchmarks.sh $(BUILD)
 
 # The host program in its window, with the sample material beside it (made or
 # brought up to date first). RUN_ARGS passes options, e.g. RUN_ARGS="--windowed 1280x800".

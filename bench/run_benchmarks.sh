@@ -214,6 +214,26 @@ floorRow libraries "Host window: libraries mapped at the first frame" "" "shared
 floorRow "idle CPU" "Host's therapist window: idle CPU over 10 s, beside the floor" " ms" "median of 3 runs of each in turn, all threads read every 0.2 s (bench/thread_cpu.sh), from 2 s after the first frame"
 floorRow "memory at rest" "Host's therapist window: memory at rest, beside the floor" " MB" "VmRSS after those 10 s idle (10^6 bytes), median of the same runs"
 
+# --- Years of results: the host with a store of 4 and one of 110,000
+# trainings, on the file and (when scripts/with-test-postgres names a server)
+# on PostgreSQL. BENCH_BEFORE=REV (e.g. make bench BENCH_BEFORE=main) builds
+# the host of that revision from this repository too and measures both in
+# this run.
+beforeHost=
+if [ -n "${BENCH_BEFORE:-}" ]; then
+  repo=$(cd "$here/.." && pwd)
+  mkdir -p "$work/before-src"
+  if git -C "$repo" archive "$BENCH_BEFORE" | tar -x -C "$work/before-src" &&
+     cmake -S "$work/before-src" -B "$work/before-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+     cmake --build "$work/before-build" --target tarnilo-host >/dev/null; then
+    cp "$bin/kel_Brevanto.so" "$work/before-build/bin/"  # the same module for both
+    beforeHost=$work/before-build/bin/tarnilo-host
+  else
+    row "Years of results: the host of $BENCH_BEFORE" "not built" "BENCH_BEFORE names no revision that builds"
+  fi
+fi
+bash "$here/years_of_results.sh" "$bin/tarnilo-host" "$programDir" $beforeHost >>"$rows" 2>/dev/null || true
+
 # --- The table.
 echo
 echo "Benchmarks ($(uname -m), $(nproc) cores); archive: $archiveNote, ${archiveMb} MB"

@@ -1,7 +1,11 @@
 // Starting the host in its scripted mode or for an export.
 #include "HostMain.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -238,21 +242,40 @@ int RunExport(const HostOptions& o)
     }
     ResultsStore& store = *source->store;
     const std::optional<int64_t> patientId = source->patientId;
-    const std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patientId, o.period);
-    // What could be read is written out, but never passed off as the whole history.
-    const bool complete = store.LastReadComplete();
-    const std::string csv = TrainingsCsv(trainings);
-    int status = 0;
-    if (o.exportCsv == "-") {
-        std::cout << csv;
-        status = std::cout ? 0 : 1;
-    } else if (!platform::WritePrivateFile(o.exportCsv, csv)) {
-        // Only its owner may read it: sharing it is the user's decision.
-        std::cerr << "tarnilo-host: cannot write " << o.exportCsv << ": " << std::strerror(errno) << "\n";
-        status = 1;
+    // Rows are written as they are read: the memory used does not grow
+    // with the history. Only its owner may read the file: sharing it is the
+    // user's decision.
+    FILE* out = stdout;
+    if (o.exportCsv != "-") {
+        const int fd = platform::OpenPrivateFile(o.exportCsv, O_WRONLY | O_TRUNC);
+        out = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+        if (out == nullptr) {
+            std::cerr << "tarnilo-host: cannot write " << o.exportCsv << ": " << std::strerror(errno) << "\n";
+            if (fd >= 0) ::close(fd);
+            return 1;
+        }
     }
-    if (!complete) {
-        std::cerr << "tarnilo-host: the history is incomplete (" << trainings.size()
+    auto write = [out](const std::string& text) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    };
+    bool written = write(CsvHeader());
+    size_t rows = 0;
+    // What could be read is written out, but never passed off as the whole history.
+    const bool complete = EachTrainingInPeriod(store, patientId, o.period, [&](PatientTraining& t) {
+        ++rows;
+        written = write(CsvRow(t));
+        return written;
+    });
+    const int why = errno;
+    written = std::fflush(out) == 0 && written;
+    if (out != stdout) written = std::fclose(out) == 0 && written;
+    int status = 0;
+    if (!written) {
+        std::cerr << "tarnilo-host: cannot write " << (o.exportCsv == "-" ? "the output" : o.exportCsv) << ": "
+                  << std::strerror(why != 0 ? why : errno) << "\n";
+        status = 1;
+    } else if (!complete) {
+        std::cerr << "tarnilo-host: the history is incomplete (" << rows
                   << " training(s) could be read): " << store.LastError() << "\n";
         status = 1;
     }
@@ -298,7 +321,9 @@ int RunHeadless(const HostOptions& o)
         journal = std::move(inUse->journal);
         identity = std::move(inUse->identity);
         keeper = std::make_unique<ResultsKeeper>(*store, *journal, *identity);
-        if (!store->Open()) {
+        // The scripted mode shows no window to wait for: the whole check
+        // (and the day's backup) runs before the script.
+        if (!store->Open() || !store->CheckWhole()) {
             std::cerr << "tarnilo-host: " << store->LastError() << " (results go to " << journal->Path()
                       << " until it can be written)\n";
         }

@@ -20,7 +20,7 @@ int RunImport(const HostOptions& o)
         return 1;
     }
     // A damaged file is not copied in part: its backup is restored first.
-    if (!source.Open()) {
+    if (!source.Open() || !source.CheckWhole()) {
         std::cerr << "tarnilo-host: " << source.LastError() << "\n";
         return 1;
     }

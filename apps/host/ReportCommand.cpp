@@ -8,6 +8,7 @@
 #include "module/ModuleLibrary.h"
 #include "module/ModuleSession.h"
 #include "platform/Clock.h"
+#include "report/ReportCollector.h"
 #include "report/ReportFiles.h"
 #include "report/ReportPdf.h"
 #include "results/StoreHistory.h"
@@ -41,16 +42,20 @@ int RunReport(const HostOptions& o)
     }
     input.period = o.period;
     input.madeAt = o.clock ? *o.clock : platform::RealClock().Now();
-    std::vector<PatientTraining> trainings = TrainingsInPeriod(store, patient->id, o.period);
-    if (!store.LastReadComplete()) {
+    // One pass over the history: a long one is summed up by weeks or months.
+    ReportCollector collected;
+    const bool read = store.EachTraining(patient->id, [&](StoredTraining& t) {
+        if (!o.period.Contains(t.record.StartTime)) return true;
+        // The settings shown are the last training's, named with its module's prefix.
+        input.controlPrefix = t.moduleId;
+        collected.Add({std::move(t.record), false, t.id});
+        return true;
+    });
+    if (!read) {
         std::cerr << "tarnilo-host: the history could not be read whole: " << store.LastError() << "\n";
         return 1;
     }
-    for (PatientTraining& t : trainings) {
-        // The settings shown are the last training's, named with its module's prefix.
-        input.controlPrefix = t.moduleId;
-        input.trainings.push_back({std::move(t.record), false});
-    }
+    collected.Into(input);
     // The module's names for the header; the report is made without them
     // when the module cannot be loaded.
     std::string moduleError;

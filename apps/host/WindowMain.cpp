@@ -12,6 +12,7 @@
 #include "results/PendingJournal.h"
 #include "results/ResultsKeeper.h"
 #include "results/ResultsSender.h"
+#include "results/StoreCheck.h"
 #include "results/StoreIdentity.h"
 #include "results/StoreLocation.h"
 #include "results/StoreTexts.h"
@@ -61,6 +62,15 @@ int RunWindow(const HostOptions& o)
         sender = std::make_unique<ResultsSender>([where = location]() { return MakeResultsStore(where); }, journal,
                                                  identity);
     }
+    // The whole check of a file store (and its backup of the day) runs on a
+    // connection of its own once the window shows what it read; the
+    // results' store and the window's follow its verdict.
+    // A server's store has no file to check.
+    std::shared_ptr<StoreCheck> check;
+    if (!store.Remote()) {
+        check = std::make_shared<StoreCheck>([where = location]() { return MakeResultsStore(where); });
+        store.FollowCheck(check);
+    }
     ResultsKeeper keeper(store, journal, identity, sender.get());
     // A server's store is opened by the window's worker and the sender, each
     // on its own thread: a server that hangs holds neither the start nor
@@ -97,7 +107,14 @@ int RunWindow(const HostOptions& o)
         ModuleSession session(*module, *app);
         app->OnQuitRequest = [&session] { session.PressEscOnTraining(); };
         auto* window = app->Make<MainWindow>(
-            session, [where = location]() { return MakeResultsStore(where); }, keeper);
+            session,
+            [where = location, check]() {
+                auto windowStore = MakeResultsStore(where);
+                windowStore->FollowCheck(check);
+                return windowStore;
+            },
+            keeper);
+        window->SetStoreCheck(check);
         window->SetCaption(Pl(std::string(texts::kWindowTitle) + " " + tarnilo::kVersion));
         // The window's backend plays through SDL audio; without a device the
         // therapist is told so before a training.

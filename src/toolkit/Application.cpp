@@ -325,6 +325,17 @@ void Application::MouseMove(Form& form, int x, int y, ShiftState shift)
     target->DispatchMouseMove(MouseEvent{MouseButton::Left, shift, x - origin.x, y - origin.y});
 }
 
+void Application::MouseWheel(Form& form, int x, int y, int steps)
+{
+    HandlerScope scope(*this);
+    if (Form* modal = ActiveForm(); !modalStack_.empty() && modal != nullptr && modal != &form) {
+        return;
+    }
+    for (Control* c = HitTest(form, {x, y}); c != nullptr; c = c->Parent()) {
+        if (c->EnabledInTree() && c->DispatchMouseWheel(steps)) return;
+    }
+}
+
 void Application::ClickControl(Control& control, MouseButton button)
 {
     HandlerScope scope(*this);

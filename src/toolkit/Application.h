@@ -116,6 +116,10 @@ public:
     /// (pressed on it) or else to the one under the pointer, which becomes the
     /// hover control (whose hint a backend may show).
     void MouseMove(Form& form, int x, int y, ShiftState shift = 0);
+    /// The wheel turned `steps` notches (positive: away from the user) with
+    /// the pointer at a point of a form: offered to the control there, then
+    /// to its parents, until one takes it.
+    void MouseWheel(Form& form, int x, int y, int steps);
     Control* HoverControl() const { return hover_; }
     /// Presses and releases the left button in the middle of a control.
     void ClickControl(Control& control, MouseButton button = MouseButton::Left);

@@ -147,6 +147,8 @@ public:
     void DispatchMouseDown(const MouseEvent& e);
     void DispatchMouseUp(const MouseEvent& e);
     void DispatchMouseMove(const MouseEvent& e);
+    /// Whether the control took the wheel's turn.
+    bool DispatchMouseWheel(int steps) { return MouseWheel(steps); }
     void DispatchEnter();
     void DispatchExit();
 
@@ -171,6 +173,8 @@ protected:
     virtual void MouseDown(const MouseEvent& e);
     virtual void MouseUp(const MouseEvent& e);
     virtual void MouseMove(const MouseEvent&) {}
+    /// `steps` notches of the wheel, positive away from the user; true when taken.
+    virtual bool MouseWheel(int /*steps*/) { return false; }
     virtual void FocusEnter();
     virtual void FocusExit();
     /// After the size changed.

@@ -423,6 +423,15 @@ void SdlBackend::Dispatch(const SDL_Event& e)
         }
         break;
     }
+    case SDL_MOUSEWHEEL: {
+        if (Window* w = FindById(e.wheel.windowID)) {
+            const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            if (steps != 0) app_->MouseWheel(*w->form, x, y, steps);
+        }
+        break;
+    }
     case SDL_MOUSEMOTION: {
         if (Window* w = FindById(e.motion.windowID)) {
             const ShiftState shift = WithMouseButtons(ShiftStateOf(static_cast<uint16_t>(SDL_GetModState())),

@@ -254,6 +254,43 @@ public:
         }
         return out;
     }
+    bool EachTraining(std::optional<int64_t> patientId, const TrainingVisitor& visit) override
+    {
+        for (host::StoredTraining& t : Trainings(patientId)) {
+            if (!visit(t)) return false;
+        }
+        return complete_;
+    }
+    std::vector<host::StoredTraining> TrainingsPage(int64_t patientId, const host::TrainingPage& page) override
+    {
+        std::vector<host::StoredTraining> all = Trainings(patientId);
+        std::sort(all.begin(), all.end(), [](const host::StoredTraining& a, const host::StoredTraining& b) {
+            return std::pair(a.record.StartTime, a.id) > std::pair(b.record.StartTime, b.id);
+        });
+        std::vector<host::StoredTraining> out;
+        const auto edge = std::pair(page.edge.startTime, page.edge.id);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const auto key = std::pair(all[i].record.StartTime, all[i].id);
+            const bool in = page.from == host::TrainingPage::From::OlderThan   ? key < edge
+                            : page.from == host::TrainingPage::From::NewerThan ? key > edge
+                            : page.from == host::TrainingPage::From::Position ? static_cast<int64_t>(i) >= page.position
+                                                                              : true;
+            if (in) out.push_back(all[i]);
+        }
+        // Newer than the edge: the nearest ones.
+        if (page.from == host::TrainingPage::From::NewerThan && static_cast<int64_t>(out.size()) > page.limit) {
+            out.erase(out.begin(), out.end() - page.limit);
+        }
+        if (static_cast<int64_t>(out.size()) > page.limit) out.resize(static_cast<size_t>(page.limit));
+        for (host::StoredTraining& t : out) t.record.Props.clear();
+        return out;
+    }
+    std::optional<int64_t> TrainingCount(int64_t patientId) override
+    {
+        const auto all = Trainings(patientId);
+        if (!complete_) return std::nullopt;
+        return static_cast<int64_t>(all.size());
+    }
     std::optional<std::string> LastProps(int64_t patientId) override
     {
         Lock lock(*this);

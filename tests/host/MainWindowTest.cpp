@@ -5,8 +5,10 @@
 // window reaching the store and the history, the first start saying a
 // patient must be added, a store that fails keeping the result on screen,
 // a store unavailable at start still taking patients and trainings (into the
-// journal), a damaged store told of in Polish with its history marked
-// incomplete, and the window drawn with a history of two trainings (saved as
+// journal), a damaged store found by the whole check after the window
+// shows and then told of in Polish with its history marked incomplete (a
+// write before the verdict waiting for it), a long history read a page at a
+// time and scrolled by keys, wheel and scroll bar, and the window drawn with a history of two trainings (saved as
 // PNG when TARNILO_HOST_SCREENSHOTS names a folder), the report button
 // writing into the documents folder (and the foot saying what to install
 // when nothing opens it), the notice without sound, and the foot line
@@ -45,6 +47,7 @@
 #include "results/ResultsKeeper.h"
 #include "results/ResultsSender.h"
 #include "results/SqliteResultsStore.h"
+#include "results/StoreCheck.h"
 #include "results/StoreTexts.h"
 #include "support/FileModes.h"
 #include "support/HeadlessApp.h"
@@ -130,6 +133,22 @@ protected:
     host::MainWindow& Open()
     {
         return OpenWith([this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); }, keeper);
+    }
+
+    /// A store of 300 trainings whose pages are damaged in the middle, its
+    /// header and schema sound; the file's bytes.
+    std::vector<uint8_t> DamageAHistory()
+    {
+        EXPECT_TRUE(store.Open());
+        const auto anna = store.AddPatient("Anna");
+        for (int i = 0; i < 300; ++i) {
+            store.AddTraining(Training(46083.4 + i, 5, 1, 3, 50, std::string(300, 'x')), anna, "B");
+        }
+        store.Close();
+        auto bytes = *platform::ReadWholeFile(store.Path());
+        for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
+        platform::WriteWholeFile(store.Path(), bytes);
+        return bytes;
     }
 
     host::SqliteResultsStore store{host::SqliteResultsStore::FileIn(dir / "data")};
@@ -540,18 +559,39 @@ TEST_F(Window, TheFootLineTellsOfRefusedResultsAndOfThoseForAnotherStore)
 
 TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
 {
-    ASSERT_TRUE(store.Open());
-    const auto anna = store.AddPatient("Anna");
-    for (int i = 0; i < 300; ++i) {
-        store.AddTraining(Training(46083.4 + i, 5, 1, 3, 50, std::string(300, 'x')), anna, "B");
-    }
-    store.Close();
-    auto bytes = *platform::ReadWholeFile(store.Path());
-    for (size_t i = 0; i < 2000; ++i) bytes[4096 * 30 + 10 + i] ^= 0x5A;
-    platform::WriteWholeFile(store.Path(), bytes);
+    const std::vector<uint8_t> bytes = DamageAHistory();
+    auto check = std::make_shared<host::StoreCheck>(
+        [this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); });
+    store.FollowCheck(check);
 
-    EXPECT_FALSE(store.Open());
-    host::MainWindow& w = Open();
+    // The open reads the header and the schema, which are sound; the
+    // damage is in the pages, which the whole check reads once the window
+    // has shown what it read.
+    ASSERT_TRUE(store.Open());
+    h.boxes().Clear();
+    window = h.app->Make<host::MainWindow>(
+        *session,
+        [this, check] {
+            auto own = std::make_unique<host::SqliteResultsStore>(store.Path());
+            own->FollowCheck(check);
+            return own;
+        },
+        keeper);
+    window->SetStoreCheck(check);
+    ASSERT_EQ(window->Start(), 0);
+    window->Show();
+    // While the check runs: the history read so far, and nothing told.
+    ASSERT_TRUE(window->WaitForStore());
+    ASSERT_TRUE(check->Started()) << "begun once the window has shown what it read";
+    host::MainWindow& w = *window;
+    EXPECT_TRUE(h.boxes().Boxes().empty());
+    EXPECT_EQ(w.StoreStatus().find("uszkodzona"), std::string::npos) << w.StoreStatus();
+    EXPECT_EQ(w.Table().RowCount(), 300);
+
+    ASSERT_TRUE(check->WaitFor(std::chrono::seconds(60)));
+    ASSERT_TRUE(check->FoundDamage());
+    w.FollowStoreCheck();
+    Settle();
     ASSERT_FALSE(h.boxes().Boxes().empty());
     const std::string told = platform::Cp1250ToUtf8(h.boxes().Boxes().back().text);
     EXPECT_EQ(told.rfind("Baza wyników jest uszkodzona:\n" + store.Path(), 0), 0u) << told;
@@ -559,13 +599,105 @@ TEST_F(Window, ADamagedStoreIsToldOfInPolishAndItsHistoryMarkedIncomplete)
     EXPECT_NE(platform::Cp1250ToUtf8(w.HistoryTitle()).find("niepełna"), std::string::npos);
     EXPECT_NE(w.StoreStatus().find("uszkodzona"), std::string::npos);
 
+    // A result now goes to the journal, and the file stays as it was.
+    EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Training(46500.4, 5, 1, 3, 50, ""), {host::NewUid(), "Anna"}, "B")),
+              host::KeptIn::Journal);
+    store.Close();
+    EXPECT_EQ(*platform::ReadWholeFile(store.Path()), bytes) << "the damaged file was written";
+
     // No report is made from a part of the history.
     w.SetDocumentOpener([](const std::string&) { return true; });
     const size_t before = h.boxes().Boxes().size();
     w.WriteReport();
+    Settle();
     ASSERT_EQ(h.boxes().Boxes().size(), before + 1);
     EXPECT_NE(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text).find("raport nie został sporządzony"),
               std::string::npos);
+}
+
+TEST_F(Window, AWriteBeforeTheCheckHasItsVerdictWaitsForIt)
+{
+    // A result stored before the window started the check runs it first:
+    // nothing goes into a file not yet found sound.
+    const std::vector<uint8_t> bytes = DamageAHistory();
+    auto check = std::make_shared<host::StoreCheck>(
+        [this] { return std::make_unique<host::SqliteResultsStore>(store.Path()); });
+    store.FollowCheck(check);
+    ASSERT_TRUE(store.Open());
+    EXPECT_EQ(keeper.Submit(host::PendingResult::Of(Training(46500.4, 5, 1, 3, 50, ""), {host::NewUid(), "Anna"}, "B")),
+              host::KeptIn::Journal);
+    EXPECT_TRUE(check->Done());
+    EXPECT_EQ(store.Problem(), host::StoreProblem::Damaged);
+    store.Close();
+    EXPECT_EQ(*platform::ReadWholeFile(store.Path()), bytes) << "the damaged file was written";
+}
+
+TEST_F(Window, ALongHistoryIsReadAPageAtATimeAndScrolledByKeysWheelAndScrollBar)
+{
+    ASSERT_TRUE(store.Open());
+    const auto anna = store.AddPatient("Anna");
+    constexpr int kTrainings = 500;
+    for (int i = 0; i < kTrainings; ++i) {
+        store.AddTraining(Training(46000.4 + i, i % 7, 1, 3, 50, "BrevantoUDPoziom=3; "), anna, "B");
+    }
+    host::MainWindow& w = Open();
+    auto& table = const_cast<host::HistoryTable&>(w.Table());
+    // The newest page only; the chart its last trainings.
+    EXPECT_EQ(table.RowCount(), kTrainings);
+    EXPECT_EQ(static_cast<int64_t>(table.Rows().size()), host::HistoryTable::kPageRows);
+    EXPECT_EQ(w.Chart().Shown(), host::HistoryChart::kMaxTrainings);
+    const int fit = table.Fit();
+    ASSERT_GT(fit, 3);
+    // Row i (0 the newest) is the training that began on day 46000.4 + (kTrainings - 1 - i).
+    auto shows = [&](int64_t index) {
+        const host::HistoryRow* row = table.RowAt(index);
+        return row != nullptr && row->record.StartTime == 46000.4 + (kTrainings - 1 - index);
+    };
+    auto key = [&](uint16_t k) {
+        h.app->KeyDown(k, 0);
+        Settle();
+    };
+    table.SetFocus();
+    struct Step {
+        uint16_t key;
+        int64_t top;
+    };
+    const int64_t page = fit - 1, last = kTrainings - fit;
+    for (const Step& step : {Step{tk::VK_DOWN, 1}, Step{tk::VK_NEXT, 1 + page}, Step{tk::VK_UP, page},
+                             Step{tk::VK_END, last}, Step{tk::VK_PRIOR, last - page}, Step{tk::VK_HOME, 0}}) {
+        key(step.key);
+        EXPECT_EQ(table.Top(), step.top) << "key " << step.key;
+        for (int64_t i = table.Top(); i < table.Top() + fit; ++i) EXPECT_TRUE(shows(i)) << "row " << i;
+    }
+    // The slice stays small however far it went.
+    EXPECT_LE(static_cast<int64_t>(table.Rows().size()), host::HistoryTable::kKeptRows);
+
+    // The wheel, over the table: three rows a notch, towards the oldest when turned to the user.
+    const tk::Point middle = table.ClientToForm({table.Width() / 2, table.Height() / 2});
+    h.app->MouseWheel(w, middle.x, middle.y, -2);
+    Settle();
+    EXPECT_EQ(table.Top(), 6);
+    h.app->MouseWheel(w, middle.x, middle.y, 1);
+    EXPECT_EQ(table.Top(), 3);
+
+    // The scroll bar: a press below the thumb goes a page on; the thumb
+    // dragged to the bottom shows the oldest trainings, read by position.
+    const int barX = table.Width() - host::HistoryTable::kScrollBarWidth / 2;
+    const tk::Point low = table.ClientToForm({barX, table.Height() - 3});
+    h.app->MouseDown(w, low.x, low.y, tk::MouseButton::Left);
+    h.app->MouseUp(w, low.x, low.y, tk::MouseButton::Left);
+    Settle();
+    EXPECT_EQ(table.Top(), 3 + page);
+    const auto [thumbTop, thumbHeight] = table.Thumb();
+    const tk::Point thumb = table.ClientToForm({barX, thumbTop + thumbHeight / 2});
+    const tk::Point bottom = table.ClientToForm({barX, table.Height() + 200});
+    h.app->MouseDown(w, thumb.x, thumb.y, tk::MouseButton::Left);
+    h.app->MouseMove(w, bottom.x, bottom.y);
+    h.app->MouseUp(w, bottom.x, bottom.y, tk::MouseButton::Left);
+    Settle();
+    EXPECT_EQ(table.Top(), last);
+    for (int64_t i = last; i < kTrainings; ++i) EXPECT_TRUE(shows(i)) << "row " << i;
+    Shot("main-window-history-scrolled.png");
 }
 
 TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
@@ -629,7 +761,9 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     h.boxes().Clear();
 
     button->Click();
+    Settle();         // the history is read for it through the window's store
     button->Click();  // a second report of the day does not replace the first
+    Settle();
     const std::string first = dir / "home/Dokumenty/Raport Anna Żak 2026-03-02.pdf";
     const std::string second = dir / "home/Dokumenty/Raport Anna Żak 2026-03-02 (2).pdf";
     EXPECT_EQ(opened, (std::vector<std::string>{first, second}));
@@ -645,6 +779,7 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
     std::filesystem::remove(dir / "config/user-dirs.dirs");
     opened.clear();
     w.WriteReport();
+    Settle();
     EXPECT_EQ(opened, (std::vector<std::string>{dir / "home/Raport Anna Żak 2026-03-02.pdf"}));
 }
 
@@ -669,6 +804,7 @@ TEST_F(Window, TheSpreadsheetButtonWritesThePatientsTrainingsIntoTheDocumentsFol
     EXPECT_EQ(platform::Cp1250ToUtf8(button->Caption()), "Ekspor&t do arkusza");
     h.boxes().Clear();
     button->Click();
+    Settle();
     const std::string saved = dir / "home/Wyniki Anna Żak 2026-03-02.xlsx";
     EXPECT_EQ(opened, (std::vector<std::string>{saved}));
     ASSERT_EQ(h.boxes().Boxes().size(), 1u);
@@ -753,6 +889,7 @@ TEST_F(Window, WhenNothingOpensTheReportTheFootSaysWhereItIsAndWhatToInstall)
     EXPECT_EQ(host::FindControl(w, "LKomunikat"), nullptr);
     w.SetDocumentOpener([](const std::string&) { return false; });
     w.WriteReport();
+    Settle();
     const std::string saved = dir / "home/Raport Anna Żak 2026-03-02.pdf";
     ASSERT_TRUE(platform::FileExists(saved));
     auto* notice = dynamic_cast<tk::Label*>(host::FindControl(w, "LKomunikat"));

@@ -2,12 +2,13 @@
 // store made here: a report of several trainings read back with pdftotext
 // (the patient, the summary's figures, the table's rows, the settings in
 // words), a history long enough for three pages with the table's header on
-// each, the --from/--to period, a patient without trainings, an unknown
-// patient, the CSV's values, patient column, formula guard and quoting, and
-// the spreadsheet read back from its XML: every row, the cell types, the
-// Polish headers.
+// each, longer ones summed up by weeks or months, the --from/--to period, a
+// patient without trainings, an unknown patient, the CSV's values, patient
+// column, formula guard and quoting, and the spreadsheet read back from its
+// XML: every row, the cell types, the Polish headers.
 // The reports are kept when TARNILO_HOST_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <array>
@@ -535,3 +536,71 @@ TEST_F(Report, TheSpreadsheetHasTypedCellsUnderPolishHeadersForEveryTraining)
 }
 
 }  // namespace
+
+namespace {
+
+/// Adds `count` copies of the patient's one training to the store, a day
+/// apart after it, in one statement (as many trainings through the store
+/// would take a while).
+void CopyDaily(const std::string& storePath, int64_t patient, int count)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+        ") INSERT INTO trainings(patient_id, module_id, StartTime, CzasPracy, PauseTime, HostValue1, HostValue2, "
+        "LevelStart, LevelStop, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, Corrections, Score, "
+        "MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak, result_id) "
+        "SELECT patient_id, module_id, StartTime + i, CzasPracy, PauseTime, HostValue1, HostValue2, "
+        "LevelStart + i / 30, LevelStop + i / 30, Correct, Incorrect, Total, TimeExp, Pauses, SoundPlays, "
+        "Corrections, Score, MinReaction, MaxReaction, MeanReaction, Script, Props, Percent, UsrBreak, "
+        "result_id || '-' || i FROM trainings, n WHERE patient_id = " +
+        std::to_string(patient);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST_F(Report, ALongerHistoryIsSummedUpByWeeksOrMonthsInAFewPages)
+{
+    struct Case {
+        int trainings;
+        const char* table;
+        const char* firstRow;  // the first period: its number, days, trainings, time, levels, score, share
+        const char* lastRow;
+    };
+    // One training a day from Monday 2 March 2026, of 10 minutes, level 3 » 5
+    // (a level more every 30 days), score 20, 6 of 10 correct.
+    const Case cases[] = {
+        {150, "Treningi w kolejnych tygodniach", "1 02.03.2026 – 08.03.2026 7 1:10:00 3 » 5 20,0 60 %",
+         "22 27.07.2026 – 02.08.2026 3 30:00 7 » 9 20,0 60 %"},
+        {800, "Treningi w kolejnych miesiącach", "1 03.2026 30 5:00:00 3 » 5 20,0 60 %",
+         "27 05.2028 9 1:30:00 29 » 31 20,0 60 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trainings);
+        const std::string name = "Długa " + std::to_string(c.trainings);
+        {
+            host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
+            ASSERT_TRUE(store.Open());
+            const auto patient = store.AddPatient(name);
+            ASSERT_TRUE(store.AddTraining(Training(At(0), 600, 3, 5, 6, 4, 20), patient, "Brevanto"));
+            store.Close();
+            CopyDaily(store.Path(), *patient, c.trainings - 1);
+        }
+        const auto run = Make(name);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::string text = Text("report.pdf");
+        EXPECT_LE(Pages(text).size(), 3u) << text;
+        // The summary over every training, the table and the chart by periods, the settings as ever.
+        EXPECT_NE(text.find("Liczba treningów " + std::to_string(c.trainings)), std::string::npos) << text;
+        EXPECT_NE(text.find(Squeeze("Poziom w pierwszym treningu 3 » 5 (02.03.2026)")), std::string::npos) << text;
+        EXPECT_NE(text.find(c.table), std::string::npos) << text;
+        EXPECT_NE(text.find(Squeeze(c.firstRow)), std::string::npos) << text;
+        EXPECT_NE(text.find(Squeeze(c.lastRow)), std::string::npos) << text;
+        EXPECT_NE(text.find("Ustawienia ostatniego treningu"), std::string::npos);
+        EXPECT_NE(text.find("Poziom trudności 9"), std::string::npos);
+        EXPECT_EQ(text.find("Data i godzina"), std::string::npos) << "no row per training";
+    }
+}

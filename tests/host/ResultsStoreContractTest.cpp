@@ -434,3 +434,78 @@ TEST_P(StoreContract, WhatTheTargetRefusesIsSkippedAndTheRestCopied)
 }
 
 }  // namespace
+
+namespace {
+
+/// The Correct counts of the trainings, in the order given.
+std::vector<int> Counts(const std::vector<host::StoredTraining>& trainings)
+{
+    std::vector<int> out;
+    for (const host::StoredTraining& t : trainings) out.push_back(t.record.Correct);
+    return out;
+}
+
+}  // namespace
+
+TEST_P(StoreContract, AHistoryIsReadInPagesByItsOrderAndHandedOnRowByRow)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const auto anna = store->AddPatient("Anna");
+    const auto jan = store->AddPatient("Jan");
+    ASSERT_TRUE(anna && jan);
+    // Ten trainings of Anna's, three of them at the same moment (told apart
+    // by their ids), added out of order; one of Jan's among them.
+    for (int c : {3, 1, 2, 5, 4, 9, 8, 7, 6, 10}) {
+        host::TrainingRecord r = Record(c, "BrevantoCkPoziom=" + std::to_string(c) + "; ");
+        if (c >= 6 && c <= 8) r.StartTime = Record(6).StartTime;
+        ASSERT_TRUE(store->AddTraining(r, anna, "B"));
+        if (c == 5) {
+            ASSERT_TRUE(store->AddTraining(Record(50), jan, "B"));
+        }
+    }
+    EXPECT_EQ(store->TrainingCount(*anna), 10);
+    EXPECT_EQ(store->TrainingCount(*jan), 1);
+
+    // The order: start time, then id (8, 7 and 6 share their start).
+    std::vector<host::StoredTraining> all;
+    ASSERT_TRUE(store->EachTraining(anna, [&](host::StoredTraining& t) {
+        all.push_back(t);
+        return true;
+    }));
+    ASSERT_EQ(Counts(all), (std::vector<int>{1, 2, 3, 4, 5, 8, 7, 6, 9, 10}));
+    EXPECT_EQ(all.back().record.Props, "BrevantoCkPoziom=10; ") << "a row handed on whole";
+    // Stopped by the visitor: false, and the read itself was whole.
+    int seen = 0;
+    EXPECT_FALSE(store->EachTraining(std::nullopt, [&](host::StoredTraining&) { return ++seen < 3; }));
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(store->LastReadComplete());
+    size_t everyone = 0;
+    ASSERT_TRUE(store->EachTraining(std::nullopt, [&](host::StoredTraining&) { return ++everyone > 0; }));
+    EXPECT_EQ(everyone, 11u);
+
+    using From = host::TrainingPage::From;
+    struct Case {
+        const char* what;
+        host::TrainingPage page;
+        std::vector<int> counts;  // newest first
+    };
+    const host::TrainingKey of8 = host::KeyOf(all[5]), of6 = host::KeyOf(all[7]);
+    const Case cases[] = {
+        {"the newest", {From::Newest, {}, 0, 4}, {10, 9, 6, 7}},
+        {"older than one of a shared start", {From::OlderThan, of6, 0, 3}, {7, 8, 5}},
+        {"newer than one of a shared start", {From::NewerThan, of8, 0, 2}, {6, 7}},
+        {"newer, the nearest ones", {From::NewerThan, host::KeyOf(all[0]), 0, 3}, {4, 3, 2}},
+        {"from a position", {From::Position, {}, 8, 5}, {2, 1}},
+        {"older than the oldest", {From::OlderThan, host::KeyOf(all[0]), 0, 5}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto page = store->TrainingsPage(*anna, c.page);
+        EXPECT_TRUE(store->LastReadComplete()) << c.what;
+        EXPECT_EQ(Counts(page), c.counts) << c.what;
+        for (const host::StoredTraining& t : page) {
+            EXPECT_TRUE(t.record.Props.empty()) << c.what << ": a page leaves the settings text out";
+            EXPECT_EQ(t.patientId, anna) << c.what;
+        }
+    }
+}

@@ -198,7 +198,9 @@ TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)
     platform::WriteWholeFile(Path(), bytes);
 
     host::SqliteResultsStore store(Path());
-    EXPECT_FALSE(store.Open());
+    // The header and the schema are sound: the damage is found by the whole check.
+    EXPECT_TRUE(store.Open());
+    EXPECT_FALSE(store.CheckWhole());
     EXPECT_EQ(store.Problem(), host::StoreProblem::Damaged);
     ASSERT_TRUE(store.IsOpen()) << "what can be read is still shown";
     EXPECT_FALSE(store.Writable());
@@ -219,6 +221,7 @@ TEST_F(Store, BackupsKeepAFewGenerations)
     ASSERT_TRUE(store.Open());
     const auto anna = store.AddPatient("Anna");
     ASSERT_TRUE(store.AddTraining(Record(0), anna, "B"));
+    ASSERT_TRUE(store.CheckWhole());
     ASSERT_TRUE(platform::FileExists(host::SqliteResultsStore::BackupOf(Path()))) << "the day's backup";
     for (int i = 1; i < 4; ++i) {
         ASSERT_TRUE(store.AddTraining(Record(i), anna, "B"));

@@ -2,6 +2,8 @@
 // waiting to be written to the store.
 #pragma once
 
+#include <cstdint>
+
 #include "common/TrainingRecord.h"
 
 namespace host {
@@ -9,6 +11,7 @@ namespace host {
 struct HistoryRow {
     TrainingRecord record;
     bool unsaved = false;
+    int64_t storedId = 0;  // its id in the store, once stored
 };
 
 }  // namespace host

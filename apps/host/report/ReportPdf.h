@@ -14,8 +14,20 @@
 #include "common/HistoryRow.h"
 #include "common/TrainingPeriod.h"
 #include "platform/DateTime.h"
+#include "report/ReportSummary.h"
 
 namespace host {
+
+/// A week's or a month's trainings in one row of a long history's report.
+struct ReportPeriodRow {
+    platform::TDateTime from = 0, to = 0;  // its first and last day
+    size_t trainings = 0;
+    double workDays = 0;
+    size_t withTasks = 0;               // trainings in which a task was answered
+    double meanScore = 0;               // over those
+    int levelStart = 0, levelStop = 0;  // of the first and the last of those
+    int correct = 0, answered = 0;
+};
 
 struct ReportInput {
     std::string clinic, therapist;  // UTF-8, from the configuration file; empty when not set
@@ -27,6 +39,12 @@ struct ReportInput {
     std::string moduleName, moduleTitle;  // UTF-8
     std::string controlPrefix;            // before the control names of the stored settings
     std::vector<HistoryRow> trainings;    // oldest first
+    // A long history: its figures, and one row per week or month
+    // (`monthly`) in the table and the chart; `trainings` then holds only the
+    // first and the last training.
+    std::optional<ReportSummary> summary;
+    std::vector<ReportPeriodRow> periods;
+    bool monthly = false;
 };
 
 /// Puts the clinic's and the therapist's names from the configuration file

@@ -5,41 +5,51 @@
 
 namespace host {
 
-ReportSummary Summarise(const std::vector<TrainingRecord>& trainings)
+void SummaryBuilder::Add(const TrainingRecord& r)
 {
-    ReportSummary s;
-    std::vector<const TrainingRecord*> answered;
-    for (const TrainingRecord& r : trainings) {
-        ++s.trainings;
-        s.workDays += r.CzasPracy;
-        if (r.Total == 0) {
-            ++s.withoutTasks;
-            continue;
-        }
-        answered.push_back(&r);
-        s.correct += r.Correct;
-        s.answered += r.Total;
+    ++s_.trainings;
+    s_.workDays += r.CzasPracy;
+    if (r.Total == 0) {
+        ++s_.withoutTasks;
+        return;
     }
-    if (answered.empty()) {
+    s_.correct += r.Correct;
+    s_.answered += r.Total;
+    if (firstEdge_.size() < ReportSummary::kEdge) firstEdge_.push_back(r);
+    if (lastEdge_.size() == ReportSummary::kEdge) lastEdge_.erase(lastEdge_.begin());
+    lastEdge_.push_back(r);
+}
+
+ReportSummary SummaryBuilder::Result() const
+{
+    ReportSummary s = s_;
+    if (firstEdge_.empty()) {
         return s;
     }
-    s.first = *answered.front();
-    s.last = *answered.back();
-    s.edgeCount = std::min(ReportSummary::kEdge, answered.size());
-    auto over = [&](size_t from, double& meanScore, double& share) {
+    s.first = firstEdge_.front();
+    s.last = lastEdge_.back();
+    s.edgeCount = firstEdge_.size();
+    auto over = [&](const std::vector<TrainingRecord>& edge, double& meanScore, double& share) {
         double score = 0;
         int correct = 0, total = 0;
-        for (size_t i = from; i < from + s.edgeCount; ++i) {
-            score += answered[i]->Score;
-            correct += answered[i]->Correct;
-            total += answered[i]->Total;
+        for (const TrainingRecord& r : edge) {
+            score += r.Score;
+            correct += r.Correct;
+            total += r.Total;
         }
-        meanScore = score / static_cast<double>(s.edgeCount);
+        meanScore = score / static_cast<double>(edge.size());
         share = total > 0 ? static_cast<double>(correct) / total : 0.0;
     };
-    over(0, s.firstMeanScore, s.firstCorrectShare);
-    over(answered.size() - s.edgeCount, s.lastMeanScore, s.lastCorrectShare);
+    over(firstEdge_, s.firstMeanScore, s.firstCorrectShare);
+    over(lastEdge_, s.lastMeanScore, s.lastCorrectShare);
     return s;
+}
+
+ReportSummary Summarise(const std::vector<TrainingRecord>& trainings)
+{
+    SummaryBuilder builder;
+    for (const TrainingRecord& r : trainings) builder.Add(r);
+    return builder.Result();
 }
 
 }  // namespace host

@@ -28,6 +28,19 @@ struct ReportSummary {
     int correct = 0, answered = 0;                       // over all trainings
 };
 
+/// The figures made one training at a time (oldest first), holding only
+/// the edges: a history of any length in a pass.
+class SummaryBuilder {
+public:
+    void Add(const TrainingRecord& r);
+    ReportSummary Result() const;
+
+private:
+    ReportSummary s_;
+    std::vector<TrainingRecord> firstEdge_;  // the first kEdge with tasks
+    std::vector<TrainingRecord> lastEdge_;   // the last kEdge with tasks, oldest first
+};
+
 /// The figures of the trainings, oldest first. Trainings without a task
 /// count in the number and the working time only: their score and levels
 /// are placeholders.

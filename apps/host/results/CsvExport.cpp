@@ -66,32 +66,51 @@ std::string CsvTextField(const std::string& text)
     return CsvField(text);
 }
 
-std::string TrainingsCsv(const std::vector<PatientTraining>& trainings)
-{
-    // The record's fields in their order, the long control-state text last.
-    std::vector<const ResultField*> columns;
-    const ResultField* props = nullptr;
-    for (const ResultField& field : ResultFields()) {
-        if (field.member == ResultField::Member(&TrainingRecord::Props)) {
-            props = &field;
-        } else {
-            columns.push_back(&field);
-        }
-    }
-    columns.push_back(props);
+namespace {
 
+/// The record's fields in their order, the long control-state text last.
+const std::vector<const ResultField*>& CsvColumns()
+{
+    static const std::vector<const ResultField*> columns = [] {
+        std::vector<const ResultField*> out;
+        const ResultField* props = nullptr;
+        for (const ResultField& field : ResultFields()) {
+            if (field.member == ResultField::Member(&TrainingRecord::Props)) {
+                props = &field;
+            } else {
+                out.push_back(&field);
+            }
+        }
+        out.push_back(props);
+        return out;
+    }();
+    return columns;
+}
+
+}  // namespace
+
+std::string CsvHeader()
+{
     std::string out = "Patient";
-    for (const ResultField* field : columns) {
+    for (const ResultField* field : CsvColumns()) {
         out += std::string(",") + field->CsvColumn();
     }
-    out += "\r\n";
-    for (const PatientTraining& t : trainings) {
-        out += CsvTextField(t.patient);
-        for (const ResultField* field : columns) {
-            out += "," + Cell(t.record, *field);
-        }
-        out += "\r\n";
+    return out + "\r\n";
+}
+
+std::string CsvRow(const PatientTraining& t)
+{
+    std::string out = CsvTextField(t.patient);
+    for (const ResultField* field : CsvColumns()) {
+        out += "," + Cell(t.record, *field);
     }
+    return out + "\r\n";
+}
+
+std::string TrainingsCsv(const std::vector<PatientTraining>& trainings)
+{
+    std::string out = CsvHeader();
+    for (const PatientTraining& t : trainings) out += CsvRow(t);
     return out;
 }
 

@@ -19,6 +19,9 @@ std::string CsvField(const std::string& text);
 /// begins with "=", "+", "-", "@", a tab or a carriage return gets an
 /// apostrophe before it; then quoted as CsvField does.
 std::string CsvTextField(const std::string& text);
+/// The header row, and the row of one training, each with its line end.
+std::string CsvHeader();
+std::string CsvRow(const PatientTraining& training);
 /// The header row and one row per training.
 std::string TrainingsCsv(const std::vector<PatientTraining>& trainings);
 

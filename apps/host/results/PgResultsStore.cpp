@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -77,6 +78,12 @@ constexpr Migration kMigrations[] = {
     // Patients archived, hidden from every workstation's chooser with their
     // results kept.
     {6, "ALTER TABLE patients ADD COLUMN archived boolean NOT NULL DEFAULT false;"},
+    // The history read a page at a time in its order (start, then id), a
+    // patient's and everyone's.
+    {7,
+     "DROP INDEX IF EXISTS trainings_by_patient;"
+     "CREATE INDEX IF NOT EXISTS trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
+     "CREATE INDEX IF NOT EXISTS trainings_by_start ON trainings(StartTime, id);"},
 };
 static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
 
@@ -769,6 +776,18 @@ bool PgResultsStore::AddTraining(const TrainingRecord& record, std::optional<int
     return Store(PendingResult::Of(record, {patient->uid, patient->name}, moduleId)) == StoreOutcome::Stored;
 }
 
+StoredTraining PgResultsStore::TrainingAt(const Result& s, int i)
+{
+    StoredTraining t;
+    t.id = s.Int(i, 0);
+    if (!s.IsNull(i, 1)) t.patientId = s.Int(i, 1);
+    t.moduleId = s.Text(i, 2);
+    int c = kFirstFieldColumn;
+    for (const ResultField& field : ResultFields()) ReadField(s, i, c++, t.record, field);
+    t.resultId = s.Text(i, c);
+    return t;
+}
+
 std::vector<StoredTraining> PgResultsStore::Trainings(std::optional<int64_t> patientId)
 {
     std::vector<StoredTraining> out;
@@ -779,13 +798,7 @@ std::vector<StoredTraining> PgResultsStore::Trainings(std::optional<int64_t> pat
     Result s = patientId ? Run(sql.c_str(), {Number(*patientId)}) : Run(sql.c_str());
     readComplete_ = s.Ok();
     for (int i = 0; i < s.Rows(); ++i) {
-        StoredTraining t;
-        t.id = s.Int(i, 0);
-        if (!s.IsNull(i, 1)) t.patientId = s.Int(i, 1);
-        t.moduleId = s.Text(i, 2);
-        int c = kFirstFieldColumn;
-        for (const ResultField& field : ResultFields()) ReadField(s, i, c++, t.record, field);
-        t.resultId = s.Text(i, c);
+        StoredTraining t = TrainingAt(s, i);
         out.push_back(std::move(t));
     }
     return out;
@@ -800,6 +813,72 @@ std::optional<std::string> PgResultsStore::LastProps(int64_t patientId)
     readComplete_ = r.Ok();
     if (r.Rows() == 1) return r.Text(0, 0);
     return std::nullopt;
+}
+
+bool PgResultsStore::EachTraining(std::optional<int64_t> patientId, const TrainingVisitor& visit)
+{
+    readComplete_ = Connected();
+    if (!readComplete_) return false;
+    // A cursor in a read-only transaction, fetched a batch at a time: the
+    // server keeps the rest, this side holds one batch.
+    const std::string sql = "DECLARE tarnilo_each NO SCROLL CURSOR FOR SELECT " + TrainingColumns() +
+                            " FROM trainings" + (patientId ? " WHERE patient_id = $1" : "") + " ORDER BY StartTime, id";
+    bool ok = Run("BEGIN READ ONLY").Ok();
+    ok = ok && (patientId ? Run(sql.c_str(), {Number(*patientId)}) : Run(sql.c_str())).Ok();
+    bool stopped = false;
+    while (ok && !stopped) {
+        Result batch = Run("FETCH 500 FROM tarnilo_each");
+        ok = batch.Ok();
+        for (int i = 0; ok && i < batch.Rows() && !stopped; ++i) {
+            StoredTraining t = TrainingAt(batch, i);
+            stopped = !visit(t);
+        }
+        if (batch.Rows() == 0) break;
+    }
+    if (ok) {
+        ok = Run("COMMIT").Ok();
+    } else {
+        Rollback();
+    }
+    readComplete_ = ok;
+    return ok && !stopped;
+}
+
+std::vector<StoredTraining> PgResultsStore::TrainingsPage(int64_t patientId, const TrainingPage& page)
+{
+    std::vector<StoredTraining> out;
+    readComplete_ = Connected();
+    if (!readComplete_) return out;
+    const std::string columns = PageColumns();
+    // Served by trainings_by_patient_start in either direction.
+    const bool newer = page.from == TrainingPage::From::NewerThan;
+    std::string sql = "SELECT " + columns + " FROM trainings WHERE patient_id = $1";
+    std::vector<std::optional<std::string>> params{Number(patientId)};
+    if (page.from == TrainingPage::From::OlderThan || newer) {
+        sql += newer ? " AND (StartTime, id) > ($2, $3)" : " AND (StartTime, id) < ($2, $3)";
+        params.push_back(Number(page.edge.startTime));
+        params.push_back(Number(page.edge.id));
+    }
+    sql += newer ? " ORDER BY StartTime, id" : " ORDER BY StartTime DESC, id DESC";
+    const std::string at = std::to_string(params.size() + 1);
+    sql += " LIMIT $" + at + " OFFSET $" + std::to_string(params.size() + 2);
+    params.push_back(Number(page.limit));
+    params.push_back(Number(page.from == TrainingPage::From::Position ? page.position : int64_t{0}));
+    Result s = Run(sql.c_str(), params);
+    readComplete_ = s.Ok();
+    for (int i = 0; i < s.Rows(); ++i) out.push_back(TrainingAt(s, i));
+    if (newer) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::optional<int64_t> PgResultsStore::TrainingCount(int64_t patientId)
+{
+    readComplete_ = Connected();
+    if (!readComplete_) return std::nullopt;
+    Result r = Run("SELECT COUNT(*) FROM trainings WHERE patient_id = $1", {Number(patientId)});
+    readComplete_ = r.Ok() && r.Rows() == 1;
+    if (!readComplete_) return std::nullopt;
+    return r.Int(0, 0);
 }
 
 }  // namespace host

@@ -74,6 +74,9 @@ public:
                      const std::string& moduleId) override;
     std::vector<StoredTraining> Trainings(std::optional<int64_t> patientId) override;
     std::optional<std::string> LastProps(int64_t patientId) override;
+    bool EachTraining(std::optional<int64_t> patientId, const TrainingVisitor& visit) override;
+    std::vector<StoredTraining> TrainingsPage(int64_t patientId, const TrainingPage& page) override;
+    std::optional<int64_t> TrainingCount(int64_t patientId) override;
 
     /// The connection line with the timeouts that were added, as libpq is
     /// given it (for the tests; it carries no password).
@@ -100,6 +103,8 @@ private:
     StoreOutcome StoreOnce(const PendingResult& result, bool& retry);
     std::optional<Patient> PatientWhere(const char* where, const std::string& value);
     bool NoteUsed(int64_t patientId);
+    /// The training in a row of a result, read in the training columns' order.
+    static StoredTraining TrainingAt(const Result& s, int row);
 
     std::string conninfo_;
     std::string where_;

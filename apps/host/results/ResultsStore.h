@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,8 +16,11 @@
 
 #include "common/TrainingRecord.h"
 #include "results/PendingResult.h"
+#include "results/TrainingPage.h"
 
 namespace host {
+
+class StoreCheck;
 
 struct Patient {
     int64_t id = 0;
@@ -60,7 +65,7 @@ enum class StoreOutcome { Stored, AlreadyStored, Failed, Refused };
 class ResultsStore {
 public:
     /// The schema version this program writes.
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
 
     virtual ~ResultsStore() = default;
 
@@ -136,7 +141,33 @@ public:
     virtual std::vector<StoredTraining> Trainings(std::optional<int64_t> patientId) = 0;
     /// The control-state text of the patient's last training, if any.
     virtual std::optional<std::string> LastProps(int64_t patientId) = 0;
+
+    /// Calls `visit` with each training of a patient (all when none is
+    /// given), oldest first, as it is read: the memory used does not grow
+    /// with the history. `visit` answers false to stop. False when the read
+    /// failed or was stopped (`LastReadComplete` says which).
+    using TrainingVisitor = std::function<bool(StoredTraining& training)>;
+    virtual bool EachTraining(std::optional<int64_t> patientId, const TrainingVisitor& visit) = 0;
+    /// One page of the patient's history, newest first, without the
+    /// control-state texts (`Props` empty).
+    virtual std::vector<StoredTraining> TrainingsPage(int64_t patientId, const TrainingPage& page) = 0;
+    /// How many trainings the patient has; nothing on error.
+    virtual std::optional<int64_t> TrainingCount(int64_t patientId) = 0;
+
+    /// Reads the whole store to find damage that the open does not see (a
+    /// file's pages) and makes the day's backup of a sound store; false
+    /// when damage was found. A server's store has nothing to do here.
+    virtual bool CheckWhole() { return true; }
+    /// Takes the verdict of a check of the same store on another connection
+    /// (StoreCheck). A server's store has nothing to take.
+    virtual void FollowCheck(std::shared_ptr<StoreCheck>) {}
 };
+
+/// Where a stored training stands in the history's order.
+inline TrainingKey KeyOf(const StoredTraining& t)
+{
+    return {t.record.StartTime, t.id};
+}
 
 /// A waiting result the store refused, and the store's reason.
 struct RefusedEntry {

@@ -6,14 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "common/AppDataFolder.h"
 #include "platform/Files.h"
 #include "results/PrivateData.h"
+#include "results/StoreCheck.h"
 #include "results/TrainingColumns.h"
 
 namespace host {
@@ -27,6 +31,10 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kBusyRetries = 4;
 // The day's backup is made when the newest one is older than this.
 constexpr auto kBackupAge = std::chrono::hours(24);
+// The backup copies this many pages at a time, letting writers in between.
+constexpr int kBackupPagesPerStep = 256;
+// What HeaderOrSchemaProblem answers when another program holds the file.
+const std::string kBusy = "busy";
 
 /// One prepared statement, finalised when it goes.
 class Statement {
@@ -141,6 +149,11 @@ const char* const kMigrations[] = {
     "ALTER TABLE patients ADD COLUMN note TEXT NOT NULL DEFAULT '';",
     // 6: patients archived, hidden from the chooser with their results kept.
     "ALTER TABLE patients ADD COLUMN archived INTEGER NOT NULL DEFAULT 0;",
+    // 7: the history read a page at a time in its order (start, then id),
+    // a patient's and everyone's.
+    "DROP INDEX IF EXISTS trainings_by_patient;"
+    "CREATE INDEX IF NOT EXISTS trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
+    "CREATE INDEX IF NOT EXISTS trainings_by_start ON trainings(StartTime, id);",
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
@@ -170,6 +183,19 @@ void ReadField(const Statement& s, int c, TrainingRecord& r, const ResultField& 
             value = static_cast<T>(s.Double(c));
         }
     });
+}
+
+/// The training in the statement's row, read in TrainingColumns' order.
+StoredTraining TrainingOf(const Statement& s)
+{
+    StoredTraining t;
+    t.id = s.Int(0);
+    if (!s.IsNull(1)) t.patientId = s.Int(1);
+    t.moduleId = s.Text(2);
+    int c = kFirstFieldColumn;
+    for (const ResultField& field : ResultFields()) ReadField(s, c++, t.record, field);
+    t.resultId = s.Text(c);
+    return t;
 }
 
 }  // namespace
@@ -305,32 +331,21 @@ bool SqliteResultsStore::Open()
         damaged = true;
         Fail(path_ + " is not a sound database");
     } else {
-        // The quick check reads every page: a damaged file is found now, not
-        // half way through a history.
-        Statement check(db_, "PRAGMA quick_check");
-        std::string verdict;
-        rc = check.Step();
-        while (rc == SQLITE_ROW) {
-            verdict += (verdict.empty() ? "" : "; ") + check.Text(0);
-            rc = check.Step();
-        }
-        if (rc != SQLITE_DONE && IsBusy(rc)) {
-            Fail("cannot check " + path_);
-            return unavailable();
-        }
-        if (rc != SQLITE_DONE || verdict != "ok") {
+        // The header and the schema, which every read needs, are checked
+        // now; the pages are read whole by CheckWhole (off the start: a
+        // year's file takes a third of a second).
+        const std::string problem = HeaderOrSchemaProblem();
+        if (!problem.empty()) {
+            if (problem == kBusy) {
+                Fail("cannot check " + path_);
+                return unavailable();
+            }
             damaged = true;
-            error_ = path_ + " is damaged: " + (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict);
+            error_ = path_ + " is damaged: " + problem;
         }
     }
     if (damaged) {
-        const std::string why = error_;
-        // Read-only: what can be read is shown, nothing is written into it.
-        if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
-        problem_ = StoreProblem::Damaged;
-        readComplete_ = false;
-        ReadStoreId();
-        error_ = why;
+        TakeDamage(error_);
         return false;
     }
     if (*version > kSchemaVersion) {
@@ -360,8 +375,83 @@ bool SqliteResultsStore::Open()
     device_ = static_cast<uint64_t>(st.st_dev);
     inode_ = static_cast<uint64_t>(st.st_ino);
     ReadStoreId();
+    NoteCheck(false);
+    return problem_ == StoreProblem::None;
+}
+
+std::string SqliteResultsStore::HeaderOrSchemaProblem()
+{
+    int64_t pages = 0, pageSize = 0;
+    for (const char* pragma : {"PRAGMA page_count", "PRAGMA page_size"}) {
+        Statement s(db_, pragma);
+        const int rc = s.Step();
+        if (rc != SQLITE_ROW) return IsBusy(rc) ? kBusy : std::string(sqlite3_errmsg(db_));
+        (pragma[7] == 'p' && pragma[12] == 'c' ? pages : pageSize) = s.Int(0);
+    }
+    // A file shorter than its header says was cut off.
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path_, ec);
+    if (!ec && static_cast<int64_t>(bytes) < pages * pageSize) {
+        return "the file is shorter than its header says (" + std::to_string(bytes) + " of " +
+               std::to_string(pages * pageSize) + " bytes)";
+    }
+    Statement schema(db_, "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master");
+    int rc = schema.Step();
+    while (rc == SQLITE_ROW) rc = schema.Step();
+    if (rc != SQLITE_DONE) return IsBusy(rc) ? kBusy : std::string(sqlite3_errmsg(db_));
+    return {};
+}
+
+bool SqliteResultsStore::CheckWhole()
+{
+    if (db_ == nullptr || problem_ != StoreProblem::None) return problem_ != StoreProblem::Damaged;
+    // The quick check reads every page. A busy store is not damage: it is
+    // checked on the next start.
+    std::string verdict;
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt <= kBusyRetries && IsBusy(rc); ++attempt) {
+        verdict.clear();
+        Statement check(db_, "PRAGMA quick_check");
+        rc = check.Step();
+        while (rc == SQLITE_ROW) {
+            verdict += (verdict.empty() ? "" : "; ") + check.Text(0);
+            rc = check.Step();
+        }
+    }
+    if (IsBusy(rc)) return true;
+    if (rc != SQLITE_DONE || verdict != "ok") {
+        TakeDamage(path_ + " is damaged: " + (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict));
+        return false;
+    }
+    checkedWhole_ = true;
+    // Only a sound store is backed up: a good backup is never replaced by a damaged copy.
     BackupIfDue();
     return true;
+}
+
+void SqliteResultsStore::TakeDamage(const std::string& why)
+{
+    // Read-only: what can be read is shown, nothing is written into it.
+    if (!OpenFile(SQLITE_OPEN_READONLY)) Close();
+    problem_ = StoreProblem::Damaged;
+    readComplete_ = false;
+    ReadStoreId();
+    error_ = why;
+}
+
+void SqliteResultsStore::NoteCheck(bool wait)
+{
+    if (!check_ || problem_ == StoreProblem::Damaged) return;
+    if (wait) check_->Wait();
+    if (!check_->Done()) return;
+    if (check_->FoundDamage()) {
+        TakeDamage(check_->Why());
+    } else {
+        checkedWhole_ = true;
+    }
+    if (const auto used = std::exchange(usedLater_, std::nullopt); used && problem_ == StoreProblem::None) {
+        MarkUsed(*used);
+    }
 }
 
 void SqliteResultsStore::ReadStoreId()
@@ -373,6 +463,7 @@ void SqliteResultsStore::ReadStoreId()
 
 bool SqliteResultsStore::EnsureOpen()
 {
+    NoteCheck(false);
     if (db_ != nullptr && (problem_ != StoreProblem::None || FileStillOurs())) {
         return true;
     }
@@ -382,6 +473,8 @@ bool SqliteResultsStore::EnsureOpen()
 
 bool SqliteResultsStore::EnsureWritable()
 {
+    // Nothing is written before the whole file was found sound.
+    NoteCheck(true);
     if (db_ != nullptr && problem_ == StoreProblem::None && FileStillOurs()) {
         return true;
     }
@@ -413,12 +506,16 @@ bool SqliteResultsStore::Migrate()
     if (!Begin()) {
         return Fail("cannot update the schema of " + path_);
     }
-    Statement s(db_, "PRAGMA user_version");
-    if (s.Step() != SQLITE_ROW) {
+    std::optional<int> now;
+    {
+        // Finished before the steps: a statement under way keeps a step from dropping an index.
+        Statement s(db_, "PRAGMA user_version");
+        if (s.Step() == SQLITE_ROW) now = static_cast<int>(s.Int(0));
+    }
+    if (!now) {
         return Abandon("cannot read the schema version of " + path_);
     }
-    const int now = static_cast<int>(s.Int(0));
-    for (int v = now; v < kSchemaVersion; ++v) {
+    for (int v = *now; v < kSchemaVersion; ++v) {
         const std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
         if (sqlite3_exec(db_, kMigrations[v], nullptr, nullptr, nullptr) != SQLITE_OK ||
             sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -437,15 +534,27 @@ bool SqliteResultsStore::Backup()
         return false;
     }
     const std::string newest = BackupOf(path_);
-    const std::string temp = newest + ".tmp" + std::to_string(::getpid());
+    // Of this process's own: the start's check and a store of another thread may both back up.
+    static std::atomic<int> copies{0};
+    const std::string temp = newest + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++copies);
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     CreatePrivateDatabaseFile(temp);
     sqlite3* copy = nullptr;
     bool ok = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (ok) {
+        // In steps: between them the store is free for writers (another
+        // program's write makes the copy start again).
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
-        ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        int rc = backup != nullptr ? SQLITE_OK : SQLITE_ERROR;
+        for (int busy = 0; rc == SQLITE_OK || (IsBusy(rc) && busy < kBusyTimeoutMs / 10);) {
+            rc = sqlite3_backup_step(backup, kBackupPagesPerStep);
+            if (IsBusy(rc)) {
+                ++busy;
+                sqlite3_sleep(10);
+            }
+        }
+        ok = rc == SQLITE_DONE;
         ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
     }
     ok = sqlite3_close(copy) == SQLITE_OK && ok;
@@ -623,6 +732,12 @@ bool SqliteResultsStore::SetArchived(int64_t id, bool archived)
 
 void SqliteResultsStore::MarkUsed(int64_t patientId)
 {
+    // Noted once the file is found sound: the choice never waits for the
+    // check, and nothing is written into a file that may be damaged.
+    if (check_ && !check_->Done() && problem_ == StoreProblem::None) {
+        usedLater_ = patientId;
+        return;
+    }
     if (!EnsureWritable()) {
         return;
     }
@@ -699,7 +814,9 @@ StoreOutcome SqliteResultsStore::Store(const PendingResult& result)
     if (!Commit()) {
         return failed("cannot write the training to " + path_);
     }
-    BackupIfDue();
+    // A store running for days makes its backup of the day too, once the
+    // file was found sound.
+    if (checkedWhole_) BackupIfDue();
     return StoreOutcome::Stored;
 }
 
@@ -731,13 +848,7 @@ std::vector<StoredTraining> SqliteResultsStore::Trainings(std::optional<int64_t>
     }
     int rc = s.Step();
     for (; rc == SQLITE_ROW; rc = s.Step()) {
-        StoredTraining t;
-        t.id = s.Int(0);
-        if (!s.IsNull(1)) t.patientId = s.Int(1);
-        t.moduleId = s.Text(2);
-        int c = kFirstFieldColumn;
-        for (const ResultField& field : ResultFields()) ReadField(s, c++, t.record, field);
-        t.resultId = s.Text(c);
+        StoredTraining t = TrainingOf(s);
         out.push_back(std::move(t));
     }
     if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
@@ -793,6 +904,75 @@ std::optional<std::string> SqliteResultsStore::LastProps(int64_t patientId)
         Fail("cannot read the trainings from " + path_);
     }
     return std::nullopt;
+}
+
+bool SqliteResultsStore::EachTraining(std::optional<int64_t> patientId, const TrainingVisitor& visit)
+{
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return false;
+    }
+    // One statement stepped row by row: a row is handed on as it is read.
+    const std::string sql = "SELECT " + TrainingColumns() + " FROM trainings" +
+                            (patientId ? " WHERE patient_id = ?1" : "") + " ORDER BY StartTime, id";
+    Statement s(db_, sql.c_str());
+    if (patientId) s.Bind(1, *patientId);
+    int rc = s.Step();
+    bool stopped = false;
+    for (; rc == SQLITE_ROW; rc = s.Step()) {
+        StoredTraining t = TrainingOf(s);
+        if (!visit(t)) {
+            stopped = true;
+            break;
+        }
+    }
+    if (!stopped && (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged)) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the trainings from " + path_);
+    }
+    return !stopped && readComplete_;
+}
+
+std::vector<StoredTraining> SqliteResultsStore::TrainingsPage(int64_t patientId, const TrainingPage& page)
+{
+    std::vector<StoredTraining> out;
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return out;
+    }
+    // Served by trainings_by_patient_start in either direction.
+    const bool newer = page.from == TrainingPage::From::NewerThan;
+    std::string sql = "SELECT " + PageColumns() + " FROM trainings WHERE patient_id = ?1";
+    if (page.from == TrainingPage::From::OlderThan) sql += " AND (StartTime, id) < (?2, ?3)";
+    if (newer) sql += " AND (StartTime, id) > (?2, ?3)";
+    sql += newer ? " ORDER BY StartTime, id" : " ORDER BY StartTime DESC, id DESC";
+    sql += " LIMIT ?4 OFFSET ?5";
+    Statement s(db_, sql.c_str());
+    s.Bind(1, patientId).Bind(2, page.edge.startTime).Bind(3, page.edge.id).Bind(4, page.limit);
+    s.Bind(5, page.from == TrainingPage::From::Position ? page.position : int64_t{0});
+    int rc = s.Step();
+    for (; rc == SQLITE_ROW; rc = s.Step()) out.push_back(TrainingOf(s));
+    if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the trainings from " + path_);
+    }
+    if (newer) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::optional<int64_t> SqliteResultsStore::TrainingCount(int64_t patientId)
+{
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return std::nullopt;
+    }
+    Statement s(db_, "SELECT COUNT(*) FROM trainings WHERE patient_id = ?1");
+    if (s.Bind(1, patientId).Step() != SQLITE_ROW) {
+        readComplete_ = false;
+        Fail("cannot read the trainings from " + path_);
+        return std::nullopt;
+    }
+    return s.Int(0);
 }
 
 }  // namespace host

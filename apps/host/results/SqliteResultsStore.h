@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,17 @@ public:
                      const std::string& moduleId) override;
     std::vector<StoredTraining> Trainings(std::optional<int64_t> patientId) override;
     std::optional<std::string> LastProps(int64_t patientId) override;
+    bool EachTraining(std::optional<int64_t> patientId, const TrainingVisitor& visit) override;
+    std::vector<StoredTraining> TrainingsPage(int64_t patientId, const TrainingPage& page) override;
+    std::optional<int64_t> TrainingCount(int64_t patientId) override;
+    /// Reads every page with SQLite's quick check; a damaged file is then
+    /// open read-only (Problem() is Damaged). A sound one gets the day's
+    /// backup when it is due. False when damage was found.
+    bool CheckWhole() override;
+    /// Takes the verdict of the check of this file that runs elsewhere
+    /// (StoreCheck): a write waits for it, and damage it finds makes this
+    /// store damaged too.
+    void FollowCheck(std::shared_ptr<StoreCheck> check) override { check_ = std::move(check); }
 
     /// Copies the open store into its backup with SQLite's online backup,
     /// keeping the older generations. True when the copy is complete.
@@ -86,6 +98,13 @@ private:
     bool Begin();
     bool Commit();
     void BackupIfDue();
+    /// Why the file's header or schema cannot be read (kBusy while another
+    /// program holds it); empty when they can.
+    std::string HeaderOrSchemaProblem();
+    /// The file is damaged: reopened read-only, nothing is written.
+    void TakeDamage(const std::string& why);
+    /// Takes the verdict of the check that runs elsewhere, waiting for it when `wait`.
+    void NoteCheck(bool wait);
     void KeepFilesPrivate();
     bool FileStillOurs() const;
     bool EnsureOpen();
@@ -104,6 +123,9 @@ private:
     std::string error_;
     bool readComplete_ = true;
     std::string storeId_;
+    std::shared_ptr<StoreCheck> check_;
+    bool checkedWhole_ = false;         // the file was found sound by a whole check
+    std::optional<int64_t> usedLater_;  // the patient chosen while the check ran
     // The identity of the file that was opened, to notice its replacement.
     uint64_t device_ = 0, inode_ = 0;
 };

@@ -14,7 +14,10 @@ bool OpenStoreForReading(ResultsStore& store, bool readDamaged)
         std::cerr << "tarnilo-host: there is no store at " << store.Where() << "\n";
         return false;
     }
-    if (!store.Open() && !(readDamaged && store.IsOpen())) {
+    // A read of the whole history checks the whole store first: damage is
+    // told, never passed off as a short history.
+    const bool sound = store.Open() && store.CheckWhole();
+    if (!sound && !(readDamaged && store.IsOpen() && store.Problem() == StoreProblem::Damaged)) {
         std::cerr << "tarnilo-host: " << store.LastError() << "\n";
         return false;
     }
@@ -31,17 +34,17 @@ std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& 
     return patient;
 }
 
-std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optional<int64_t> patientId,
-                                               const TrainingPeriod& period)
+bool EachTrainingInPeriod(ResultsStore& store, std::optional<int64_t> patientId, const TrainingPeriod& period,
+                          const std::function<bool(PatientTraining& training)>& visit)
 {
     std::map<int64_t, std::string> names;
     for (Patient& p : store.Patients()) {
         names.emplace(p.id, std::move(p.name));
     }
-    std::vector<PatientTraining> rows;
-    for (StoredTraining& t : store.Trainings(patientId)) {
+    const bool namesRead = store.LastReadComplete();
+    const bool read = store.EachTraining(patientId, [&](StoredTraining& t) {
         if (!period.Contains(t.record.StartTime)) {
-            continue;
+            return true;
         }
         PatientTraining row;
         if (t.patientId) {
@@ -49,19 +52,31 @@ std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optiona
         }
         row.moduleId = std::move(t.moduleId);
         row.record = std::move(t.record);
+        return visit(row);
+    });
+    return namesRead && read;
+}
+
+std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optional<int64_t> patientId,
+                                               const TrainingPeriod& period)
+{
+    std::vector<PatientTraining> rows;
+    EachTrainingInPeriod(store, patientId, period, [&](PatientTraining& row) {
         rows.push_back(std::move(row));
-    }
+        return true;
+    });
     return rows;
 }
 
 void ForEachTrainingInPeriod(ResultsStore& store, std::optional<int64_t> patientId, const TrainingPeriod& period,
                              const std::function<void(const PatientTraining&)>& each)
 {
-    // The stores read a patient's trainings whole today; a streaming read
-    // replaces this body alone.
-    for (const PatientTraining& t : TrainingsInPeriod(store, patientId, period)) {
+    // Handed on as the store reads them: the memory does not grow with the
+    // history.
+    EachTrainingInPeriod(store, patientId, period, [&](PatientTraining& t) {
         each(t);
-    }
+        return true;
+    });
 }
 
 }  // namespace host

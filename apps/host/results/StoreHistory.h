@@ -24,6 +24,13 @@ bool OpenStoreForReading(ResultsStore& store, bool readDamaged);
 /// untidy name); prints when there is none.
 std::optional<Patient> FindNamedPatient(ResultsStore& store, const std::string& name, const std::string& asGiven);
 
+/// Hands on each training of the patient (all patients when none is given)
+/// in the period, oldest first, with its patient's name, as it is read (see
+/// ResultsStore::EachTraining); `visit` answers false to stop. Whether the
+/// read was whole.
+bool EachTrainingInPeriod(ResultsStore& store, std::optional<int64_t> patientId, const TrainingPeriod& period,
+                          const std::function<bool(PatientTraining& training)>& visit);
+
 /// The trainings of the patient (all patients when none is given) in the
 /// period, oldest first, each with its patient's name.
 std::vector<PatientTraining> TrainingsInPeriod(ResultsStore& store, std::optional<int64_t> patientId,

@@ -19,6 +19,14 @@ std::string TrainingColumns()
     return "id, patient_id, module_id, " + FieldColumns() + "result_id";
 }
 
+std::string PageColumns()
+{
+    std::string columns = TrainingColumns();
+    const std::string props = ", Props,";
+    columns.replace(columns.find(props), props.size(), ", '' AS Props,");
+    return columns;
+}
+
 std::string TrainingInsert(char marker)
 {
     const int count = static_cast<int>(ResultFields().size()) + 3;

@@ -12,6 +12,9 @@ namespace host {
 /// The columns a training is read with: id, patient_id, module_id, the
 /// record's fields in record order, result_id.
 std::string TrainingColumns();
+/// TrainingColumns with the control-state text read as empty: what a page
+/// of the history shows.
+std::string PageColumns();
 /// Where the record's first field is among TrainingColumns(); result_id
 /// follows its last.
 inline constexpr int kFirstFieldColumn = 3;

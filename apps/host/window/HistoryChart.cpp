@@ -26,11 +26,11 @@ HistoryChart::HistoryChart(tk::Component& owner) : tk::Control(owner)
     SetFont(f);
 }
 
-void HistoryChart::SetRows(const std::vector<HistoryRow>& rows)
+void HistoryChart::SetRows(const std::vector<HistoryRow>& rows, size_t earlier)
 {
     rows_.clear();
     const size_t from = rows.size() > kMaxTrainings ? rows.size() - kMaxTrainings : 0;
-    firstNumber_ = from + 1;
+    firstNumber_ = earlier + from + 1;
     for (size_t i = from; i < rows.size(); ++i) {
         rows_.push_back(rows[i].record);
     }

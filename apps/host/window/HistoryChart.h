@@ -16,7 +16,9 @@ public:
 
     explicit HistoryChart(tk::Component& owner);
     /// The trainings, oldest first; the chart takes the last ones.
-    void SetRows(const std::vector<HistoryRow>& rows);
+    /// `earlier`: how many trainings of the history come before `rows`, so
+    /// that the numbers count over the whole history.
+    void SetRows(const std::vector<HistoryRow>& rows, size_t earlier = 0);
     size_t Shown() const { return rows_.size(); }
     /// The number of the first training shown, counted from 1 over all rows
     /// given, as the report's table numbers them.

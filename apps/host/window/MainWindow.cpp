@@ -7,7 +7,9 @@
 
 #include "common/PatientName.h"
 #include "platform/Cp1250.h"
+#include "report/ReportCollector.h"
 #include "report/SpreadsheetFile.h"
+#include "results/StoreCheck.h"
 #include "results/StoreTexts.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
@@ -29,6 +31,15 @@
 namespace host {
 
 namespace {
+
+/// A page of the store's trainings as the table's rows.
+std::vector<HistoryRow> PageRows(std::vector<StoredTraining> page)
+{
+    std::vector<HistoryRow> rows;
+    rows.reserve(page.size());
+    for (StoredTraining& t : page) rows.push_back({std::move(t.record), false, t.id});
+    return rows;
+}
 
 constexpr tk::TColor kBackground = tk::RGB(236, 240, 246);
 
@@ -158,6 +169,7 @@ void MainWindow::Build()
     codeField_->OnExit = [this](tk::Control&) { SaveDetails(); };
     noteField_->OnExit = [this](tk::Control&) { SaveDetails(); };
     table_ = Add<HistoryTable>(*this, *this, "Historia");
+    table_->OnNeedPage = [this](const TrainingPage& page, int64_t storedIndex) { AskForPage(page, storedIndex); };
     chartTitle_ = Add<tk::Label>(*this, *this, "LWykres");
     chartTitle_->SetCaption(Pl(texts::kChart));
     chartTitle_->SetFont(WindowFont(10, true));
@@ -193,6 +205,12 @@ void MainWindow::Build()
     storeTimer_->SetInterval(kPollMs);
     storeTimer_->SetEnabled(false);
     storeTimer_->OnTimer = [this](tk::Timer&) { PollStore(); };
+
+    // The whole check of the store is followed until it has its verdict.
+    checkTimer_ = Make<tk::Timer>();
+    checkTimer_->SetInterval(kCheckFollowMs);
+    checkTimer_->SetEnabled(false);
+    checkTimer_->OnTimer = [this](tk::Timer&) { FollowStoreCheck(); };
 
     // Results the store could not take are tried again every minute.
     retryTimer_ = Make<tk::Timer>();
@@ -249,6 +267,31 @@ void MainWindow::Ask(StoreWorker::Request request)
     storeTimer_->SetEnabled(true);
 }
 
+void MainWindow::SetStoreCheck(std::shared_ptr<StoreCheck> check)
+{
+    check_ = std::move(check);
+}
+
+void MainWindow::FollowStoreCheck()
+{
+    if (!check_ || !check_->Done()) return;
+    checkTimer_->SetEnabled(false);
+    const bool damaged = check_->FoundDamage();
+    check_.reset();
+    // Damage found after the start: the window's store takes the verdict
+    // when it is opened again, and the window tells it as at a start.
+    if (damaged) {
+        ReloadPatients(current_ ? current_->uid : std::string(), true);
+        return;
+    }
+    // A sound store: the window's takes the verdict now (and notes the
+    // patient chosen meanwhile).
+    Ask([](ResultsStore& store) -> StoreWorker::Answer {
+        store.LastUsedPatient();
+        return {};
+    });
+}
+
 void MainWindow::PollStore()
 {
     // The panel and the history are left alone while a training is in front
@@ -257,6 +300,11 @@ void MainWindow::PollStore()
     if (!worker_->Outstanding()) {
         storeTimer_->SetEnabled(false);
         stoppedWaiting_ = false;  // every answer awaited then has come
+        // The whole check of the store begins once the window shows what it read.
+        if (check_ && !check_->Started()) {
+            check_->Start();
+            checkTimer_->SetEnabled(true);
+        }
     }
     const bool late = ShowsWaiting();
     if (stopWaitingButton_->Visible() != late) {
@@ -401,7 +449,7 @@ void MainWindow::ChoosePatient(int index)
         spreadsheetButton_->SetEnabled(false);
         SaveDetails();
         ShowDetails(std::nullopt);
-        ShowHistory({}, true, true);
+        ShowHistory({}, true);
         return;
     }
     patientList_->SetItemIndex(index);
@@ -423,7 +471,7 @@ void MainWindow::ChoosePatient(int index)
     }
     // Until the store answers: what waits, and the history as last read
     // when it is this patient's.
-    if (changed) ShowHistory({}, true, false);
+    if (changed) ShowHistory({}, false);
     const std::optional<int64_t> id = chosen.id != 0 ? std::optional<int64_t>(chosen.id) : std::nullopt;
     const bool mark = changed && id && state_.writable;
     // What waits came after everything the store holds.
@@ -439,15 +487,18 @@ void MainWindow::ChoosePatient(int index)
         if (!props && id && withPanel) props = store.LastProps(*id);
         std::optional<PatientDetails> details;
         if (readDetails) details = store.ReadPatientDetails(*id);
-        std::vector<HistoryRow> rows;
-        bool complete = true;
+        // The newest page and the count: a long history costs what a short one does.
+        StoredHistory history;
         if (id) {
-            for (StoredTraining& t : store.Trainings(*id)) {
-                rows.push_back({std::move(t.record), false});
-            }
-            complete = store.LastReadComplete();
+            const std::optional<int64_t> count = store.TrainingCount(*id);
+            history.complete = store.LastReadComplete();
+            TrainingPage newest;
+            newest.limit = HistoryTable::kPageRows;
+            history.newest = PageRows(store.TrainingsPage(*id, newest));
+            history.complete = history.complete && store.LastReadComplete();
+            history.count = count.value_or(static_cast<int64_t>(history.newest.size()));
         }
-        return [this, chosen, changed, props, details, rows = std::move(rows), complete]() mutable {
+        return [this, chosen, changed, props, details, history = std::move(history)]() mutable {
             // Another patient chosen meanwhile has a request of their own.
             if (!current_ || current_->uid != chosen.uid) return;
             ApplySettings(changed, props);
@@ -456,7 +507,21 @@ void MainWindow::ChoosePatient(int index)
                 ShowDetails(details);
                 detailsOf_ = chosen.id;
             }
-            ShowHistory(std::move(rows), complete, true);
+            ShowHistory(std::move(history), true);
+        };
+    });
+}
+
+void MainWindow::AskForPage(const TrainingPage& page, int64_t storedIndex)
+{
+    if (!current_ || current_->id == 0) return;
+    const Patient patient = *current_;
+    const uint64_t generation = table_->Generation();
+    Ask([this, patient, page, storedIndex, generation](ResultsStore& store) -> StoreWorker::Answer {
+        std::vector<HistoryRow> rows = PageRows(store.TrainingsPage(patient.id, page));
+        return [this, patient, storedIndex, generation, rows = std::move(rows)]() mutable {
+            if (!current_ || current_->uid != patient.uid || table_->Generation() != generation) return;
+            table_->TakePage(storedIndex, std::move(rows));
         };
     });
 }
@@ -609,7 +674,7 @@ void MainWindow::StartTraining()
     }
     // The two host values: the patient's number in the store and the number
     // of this training among the patient's trainings (those waiting too).
-    const size_t done = table_->Rows().size();
+    const auto done = static_cast<size_t>(table_->RowCount());
     training_ = true;
     session_.Show(static_cast<int>(current_->id), static_cast<int>(done + 1));
     training_ = false;
@@ -619,7 +684,7 @@ void MainWindow::StartTraining()
         Message(why, tk::MB_OK | tk::MB_ICONERROR);
     }
     // The new result at once, the store's answer after it.
-    ShowHistory({}, true, false);
+    ShowHistory({}, false);
     ReloadPatients(current_->uid);
 }
 
@@ -631,19 +696,52 @@ void MainWindow::Quit()
     }
 }
 
+std::vector<HistoryRow> MainWindow::WaitingRowsOf(const Patient& patient)
+{
+    std::vector<HistoryRow> waiting;
+    for (const PendingResult& entry : keeper_.Waiting()) {
+        if (entry.record && SamePatient(entry.patient, {patient.uid, patient.name})) {
+            waiting.push_back({*entry.record, true});
+        }
+    }
+    return waiting;
+}
+
 void MainWindow::WriteReport()
 {
     if (!current_) {
         Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
+    // The history is read whole for it, in one pass through the worker (a
+    // long one summed up by weeks or months); what waits comes after it.
+    SaveDetails();
+    const Patient patient = *current_;
+    const PatientDetails details = detailsOf_ == patient.id ? detailsShown_ : PatientDetails{};
+    std::vector<HistoryRow> waiting = WaitingRowsOf(patient);
+    Ask([this, patient, details, waiting = std::move(waiting)](ResultsStore& store) mutable -> StoreWorker::Answer {
+        auto collected = std::make_shared<ReportCollector>();
+        bool complete = true;
+        if (patient.id != 0) {
+            complete = store.EachTraining(patient.id, [&](StoredTraining& t) {
+                collected->Add({std::move(t.record), false, t.id});
+                return true;
+            });
+        }
+        for (HistoryRow& row : waiting) collected->Add(std::move(row));
+        return [this, patient, details, collected, complete] { SaveReport(patient, details, *collected, complete); };
+    });
+}
+
+void MainWindow::SaveReport(const Patient& patient, const PatientDetails& details, ReportCollector& collected,
+                            bool complete)
+{
     // A report is handed on as the whole history: none from a part of it.
-    if (!historyComplete_) {
+    if (!complete) {
         Message(texts::kReportIncomplete, tk::MB_OK | tk::MB_ICONERROR);
         return;
     }
-    SaveDetails();
-    const SavedReport report = SaveReportInDocuments(current_->name, detailsShown_, table_->Rows(), session_.Info(),
+    const SavedReport report = SaveReportInDocuments(patient.name, details, collected, session_.Info(),
                                                      App().Clock().Now());
     if (!report.saved) {
         Message(Formatted(texts::kReportFailed, report.error), tk::MB_OK | tk::MB_ICONERROR);
@@ -659,13 +757,32 @@ void MainWindow::WriteSpreadsheet()
         Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
-    // As a report: handed on as the whole history, none from a part of it.
-    if (!historyComplete_) {
+    // As the report: the whole history read in one pass through the worker,
+    // what waits after it.
+    const Patient patient = *current_;
+    std::vector<HistoryRow> waiting = WaitingRowsOf(patient);
+    Ask([this, patient, waiting = std::move(waiting)](ResultsStore& store) mutable -> StoreWorker::Answer {
+        auto rows = std::make_shared<std::vector<HistoryRow>>();
+        bool complete = true;
+        if (patient.id != 0) {
+            complete = store.EachTraining(patient.id, [&](StoredTraining& t) {
+                rows->push_back({std::move(t.record), false, t.id});
+                return true;
+            });
+        }
+        for (HistoryRow& row : waiting) rows->push_back(std::move(row));
+        return [this, patient, rows, complete] { SaveSpreadsheet(patient, *rows, complete); };
+    });
+}
+
+void MainWindow::SaveSpreadsheet(const Patient& patient, const std::vector<HistoryRow>& rows, bool complete)
+{
+    // Handed on as the whole history, none from a part of it.
+    if (!complete) {
         Message(texts::kSpreadsheetIncomplete, tk::MB_OK | tk::MB_ICONERROR);
         return;
     }
-    const SavedSpreadsheet sheet = SaveSpreadsheetInDocuments(current_->name, moduleId_, table_->Rows(),
-                                                              App().Clock().Now());
+    const SavedSpreadsheet sheet = SaveSpreadsheetInDocuments(patient.name, moduleId_, rows, App().Clock().Now());
     if (!sheet.saved) {
         Message(Formatted(texts::kSpreadsheetFailed, sheet.error), tk::MB_OK | tk::MB_ICONERROR);
         return;
@@ -862,32 +979,40 @@ void MainWindow::ShowStoreStatus()
     storeStatus_->SetCaption(Pl(status));
 }
 
-void MainWindow::ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read)
+void MainWindow::ShowHistory(StoredHistory stored, bool read)
 {
-    std::vector<HistoryRow> rows;
+    std::vector<HistoryRow> waiting;
+    bool fromTop = true;
     if (current_) {
         if (current_->id != 0) {
-            rows = std::move(stored);
             if (read && !StoreOffline()) {
-                storedRows_ = rows;
+                storedHistory_ = stored;
                 storedRowsOf_ = current_->uid;
-                storedRowsComplete_ = complete;
             } else if (storedRowsOf_ == current_->uid) {
                 // The server does not answer: the history as last read stays.
-                rows = storedRows_;
-                complete = storedRowsComplete_;
+                stored = storedHistory_;
             }
+        } else {
+            stored = {};
         }
         for (const PendingResult& entry : keeper_.Waiting()) {
             if (entry.record && SamePatient(entry.patient, {current_->uid, current_->name})) {
-                rows.push_back({*entry.record, true});
+                waiting.push_back({*entry.record, true});
             }
         }
+        // The same patient's history read again stays where it was scrolled to.
+        fromTop = historyShownOf_ != current_->uid;
+        historyShownOf_ = current_->uid;
+    } else {
+        stored = {};
+        historyShownOf_.clear();
     }
-    historyComplete_ = complete;
-    historyTitle_->SetCaption(Pl(std::string(texts::kHistory) + (complete ? "" : texts::kHistoryIncomplete)));
-    table_->SetRows(rows);
-    chart_->SetRows(rows);
+    historyTitle_->SetCaption(Pl(std::string(texts::kHistory) + (stored.complete ? "" : texts::kHistoryIncomplete)));
+    // The chart: the newest trainings, oldest first.
+    std::vector<HistoryRow> charted(stored.newest.rbegin(), stored.newest.rend());
+    charted.insert(charted.end(), waiting.begin(), waiting.end());
+    chart_->SetRows(charted);
+    table_->SetHistory(stored.count, std::move(stored.newest), std::move(waiting), fromTop);
     ShowStoreStatus();
 }
 

@@ -39,6 +39,8 @@ namespace host {
 
 class HistoryChart;
 class HistoryTable;
+class ReportCollector;
+class StoreCheck;
 
 class MainWindow : public tk::Form {
 public:
@@ -102,6 +104,15 @@ public:
     void FollowSender();
     static constexpr int kFollowMs = 2000;
     static constexpr int64_t kReopenMs = 5000;
+    /// The whole check of the store (StoreCheck), which the window starts
+    /// once it has shown what it read first; the stores of the window and
+    /// of the results follow its verdict.
+    void SetStoreCheck(std::shared_ptr<StoreCheck> check);
+    /// Takes the check's verdict once it has come (a timer calls it every
+    /// `kCheckFollowMs` while it runs): damage is then told, and shown at
+    /// the foot, as at a start.
+    void FollowStoreCheck();
+    static constexpr int kCheckFollowMs = 100;
     /// Takes the store's answers (a timer calls it every frame while some
     /// are awaited) and shows "czekam na serwer…" while one is late.
     void PollStore();
@@ -151,9 +162,23 @@ private:
     void ApplySettings(bool changed, const std::optional<std::string>& props);
     /// The identifier and the note of the chosen patient, as read.
     void ShowDetails(const std::optional<PatientDetails>& details);
+    /// The stored part of a patient's history as the window reads it: the
+    /// newest page (newest first) and how many there are.
+    struct StoredHistory {
+        std::vector<HistoryRow> newest;
+        int64_t count = 0;
+        bool complete = true;  // whether the reads read everything
+    };
     /// The chosen patient's history: `stored` as read from the store
     /// (`read`: the store answered the read), with what waits after it.
-    void ShowHistory(std::vector<HistoryRow> stored, bool complete, bool read);
+    void ShowHistory(StoredHistory stored, bool read);
+    /// Saves the report of what was read (`complete`: all of it) and opens it.
+    void SaveReport(const Patient& patient, const PatientDetails& details, ReportCollector& collected, bool complete);
+    void SaveSpreadsheet(const Patient& patient, const std::vector<HistoryRow>& rows, bool complete);
+    /// The results of the patient that wait to be stored, as history rows.
+    std::vector<HistoryRow> WaitingRowsOf(const Patient& patient);
+    /// Reads a page the history table asks for, for the chosen patient.
+    void AskForPage(const TrainingPage& page, int64_t storedIndex);
     void RetryPending();
     void TellStoreProblem();
     /// The server does not answer the window's store (its calls fail at once
@@ -198,18 +223,18 @@ private:
     tk::Button* stopWaitingButton_ = nullptr;
     tk::Timer* storeTimer_ = nullptr;
     tk::Button* quitButton_ = nullptr;
+    tk::Timer* checkTimer_ = nullptr;
 
     // The stored patients and those that wait to be stored (id 0); the
     // archived ones only while they are shown.
     std::vector<Patient> patients_;
     std::optional<Patient> current_;
-    std::string storeFailure_;     // told after the training ends
-    bool historyComplete_ = true;  // whether the history shown is all the store holds
+    std::string storeFailure_;  // told after the training ends
     // The chosen patient's stored history as last read, shown while the
     // server does not answer.
-    std::vector<HistoryRow> storedRows_;
-    std::string storedRowsOf_;  // the patient's uid
-    bool storedRowsComplete_ = true;
+    StoredHistory storedHistory_;
+    std::string storedRowsOf_;    // the patient's uid
+    std::string historyShownOf_;  // the patient whose history the table shows
     // The identifier and note shown, as read, and whose they are (a stored
     // patient's number; nothing while none is shown).
     PatientDetails detailsShown_;
@@ -233,6 +258,7 @@ private:
     StoreState state_;
     bool stoppedWaiting_ = false;
     bool reopening_ = false;
+    std::shared_ptr<StoreCheck> check_;  // until its verdict is taken
     // Last: stopped first, before what its answers use goes.
     std::unique_ptr<StoreWorker> worker_;
 };

@@ -1,14 +1,14 @@
 // Saving the window's report.
 #include "window/WindowReport.h"
 
+#include "report/ReportCollector.h"
 #include "report/ReportFiles.h"
 #include "report/ReportPdf.h"
 
 namespace host {
 
-SavedReport SaveReportInDocuments(const std::string& patient, const PatientDetails& details,
-                                  const std::vector<HistoryRow>& rows, const ModuleInfo& module,
-                                  platform::TDateTime now)
+SavedReport SaveReportInDocuments(const std::string& patient, const PatientDetails& details, ReportCollector& collected,
+                                  const ModuleInfo& module, platform::TDateTime now)
 {
     ReportInput input;
     input.patient = patient;
@@ -19,7 +19,7 @@ SavedReport SaveReportInDocuments(const std::string& patient, const PatientDetai
     input.moduleName = module.shortName;
     input.moduleTitle = module.title;
     input.controlPrefix = module.moduleId;
-    input.trainings = rows;
+    collected.Into(input);
 
     SavedReport result;
     const std::string folder = DocumentsFolder();

@@ -1,5 +1,6 @@
-// The report the window's "Raport PDF" button makes: of the trainings the
-// window shows for the chosen patient, saved in the documents folder.
+// The report the window's "Raport PDF" button makes: of the chosen
+// patient's whole history as the store holds it and what waits after it,
+// saved in the documents folder.
 #pragma once
 
 #include <string>
@@ -18,11 +19,12 @@ struct SavedReport {
     std::string error;  // why not
 };
 
+class ReportCollector;
+
 /// Makes the report of `patient` (with the clinic's identifier and the
-/// note in `details`) over `rows` (oldest first) dated `now` and
-/// writes it into the documents folder under a name of its own.
-SavedReport SaveReportInDocuments(const std::string& patient, const PatientDetails& details,
-                                  const std::vector<HistoryRow>& rows, const ModuleInfo& module,
-                                  platform::TDateTime now);
+/// note in `details`) over the trainings collected dated `now` and writes
+/// it into the documents folder under a name of its own.
+SavedReport SaveReportInDocuments(const std::string& patient, const PatientDetails& details, ReportCollector& collected,
+                                  const ModuleInfo& module, platform::TDateTime now);
 
 }  // namespace host

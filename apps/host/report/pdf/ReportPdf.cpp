@@ -114,13 +114,33 @@ const std::array<Column, 9>& TableColumns()
     return columns;
 }
 
+const std::array<Column, 7>& PeriodColumns()
+{
+    static const std::array<Column, 7> columns = {{
+        {"Nr", 26, Align::Right},
+        {"Okres", 130, Align::Left},
+        {"Treningi", 50, Align::Right},
+        {"Czas pracy", 64, Align::Right},
+        {texts::kColLevels, 64, Align::Centre},
+        {"Średni wynik", 64, Align::Right},
+        {"Poprawne odpowiedzi", kWidth - 398, Align::Right},  // the rest of the width
+    }};
+    return columns;
+}
+
 class ReportRenderer {
 public:
     ReportRenderer(cairo_t* cr, const ReportInput& in, int totalPages)
         : cr_(cr), text_(cr), in_(in), totalPages_(totalPages)
     {
+        if (!in.periods.empty()) {
+            // A long history: the chart plots the periods, as the table lists them.
+            for (const ReportPeriodRow& p : in.periods) records_.push_back(PeriodRecord(p));
+            summary_ = in.summary.value_or(ReportSummary{});
+            return;
+        }
         for (const HistoryRow& row : in.trainings) records_.push_back(row.record);
-        summary_ = Summarise(records_);
+        summary_ = in.summary.value_or(Summarise(records_));
     }
 
     /// Draws every page; how many there were.
@@ -244,13 +264,19 @@ private:
     {
         y_ += 10;
         Ensure(24 + kChartHeight);
-        Heading("Wynik i poziom w kolejnych treningach");
+        Heading(in_.periods.empty() ? "Wynik i poziom w kolejnych treningach"
+                : in_.monthly       ? "Średni wynik i poziom w kolejnych miesiącach"
+                                    : "Średni wynik i poziom w kolejnych tygodniach");
         DrawReportChart(cr_, text_, {kLeft, y_, kWidth, kChartHeight}, records_);
         y_ += kChartHeight + 8;
     }
 
     void Table()
     {
+        if (!in_.periods.empty()) {
+            PeriodTable();
+            return;
+        }
         y_ += 10;
         const double rowH = text_.Measure("0", kTableText).height + 5;
         Ensure(24 + HeaderRowHeight() + rowH);
@@ -296,29 +322,77 @@ private:
         KeyValues(rows, kSettingsLabelWidth);
     }
 
+    /// A long history's table: a row per week or month.
+    void PeriodTable()
+    {
+        y_ += 10;
+        const double rowH = text_.Measure("0", kTableText).height + 5;
+        Ensure(24 + HeaderRowHeight(PeriodColumns()) + rowH);
+        const char* title = in_.monthly ? "Treningi w kolejnych miesiącach" : "Treningi w kolejnych tygodniach";
+        Heading(title);
+        TableHeader(PeriodColumns());
+        for (size_t i = 0; i < in_.periods.size(); ++i) {
+            if (y_ + rowH > kContentEnd) {
+                NewPage();
+                y_ += text_.Draw(kLeft, y_, std::string(title) + " (ciąg dalszy)", Style(10, true)) + 6;
+                TableHeader(PeriodColumns());
+            }
+            const ReportPeriodRow& p = in_.periods[i];
+            const bool tasks = p.withTasks > 0;
+            char month[16];
+            const platform::DateParts d = platform::DecodeDate(p.from);
+            std::snprintf(month, sizeof month, "%02d.%04d", d.month, d.year);
+            Row(PeriodColumns(), i,
+                {std::to_string(i + 1), in_.monthly ? std::string(month) : FormatDay(p.from) + " – " + FormatDay(p.to),
+                 std::to_string(p.trainings), FormatDuration(p.workDays),
+                 tasks ? std::to_string(p.levelStart) + kLevelChange + std::to_string(p.levelStop) : "–",
+                 tasks ? FormatScore(static_cast<float>(p.meanScore)) : "–",
+                 p.answered > 0 ? Percent(static_cast<double>(p.correct) / p.answered) : "–"},
+                rowH);
+        }
+    }
+
+    /// A period as the chart draws a training: its mean score and the levels of its first and last training.
+    static TrainingRecord PeriodRecord(const ReportPeriodRow& p)
+    {
+        TrainingRecord r;
+        r.StartTime = p.from;
+        r.Score = static_cast<float>(p.meanScore);
+        r.LevelStart = p.levelStart;
+        r.LevelStop = p.levelStop;
+        r.Total = p.answered;
+        r.Correct = p.correct;
+        return r;
+    }
+
     // Pieces.
 
     static constexpr TextStyle kTableText{8, false, 0, 0, 0};
     static constexpr TextStyle kHeading{12, true, 0, 0, 0};
     static constexpr double kSettingsLabelWidth = 170;
 
-    double HeaderRowHeight() const
+    template <size_t N>
+    double HeaderRowHeight(const std::array<Column, N>& columns) const
     {
         double h = 0;
-        for (const Column& c : TableColumns()) {
+        for (const Column& c : columns) {
             h = std::max(h, text_.Measure(c.title, Style(7.5, true), c.width - 6).height);
         }
         return h + 7;
     }
 
-    void TableHeader()
+    double HeaderRowHeight() const { return HeaderRowHeight(TableColumns()); }
+    void TableHeader() { TableHeader(TableColumns()); }
+
+    template <size_t N>
+    void TableHeader(const std::array<Column, N>& columns)
     {
-        const double h = HeaderRowHeight();
+        const double h = HeaderRowHeight(columns);
         cairo_set_source_rgb(cr_, 0.86, 0.86, 0.86);
         cairo_rectangle(cr_, kLeft, y_, kWidth, h);
         cairo_fill(cr_);
         double x = kLeft;
-        for (const Column& c : TableColumns()) {
+        for (const Column& c : columns) {
             text_.Draw(x + 3, y_ + 3.5, c.title, Style(7.5, true), c.width - 6, c.align);
             x += c.width;
         }
@@ -341,6 +415,13 @@ private:
             std::to_string(r.Pauses),
             tasks ? FormatScore(r.Score) : "–",
         };
+        Row(TableColumns(), index, cells, h);
+    }
+
+    /// One row of a table, striped every other row.
+    template <size_t N>
+    void Row(const std::array<Column, N>& columns, size_t index, const std::array<std::string, N>& cells, double h)
+    {
         if (index % 2 == 1) {
             cairo_set_source_rgb(cr_, 0.95, 0.95, 0.95);
             cairo_rectangle(cr_, kLeft, y_, kWidth, h);
@@ -348,7 +429,7 @@ private:
         }
         double x = kLeft;
         for (size_t c = 0; c < cells.size(); ++c) {
-            const Column& col = TableColumns()[c];
+            const Column& col = columns[c];
             text_.Draw(x + 3, y_ + 2.5, cells[c], kTableText, col.width - 6, col.align);
             x += col.width;
         }
