@@ -215,6 +215,24 @@ TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)
         << "a good backup was rotated out";
 }
 
+TEST_F(Store, AFileCutShortIsFoundDamagedWhenItIsOpened)
+{
+    {
+        host::SqliteResultsStore store(Path());
+        ASSERT_TRUE(store.Open());
+        const auto anna = store.AddPatient("Anna");
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(store.AddTraining(Record(i, std::string(200, 'p')), anna, "B"));
+    }
+    auto bytes = *platform::ReadWholeFile(Path());
+    bytes.resize(bytes.size() / 2);
+    platform::WriteWholeFile(Path(), bytes);
+    // The open reads the header (and the schema): no whole check is needed for this.
+    host::SqliteResultsStore store(Path());
+    EXPECT_FALSE(store.Open());
+    EXPECT_EQ(store.Problem(), host::StoreProblem::Damaged);
+    EXPECT_EQ(store.LastError().rfind(Path(), 0), 0u) << store.LastError();
+}
+
 TEST_F(Store, BackupsKeepAFewGenerations)
 {
     host::SqliteResultsStore store(Path());

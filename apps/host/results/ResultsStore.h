@@ -102,7 +102,8 @@ public:
     virtual std::string StoreId() const = 0;
 
     /// Whether the last read (`Patients`, `FindPatient`, `Trainings`,
-    /// `LastProps`) read everything: false when a step failed or the store
+    /// `LastProps`, `EachTraining`, `TrainingsPage`, `TrainingCount`) read
+    /// everything: false when a step failed or the store
     /// is damaged, so what it gave may be incomplete.
     virtual bool LastReadComplete() const = 0;
 

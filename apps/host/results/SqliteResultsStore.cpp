@@ -382,11 +382,11 @@ bool SqliteResultsStore::Open()
 std::string SqliteResultsStore::HeaderOrSchemaProblem()
 {
     int64_t pages = 0, pageSize = 0;
-    for (const char* pragma : {"PRAGMA page_count", "PRAGMA page_size"}) {
+    for (auto [pragma, value] : {std::pair{"PRAGMA page_count", &pages}, std::pair{"PRAGMA page_size", &pageSize}}) {
         Statement s(db_, pragma);
         const int rc = s.Step();
         if (rc != SQLITE_ROW) return IsBusy(rc) ? kBusy : std::string(sqlite3_errmsg(db_));
-        (pragma[7] == 'p' && pragma[12] == 'c' ? pages : pageSize) = s.Int(0);
+        *value = s.Int(0);
     }
     // A file shorter than its header says was cut off.
     std::error_code ec;
