@@ -76,6 +76,9 @@ SdlBackend::~SdlBackend()
         Destroy(w);
     }
     windows_.clear();
+    // The errors of requests still under way go to our handler while it is
+    // in place: an ending program ends as it meant to.
+    SyncX11(x11Display_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -166,6 +169,7 @@ void SdlBackend::FormShown(Form& form)
     }
     const std::string title = platform::Cp1250ToUtf8(form.Caption());
     SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
+    if (x11Display_ == nullptr) x11Display_ = X11DisplayOf(window);
     if (window == nullptr) {
         throw std::runtime_error(std::string("a window could not be opened: ") + SDL_GetError());
     }

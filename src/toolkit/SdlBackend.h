@@ -97,7 +97,8 @@ private:
     SdlMessagePresenter messages_;
     Application* app_ = nullptr;
     std::vector<Window> windows_;
-    uint16_t keyMod_ = 0;  // modifiers of the last key event
+    void* x11Display_ = nullptr;  // SDL's X display, once it made a window (for the quit)
+    uint16_t keyMod_ = 0;         // modifiers of the last key event
 
     // Tooltips: the control under the pointer and since when.
     Control* hover_ = nullptr;

@@ -2,6 +2,7 @@
 #include "toolkit/X11Errors.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -28,6 +29,21 @@ void ReportX11ErrorsAndGoOn()
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
         XSetErrorHandler(ReportError);
     }
+}
+
+void* X11DisplayOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    return info.info.x11.display;
+}
+
+void SyncX11(void* display)
+{
+    if (display != nullptr) XSync(static_cast<Display*>(display), False);
 }
 
 }  // namespace tk
