@@ -1086,12 +1086,17 @@ Figures HungServerWindow(Harness& h, PgServer& pg)
           id);
     const unsigned long window = std::strtoul(id.c_str(), nullptr, 10);
     KeyProbe probe(display, window);
+    // The window answers a key within a frame's time; the quick form runs
+    // beside other work (CI), where the scheduler alone can take longer, so
+    // it asks for a second there: a window that waits on the server still
+    // misses that by the whole hang.
+    const double limitMs = h.Opts().quick ? 1000 : 100;
     int keys = 0, late = 0;
     double slowest = 0;
     auto answered = [&](double ms) {
         ++keys;
         slowest = std::max(slowest, ms < 0 ? 5000.0 : ms);
-        if (ms < 0 || ms > 100) ++late;
+        if (ms < 0 || ms > limitMs) ++late;
     };
     // A training: the start button, then Esc (the end of training) and Esc
     // (its close), until `ended` holds.
@@ -1183,7 +1188,7 @@ Figures HungServerWindow(Harness& h, PgServer& pg)
     f.lost += std::max(0, 2 - windowStored);
     if (late > 0) {
         f.failedChecks.push_back(std::to_string(late) + " of " + std::to_string(keys) +
-                                 " keys were answered after more than 100 ms");
+                                 " keys were answered after more than " + OneDecimal(limitMs) + " ms");
     }
     f.note = std::to_string(keys) + " keys answered while the server hung and after, the slowest " +
              (slowest >= 5000 ? std::string("not within 5 s") : "in " + OneDecimal(slowest) + " ms");
