@@ -17,6 +17,20 @@ std::string HostProgram()
 {
     return std::string(TARNILO_BINARY_DIR) + "/bin/tarnilo-host";
 }
+
+std::string CopyProgramWithout(const std::string& folder, const std::string& left)
+{
+    const std::filesystem::path bin = std::filesystem::path(HostProgram()).parent_path();
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(bin)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "tarnilo-host" || (entry.path().extension() == ".so" && name != left)) {
+            std::filesystem::copy(entry.path(), std::filesystem::path(folder) / name);
+        }
+    }
+    return (std::filesystem::path(folder) / "tarnilo-host").string();
+}
+
 std::string ModuleLibraryPath()
 {
     return std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.so";

@@ -27,6 +27,9 @@ std::string ModuleLibraryPath();
 HostRun RunHost(const std::string& args, const std::string& env = "");
 /// The same with another copy of the program.
 HostRun RunProgram(const std::string& program, const std::string& args, const std::string& env = "");
+/// Copies the program and its libraries into `folder`, all but the library
+/// file `left`, as an incomplete installation; the copy's program path.
+std::string CopyProgramWithout(const std::string& folder, const std::string& left);
 
 /// Writes a small archive with the definition file `definition` (and a
 /// sound entry for each name in `sounds`) into `folder`.

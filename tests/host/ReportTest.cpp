@@ -359,15 +359,8 @@ TEST_F(Report, WithoutTheReportLibraryTheProgramSaysItsInstallationIsIncomplete)
 {
     // The program folder copied without the report library: the program
     // still starts and reads the store, and the report fails with a reason.
-    const std::filesystem::path bin = std::filesystem::path(hosttest::HostProgram()).parent_path();
     const std::filesystem::path copy = dir / "program";
-    std::filesystem::create_directory(copy);
-    for (const auto& entry : std::filesystem::directory_iterator(bin)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "tarnilo-host" || (entry.path().extension() == ".so" && name != "libtarnilo-report.so")) {
-            std::filesystem::copy(entry.path(), copy / name);
-        }
-    }
+    hosttest::CopyProgramWithout(copy, "libtarnilo-report.so");
     const auto run = hosttest::RunProgram((copy / "tarnilo-host").string(),
                                           "--report-pdf " + Quote(dir / "missing.pdf") +
                                               " --patient 'Anna Żak' --data " + Quote(dir / "data") +

@@ -19,6 +19,9 @@
 // Credentials come only through libpq's own means (the password file, a
 // service file, the environment); the connection line itself never carries
 // a password (StoreLocation refuses one).
+//
+// The store and libpq live in a library of their own (results/pg/), which
+// the host opens only when a server store is used (PgStoreLibrary.h).
 #pragma once
 
 #include <cstdint>
@@ -81,6 +84,10 @@ public:
     /// The connection line with the timeouts that were added, as libpq is
     /// given it (for the tests; it carries no password).
     static std::vector<std::pair<std::string, std::string>> ConnectParameters(const std::string& conninfo);
+
+    /// Whether a connection line sets a password; nothing when libpq cannot
+    /// read the line, with its reason in `error`.
+    static std::optional<bool> SetsPassword(const std::string& conninfo, std::string& error);
 
 private:
     class Result;

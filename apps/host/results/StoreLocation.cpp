@@ -1,8 +1,6 @@
 // Choosing the results store.
 #include "results/StoreLocation.h"
 
-#include <libpq-fe.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -10,7 +8,7 @@
 
 #include "platform/Environment.h"
 #include "platform/Files.h"
-#include "results/PgResultsStore.h"
+#include "results/PgStoreLibrary.h"
 #include "results/SqliteResultsStore.h"
 
 namespace host {
@@ -52,22 +50,19 @@ StoreLocation ParseStoreLocation(const std::string& text)
     // A password written as user:password@ in an address that libpq cannot
     // read is refused too, without echoing the line.
     static const std::regex kUserPassword(R"(^postgres(ql)?://[^/@?]*:[^/@?]*@)");
-    char* error = nullptr;
-    PQconninfoOption* options = PQconninfoParse(text.c_str(), &error);
-    if (options == nullptr) {
-        const std::string why = error != nullptr ? Trim(error) : std::string("out of memory");
-        PQfreemem(error);
+    // libpq reads the line, in the server store's library: a line for a
+    // server opens it here, before anything runs.
+    std::string error;
+    const PgStoreCalls* calls = PgStoreLibrary(error);
+    if (calls == nullptr) throw std::invalid_argument(error);
+    const int password = calls->setsPassword(&text, &error);
+    if (password < 0) {
         if (std::regex_search(text, kUserPassword) || text.find("password") != std::string::npos) {
             throw std::invalid_argument(kPasswordRefused);
         }
-        throw std::invalid_argument("cannot read the store's connection line: " + why);
+        throw std::invalid_argument("cannot read the store's connection line: " + Trim(error));
     }
-    bool password = false;
-    for (PQconninfoOption* o = options; o->keyword != nullptr; ++o) {
-        if (std::string(o->keyword) == "password" && o->val != nullptr) password = true;
-    }
-    PQconninfoFree(options);
-    if (password) throw std::invalid_argument(kPasswordRefused);
+    if (password == 1) throw std::invalid_argument(kPasswordRefused);
     return {StoreLocation::Kind::Postgres, text};
 }
 
@@ -149,7 +144,7 @@ std::string JournalFolder(const StoreLocation& location, const std::string& data
 
 std::unique_ptr<ResultsStore> MakeResultsStore(const StoreLocation& location)
 {
-    if (location.kind == StoreLocation::Kind::Postgres) return std::make_unique<PgResultsStore>(location.target);
+    if (location.kind == StoreLocation::Kind::Postgres) return MakePgResultsStore(location.target);
     return std::make_unique<SqliteResultsStore>(location.target);
 }
 

@@ -279,6 +279,23 @@ private:
     PGresult* r_;
 };
 
+std::optional<bool> PgResultsStore::SetsPassword(const std::string& conninfo, std::string& error)
+{
+    char* why = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &why);
+    if (options == nullptr) {
+        error = why != nullptr ? why : "out of memory";
+        PQfreemem(why);
+        return std::nullopt;
+    }
+    bool password = false;
+    for (PQconninfoOption* o = options; o->keyword != nullptr; ++o) {
+        if (std::string(o->keyword) == "password" && o->val != nullptr) password = true;
+    }
+    PQconninfoFree(options);
+    return password;
+}
+
 std::vector<std::pair<std::string, std::string>> PgResultsStore::ConnectParameters(const std::string& conninfo)
 {
     const auto given = OptionsOf(conninfo);
