@@ -191,7 +191,9 @@ TEST_F(FocusTest, AltAndAButtonsMarkedLetterPressItOnAFormWithAccelerators)
     tk::Button* rename = button("rename", "Z&mie\xf1 nazw\xea");
     tk::Button* hidden = button("hidden", "&Ukryty");
     hidden->Hide();
-    tk::Button* off = button("off", "&Wy\xb3\xb1" "czony");
+    tk::Button* off = button("off",
+                             "&Wy\xb3\xb1"
+                             "czony");
     off->SetEnabled(false);
     button("plain", "Tak && nie");
     button("taken", "&Klawisz kontrolki");
@@ -235,9 +237,12 @@ TEST_F(FocusTest, AltAndAButtonsMarkedLetterPressItOnAFormWithAccelerators)
         uint16_t key;
         size_t at;
     };
-    for (const Mark m : {Mark{"&Dodaj", 'D', 0}, Mark{"Z&mie\xf1", 'M', 1}, Mark{"A&&B&c", 'C', 3},
-                         Mark{"Tak && nie", 0, std::string::npos}, Mark{"koniec&", 0, std::string::npos},
-                         Mark{"&1 raz", '1', 0}, Mark{"&\xa3\xf3" "d\xbc", 0, 0}}) {
+    for (const Mark m :
+         {Mark{"&Dodaj", 'D', 0}, Mark{"Z&mie\xf1", 'M', 1}, Mark{"A&&B&c", 'C', 3},
+          Mark{"Tak && nie", 0, std::string::npos}, Mark{"koniec&", 0, std::string::npos}, Mark{"&1 raz", '1', 0},
+          Mark{"&\xa3\xf3"
+               "d\xbc",
+               0, 0}}) {
         EXPECT_EQ(tk::AcceleratorKey(m.caption), m.key) << m.caption;
         EXPECT_EQ(tk::AcceleratorPosition(m.caption), m.at) << m.caption;
     }
