@@ -13,11 +13,14 @@
 // every check held, 1 otherwise.
 #include <fcntl.h>
 #include <libpq-fe.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -853,18 +856,55 @@ std::string OneDecimal(double v)
 
 /// Waits for the run's end; one that still waits on the hung server after a
 /// minute is a failure, and the server is let go on so that it ends.
+/// Waits up to `seconds` for the child to end (its process descriptor
+/// becomes readable then); true with its status when it did.
+bool WaitForExit(pid_t pid, double seconds, int& status)
+{
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (fd >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(seconds * 1000));
+        ::close(fd);
+        if (ready <= 0) return false;
+    }
+    // Ended (or, without process descriptors, waited for as before a deadline existed).
+    return waitpid(pid, &status, 0) == pid;
+}
+
+/// Waits up to `seconds` until the file holds `text` at least `count`
+/// times, woken by each write to it.
+bool WaitForText(const std::string& path, const std::string& text, size_t count, double seconds)
+{
+    auto found = [&] {
+        const std::string bytes = Bytes(path);
+        size_t n = 0;
+        for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + text.size())) ++n;
+        return n >= count;
+    };
+    const int fd = ::inotify_init1(IN_CLOEXEC);
+    if (fd < 0) return found();
+    ::inotify_add_watch(fd, path.c_str(), IN_MODIFY | IN_CLOSE_WRITE);
+    const auto begin = std::chrono::steady_clock::now();
+    bool ok = found();
+    while (!ok && SecondsSince(begin) < seconds) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>((seconds - SecondsSince(begin)) * 1000) + 1) > 0) {
+            char events[4096];
+            (void)::read(fd, events, sizeof events);
+        }
+        ok = found();
+    }
+    ::close(fd);
+    return ok;
+}
+
 int WaitOnHungServer(const Harness::Run& r, PgServer& pg, Figures& f)
 {
-    const auto begin = std::chrono::steady_clock::now();
     int status = 0;
-    while (waitpid(r.pid, &status, WNOHANG) == 0) {
-        if (SecondsSince(begin) > 60) {
-            f.failedChecks.push_back("a host still waited on the hung server after 60 s");
-            pg.Resume();
-            waitpid(r.pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!WaitForExit(r.pid, 60, status)) {
+        f.failedChecks.push_back("a host still waited on the hung server after 60 s");
+        pg.Resume();
+        waitpid(r.pid, &status, 0);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -881,23 +921,20 @@ Figures HungServerScripted(Harness& h, PgServer& pg)
     const int rounds = h.Opts().quick ? 1 : 4;
     const int trainings = h.Opts().quick ? 20 : 60;
     std::vector<Reported> reported;
-    // How long a whole run takes with the server answering, to hang it within one.
+    // How long a whole run takes with the server answering.
     const auto begin = std::chrono::steady_clock::now();
     h.RunToEnd(data, kPatients[0], trainings, reported, StoreOption(store));
     ++f.runs;
     const double whole = SecondsSince(begin);
-    std::uniform_real_distribution<double> when(0, whole / 3);
+    // The hang comes after a random number of the run's results, within its first third.
+    std::uniform_int_distribution<size_t> when(1, std::max(1, trainings / 3));
     double slowest = 0;
     for (int i = 0; i < rounds; ++i) {
         // Hung while a host runs, once it has stored a result (so that a
         // statement meets the hang, not only the connect), then a host
         // started while it hangs.
         const auto r = h.Start(data, kPatients[(i + 1) % 3], trainings, StoreOption(store));
-        const auto startedRun = std::chrono::steady_clock::now();
-        while (Bytes(r.out).find("\"event\":\"results\"") == std::string::npos && SecondsSince(startedRun) < 30) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
+        WaitForText(r.out, "\"event\":\"results\"", when(rng), 30);
         if (!pg.Hang()) f.failedChecks.push_back("the server could not be stopped");
         const auto hungAt = std::chrono::steady_clock::now();
         WaitOnHungServer(r, pg, f);
@@ -1169,10 +1206,7 @@ Figures HungServerWindow(Harness& h, PgServer& pg)
     // Closed as the desktop closes it (SIGTERM asks it to end).
     kill(host, SIGTERM);
     int status = 0;
-    for (int i = 0; i < 100 && waitpid(host, &status, WNOHANG) == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (waitpid(host, &status, WNOHANG) == 0) {
+    if (!WaitForExit(host, 10, status)) {
         f.failedChecks.push_back("the window did not close on SIGTERM");
         kill(host, SIGKILL);
         waitpid(host, &status, 0);
