@@ -32,23 +32,9 @@ shift 4
 command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 0; }
 . "$(dirname "$0")/thread_cpu.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export APPDATA=$work/appdata HOME=$work/home
-mkdir -p "$APPDATA/Velmor/Tarnilo" "$HOME" "$work/data"
-asUser=()
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
-  chmod 755 "$work"
-  chown -R nobody "$APPDATA" "$HOME" "$work/data"
-  asUser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
+. "$(dirname "$0")/bench_session.sh"
+mkdir -p "$work/data"
+own "$work/data"
 
 names=()
 declare -A paths

@@ -34,27 +34,10 @@ for tool in Xvfb xdotool xwd; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 0; }
 done
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${host_pid:-}" ] && kill "$host_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The host runs as a user would, with a home of its own: run as root, this
-# script runs it as nobody (setpriv, which keeps its process id), since
-# libraries treat root apart (libX11 keeps no cache of its compose table
-# for root, so each start would parse it again).
-export APPDATA=$work/appdata HOME=$work/home
-mkdir -p "$APPDATA/Velmor/Tarnilo" "$HOME" "$work/data"
-asUser=()
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
-  chmod 755 "$work"
-  chown -R nobody "$APPDATA" "$HOME" "$work/data"
-  asUser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
+# The host runs as a user would, with a home of its own (bench_session.sh).
+. "$(dirname "$0")/bench_session.sh"
+mkdir -p "$work/data"
+own "$work/data"
 runHost() { "${asUser[@]}" "$host" "$@"; }
 
 # A store with one patient, so that the window starts with a patient chosen
@@ -153,9 +136,9 @@ wid=$(findWindow)
 sleep 2  # let the first drawing settle
 [ "$mode" = window ] && echo "idle host window, ${seconds} s: $(cpuOver "$seconds") s"
 
-# The start button: 16 + 607 / 2 across, 146 + 365 + 16 + 48 / 2 down.
-eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y
-xdotool mousemove --sync $((X + 319)) $((Y + 551)) click 1
+# "Rozpocznij trening" by its letter (Alt+R): the window lays itself out
+# for its size, so the button has no place of its own.
+xdotool key --window "$wid" alt+r
 # The opening instruction stays about 7 s; then the first task is drawn and
 # waits for an answer. Measured from 9 s, so that the task's first drawing
 # (its picture decoded and the whole screen painted) is not counted as idle.

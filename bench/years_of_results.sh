@@ -31,26 +31,12 @@ for tool in Xvfb sqlite3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { printf 'Years of results\tskipped\tneeds %s\n' "$tool"; exit 0; }
 done
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${host_pid:-}" ] && kill "$host_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export APPDATA=$work/appdata HOME=$work/home LC_ALL=C SDL_AUDIODRIVER=dummy
-mkdir -p "$APPDATA/Velmor/Tarnilo" "$HOME"
-asUser=()
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
-  chmod 755 "$work"
-  asUser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-own() { [ "${#asUser[@]}" -eq 0 ] || chown -R nobody "$@"; }
+. "$(dirname "$0")/bench_session.sh"
+export LC_ALL=C SDL_AUDIODRIVER=dummy
 # What the host writes: its times, exports and reports.
 out=$work/out
 mkdir -p "$out"
-own "$APPDATA" "$HOME" "$out"
+own "$out"
 runAs() { "${asUser[@]}" "$@"; }
 
 # The settings text of a real panel, and the columns a training is written with.

@@ -295,8 +295,13 @@ void MainWindow::FollowStoreCheck()
 void MainWindow::PollStore()
 {
     // The panel and the history are left alone while a training is in front
-    // (its end reads them again); the answers wait.
-    if (!training_) worker_->TakeAnswers();
+    // (its end reads them again and asks anew); the answers wait, and
+    // nothing polls for them meanwhile.
+    if (training_) {
+        storeTimer_->SetEnabled(false);
+        return;
+    }
+    worker_->TakeAnswers();
     if (!worker_->Outstanding()) {
         storeTimer_->SetEnabled(false);
         stoppedWaiting_ = false;  // every answer awaited then has come
