@@ -33,6 +33,8 @@ public:
     Backend& GetBackend() { return *backend_; }
     platform::Clock& Clock() { return backend_->GetClock(); }
     platform::SoundPlayer& Sound() { return backend_->Sound(); }
+    /// The microphone; none when there is no sound input.
+    platform::SoundRecorder* Microphone() { return backend_->Microphone(); }
     MessagePresenter& Messages() { return backend_->Messages(); }
     FontEngine& Fonts() { return *fonts_; }
     TimerQueue& Timers() { return timers_; }

@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SoundPlayer.h"
+#include "platform/SoundRecorder.h"
 #include "toolkit/MessagePresenter.h"
 
 namespace tk {
@@ -22,6 +23,8 @@ public:
     virtual platform::Clock& GetClock() = 0;
     virtual platform::SoundPlayer& Sound() = 0;
     virtual MessagePresenter& Messages() = 0;
+    /// The microphone; none when the backend has no sound input.
+    virtual platform::SoundRecorder* Microphone() { return nullptr; }
 
     /// Called once by the application when it takes the backend.
     virtual void Attach(Application& app) = 0;

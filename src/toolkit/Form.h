@@ -88,6 +88,8 @@ public:
 
     std::function<void(Form& sender)> OnShow;
     CloseHandler OnClose;
+    /// A file dropped onto the form from the desktop (its path, UTF-8).
+    std::function<void(const std::string& path)> OnFileDropped;
 
     /// With accelerators on, Alt and the letter marked in a button's caption
     /// ("&Dodaj" for Alt+D) press the button, and the letter is underlined.

@@ -111,6 +111,7 @@ private:
     std::set<std::string> resultIds_;
     std::optional<int64_t> lastUsed_;
     std::map<int64_t, host::PatientDetails> details_;
+    std::map<std::pair<int64_t, std::string>, host::OwnWord> ownWords_;
     const std::string id_ = host::NewUid();
 };
 
@@ -213,6 +214,32 @@ public:
         Lock lock(*this);
         if (lock.Ok()) server_.details_[patientId] = details;
         return lock.Ok();
+    }
+
+    std::vector<host::OwnWord> OwnWords(int64_t patientId) override
+    {
+        Lock lock(*this);
+        if (!lock.Ok()) return {};
+        std::vector<host::OwnWord> words;
+        for (const auto& [key, word] : server_.ownWords_) {
+            if (key.first == patientId) words.push_back(word);
+        }
+        return words;
+    }
+    bool SaveOwnWord(int64_t patientId, const host::OwnWord& word, const std::string& replacing) override
+    {
+        Lock lock(*this);
+        if (!lock.Ok()) return false;
+        const std::string old = replacing.empty() ? word.word : replacing;
+        if (old != word.word && server_.ownWords_.count({patientId, word.word})) return false;
+        server_.ownWords_.erase({patientId, old});
+        server_.ownWords_[{patientId, word.word}] = word;
+        return true;
+    }
+    bool RemoveOwnWord(int64_t patientId, const std::string& word) override
+    {
+        Lock lock(*this);
+        return lock.Ok() && server_.ownWords_.erase({patientId, word}) == 1;
     }
 
     host::StoreOutcome Store(const host::PendingResult& result) override

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 const std::map<std::string, int>& Floors()
 {
     static const std::map<std::string, int> floors = {
-        {"common", 0}, {"results", 1}, {"module", 1}, {"report", 2}, {"script", 3}, {"window", 3}, {"", 4},
+        {"common", 0}, {"results", 1}, {"module", 1}, {"report", 2},
+        {"words", 2},  {"script", 3},  {"window", 3}, {"", 4},
     };
     return floors;
 }

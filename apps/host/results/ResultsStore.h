@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OwnWord.h"
 #include "common/TrainingRecord.h"
 #include "results/PendingResult.h"
 #include "results/TrainingPage.h"
@@ -36,6 +37,8 @@ struct Patient {
 struct PatientDetails {
     std::string code;  // UTF-8; empty when the clinic gives none
     std::string note;  // UTF-8, lines separated by "\n"
+    // What the patient trains with (the therapist's choice in the window).
+    MaterialChoice material = MaterialChoice::Standard;
 
     bool operator==(const PatientDetails&) const = default;
 };
@@ -154,6 +157,19 @@ public:
     virtual std::vector<StoredTraining> TrainingsPage(int64_t patientId, const TrainingPage& page) = 0;
     /// How many trainings the patient has; nothing on error.
     virtual std::optional<int64_t> TrainingCount(int64_t patientId) = 0;
+
+    /// The patient's own words, by word, with their pictures and
+    /// recordings; empty when there are none or the read failed
+    /// (`LastReadComplete` says which).
+    virtual std::vector<OwnWord> OwnWords(int64_t patientId) = 0;
+    /// Stores the word in one transaction: a new word, or in place of the
+    /// patient's word `replacing` (its old spelling when an edit changed
+    /// it; empty: the word's own). False, nothing changed, when the patient
+    /// is not there, the word is taken by another of theirs, or the store
+    /// cannot take it.
+    virtual bool SaveOwnWord(int64_t patientId, const OwnWord& word, const std::string& replacing = {}) = 0;
+    /// Removes the word; false when it was not there or the store cannot.
+    virtual bool RemoveOwnWord(int64_t patientId, const std::string& word) = 0;
 
     /// Reads the whole store to find damage that the open does not see (a
     /// file's pages) and makes the day's backup of a sound store; false

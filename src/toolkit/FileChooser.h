@@ -1,0 +1,25 @@
+// Choosing a file to open: a modal form with the folders and the files of
+// the folder shown, large rows to click or touch, the way up, and a preview
+// of the picture chosen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+class Application;
+
+struct FileChooserOptions {
+    std::string caption;                  // the form's title
+    std::string startFolder;              // empty: the user's home folder
+    std::vector<std::string> extensions;  // lower case with the dot (".jpg"); empty: every file
+    bool previewPictures = false;         // a preview of the chosen JPEG, PNG or BMP
+};
+
+/// Shows the chooser modally; the chosen file's path, or nothing when the
+/// user cancelled.
+std::optional<std::string> ChooseFile(Application& app, const FileChooserOptions& options);
+
+}  // namespace tk
