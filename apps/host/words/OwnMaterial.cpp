@@ -222,23 +222,37 @@ std::string ComposeDefinition(const Definition& standard, const std::vector<std:
     return out;
 }
 
-}  // namespace
+// The material's own pictures and recordings, which a word set leaves out.
+bool IsMaterialEntry(const std::string& lowerName)
+{
+    for (const char* folder : {"fot\\", "v:\\", "wav\\", "w:\\"}) {
+        if (lowerName.rfind(folder, 0) == 0) return true;
+    }
+    return false;
+}
 
-bool ComposeOwnArchive(const std::string& standardArchive, const std::vector<OwnWord>& words, MaterialChoice choice,
-                       const std::string& outPath, std::string& error)
+bool Compose(const std::string& standardArchive, const std::vector<OwnWord>& words, MaterialChoice choice,
+             bool keepStandardMaterial, const std::string& outPath, std::string& error)
 {
     if (choice == MaterialChoice::Standard) {
         error = "the standard material is used as it is, not composed";
         return false;
     }
+    if (platform::SameFile(standardArchive, outPath)) {
+        error = outPath + " is the standard archive itself";
+        return false;
+    }
     StandardArchive standard;
     if (!ReadStandard(standardArchive, standard, error)) return false;
-    std::set<std::string> standardNames;
-    const FILEENTRY* definition = nullptr;
+    std::optional<std::vector<uint8_t>> definition;
     for (const FILEENTRY& e : standard.entries) {
-        standardNames.insert(e.name);
-        if (e.name == kDefinitionEntry) definition = &e;
+        if (e.name == kDefinitionEntry) definition = standard.Data(e);
     }
+    std::erase_if(standard.entries, [&](const FILEENTRY& e) {
+        return e.name == kDefinitionEntry || (!keepStandardMaterial && IsMaterialEntry(e.name));
+    });
+    std::set<std::string> standardNames;
+    for (const FILEENTRY& e : standard.entries) standardNames.insert(e.name);
     if (!definition) {
         error = "the standard archive " + standardArchive + " has no kel_Brevanto.txt";
         return false;
@@ -270,8 +284,7 @@ bool ComposeOwnArchive(const std::string& standardArchive, const std::vector<Own
 
     std::vector<std::pair<const OwnNoun*, std::string>> recordings;
     const std::string text = ComposeDefinition(
-        SplitDefinition(std::string_view(reinterpret_cast<const char*>(standard.bytes.data()) + definition->offset,
-                                         std::max<int32_t>(definition->size, 0))),
+        SplitDefinition(std::string_view(reinterpret_cast<const char*>(definition->data()), definition->size())),
         OwnBySection(nouns, choice), choice, recordings);
 
     // Each recording entry once (lower-cased, as the module looks names up):
@@ -298,7 +311,7 @@ bool ComposeOwnArchive(const std::string& standardArchive, const std::vector<Own
 
     ResDatWriter writer;
     for (const FILEENTRY& e : standard.entries) {
-        if (&e != definition && !replaced(e.name)) writer.Add(e.name, standard.Data(e), e.kind);
+        if (!replaced(e.name)) writer.Add(e.name, standard.Data(e), e.kind);
     }
     writer.Add("kel_Brevanto.txt", std::vector<uint8_t>(text.begin(), text.end()), EntryText);
     for (const OwnNoun& noun : nouns) writer.Add("fot\\" + noun.picture + ".jpg", noun.source->picture, EntryJpeg);
@@ -322,6 +335,20 @@ bool ComposeOwnArchive(const std::string& standardArchive, const std::vector<Own
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ComposeOwnArchive(const std::string& standardArchive, const std::vector<OwnWord>& words, MaterialChoice choice,
+                       const std::string& outPath, std::string& error)
+{
+    return Compose(standardArchive, words, choice, true, outPath, error);
+}
+
+bool ComposeWordSet(const std::string& standardArchive, const std::vector<OwnWord>& words, const std::string& outPath,
+                    std::string& error)
+{
+    return Compose(standardArchive, words, MaterialChoice::Own, false, outPath, error);
 }
 
 }  // namespace host
