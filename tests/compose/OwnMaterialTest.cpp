@@ -22,6 +22,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "results/SqliteResultsStore.h"
 #include "support/TempDir.h"
 #include "widgets/CClock.h"
 #include "words/OwnMaterial.h"
@@ -104,7 +105,11 @@ OwnWord Own(const std::string& word, const std::string& association, int level, 
     own.level = level;
     own.category = category;
     own.picture = Jpeg(static_cast<uint8_t>(voice + 1));
-    if (voice != 0) own.recording = Bytes(archivetest::Wave(300, voice));
+    own.pictureWidth = own.pictureHeight = 8;
+    if (voice != 0) {
+        own.recording = Bytes(archivetest::Wave(300, voice));
+        own.recordingMs = 300;
+    }
     return own;
 }
 
@@ -368,6 +373,76 @@ TEST_F(OwnMaterial, PrepareComposesAgainOnlyWhenTheInputsChange)
         EXPECT_FALSE(host::PrepareOwnMaterial(standard, words, MaterialChoice::Mixed, bad, error)) << bad;
     }
     EXPECT_FALSE(platform::PathExists(dir / "cache/tarnilo/x"));
+}
+
+}  // namespace
+
+namespace {
+
+// The own words of a patient, from the store tarnilo-host uses, as an
+// archive of their own.
+class PackOwn : public OwnMaterial {
+protected:
+    void SetUp() override
+    {
+        platform::SetEnv("XDG_CONFIG_HOME", dir / "config");  // no tarnilo.conf names another store
+        host::SqliteResultsStore store(host::SqliteResultsStore::FileIn(dir / "data"));
+        ASSERT_TRUE(store.Open()) << store.LastError();
+        const auto anna = store.AddPatient("Anna Żak");
+        ASSERT_TRUE(anna && store.AddPatient("Jan Nowak"));
+        for (const OwnWord& own : OwnWords()) ASSERT_TRUE(store.SaveOwnWord(*anna, own)) << store.LastError();
+        standard = WriteStandard(dir);
+    }
+    std::string standard;
+};
+
+TEST_F(PackOwn, WritesTheWordSetThatTheCheckAccepts)
+{
+    const std::string out = dir / "anna.dat";
+    const ToolRun pack = Brevanto(dir, {"pack-own", "--patient", "anna żak", "--data", dir / "data", "--archive",
+                                        standard, "-o", out});
+    ASSERT_EQ(pack.status, 0) << pack.out;
+    const ToolRun check = Brevanto(dir, {"check", out});
+    EXPECT_EQ(check.status, 0) << check.out;
+
+    Loaded loaded = Load(out);
+    ASSERT_EQ(loaded.sections.size(), 54u);
+    for (int s = 0; s < 54; ++s) {
+        EXPECT_EQ(loaded.sections[s].NounCount(), 4) << "section " << s;
+        for (const OwnWord& own : OwnWords()) ExpectOwnNoun(loaded, s, own);
+    }
+    // A word set: none of the standard material's pictures and recordings.
+    EXPECT_LT(loaded.archive->FindEntry("fot\\dom.jpg"), 0);
+    EXPECT_LT(loaded.archive->FindEntry("wav\\budynek.wav"), 0);
+    EXPECT_GE(loaded.archive->FindEntry("_ping_dobrze.wav"), 0);
+}
+
+TEST_F(PackOwn, RefusesWithAClearErrorAndWritesNothing)
+{
+    const std::string out = dir / "out.dat";
+    struct Case {
+        std::vector<std::string> options;
+        const char* error;
+    };
+    const auto before = platform::ReadWholeFile(standard);
+    const std::vector<Case> cases = {
+        {{"--patient", "Ewa", "--data", dir / "data", "-o", out}, "there is no patient \"Ewa\""},
+        {{"--patient", "Jan Nowak", "--data", dir / "data", "-o", out}, "has no own words"},
+        {{"--patient", "Anna Żak", "--data", dir / "nothing", "-o", out}, "there is no store at"},
+        {{"--patient", "Anna Żak", "--store", "sqlite:" + dir / "none.db", "-o", out}, "there is no store at"},
+        {{"--patient", "Anna Żak", "--data", dir / "data", "-o", dir / "no/such/folder.dat"}, "folder.dat"},
+        {{"--patient", "Anna Żak", "--data", dir / "data", "-o", standard}, "is the standard archive itself"},
+        {{"--patient", "Anna Żak", "--data", dir / "data"}, "-o FILE is needed"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"pack-own", "--archive", standard};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ToolRun run = Brevanto(dir, args);
+        EXPECT_NE(run.status, 0) << c.error;
+        EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
+        EXPECT_FALSE(platform::PathExists(out)) << c.error;
+    }
+    EXPECT_EQ(platform::ReadWholeFile(standard), before) << "the standard archive was changed";
 }
 
 }  // namespace
