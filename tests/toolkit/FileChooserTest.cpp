@@ -156,6 +156,11 @@ TEST_F(FileChooserTest, GoesIntoAFolderAndUpAndChoosesAFileByKeysOrTwoClicks)
         Key(tk::VK_RETURN);
     });
     EXPECT_EQ(chosen, dir / oddName);  // its real bytes
+
+    // Started at a file (the one chosen last time), or in a folder that is
+    // gone: its folder, or the nearest one above that is still there.
+    EXPECT_EQ(Choose(dir / "b.JPG", [&](tk::Form&) { Key(tk::VK_RETURN); }), dir / "b.JPG");
+    Choose(dir / "Zdjęcia/usunięty/też", [&](tk::Form& form) { EXPECT_EQ(PathShown(form), dir / "Zdjęcia"); });
 }
 
 TEST_F(FileChooserTest, EscAnulujAndItsLetterGiveNothing)
