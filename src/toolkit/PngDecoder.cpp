@@ -177,6 +177,14 @@ const char* HeaderProblem(const uint8_t* data, size_t size, Target& target)
         return "picture too large";
     }
     target.full = {static_cast<int>(width), static_cast<int>(height)};
+    // No chunk may claim more than the file holds: libpng allocates some
+    // chunks (eXIf among them) at the length they claim before reading them.
+    for (size_t at = 8; at + 12 <= size;) {
+        const uint32_t length = BigEndian32(data + at);
+        if (length > size - at - 12) return "a chunk is longer than the data";
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + size_t{length};
+    }
     return nullptr;
 }
 
@@ -200,6 +208,9 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, ErrorState& er
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_set_chunk_cache_max(png, kMaxPngCachedChunks);
     png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    // The EXIF orientation is read from the file apart (ExifOrientation.h).
+    static constexpr png_byte kSkipped[] = {'e', 'X', 'I', 'f', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, 1);
     png_set_read_fn(png, &source, ReadData);
     png_read_info(png, info);
 
