@@ -383,6 +383,7 @@ int RunHeadless(const HostOptions& o)
                         .Add("patient", keeper ? patient.name : *o.patient)
                         .Add("material", MaterialName(material->choice))
                         .Add("ownWords", static_cast<int64_t>(material->ownWords))
+                        .Add("archive", StandardArchiveOf(material->programPath))
                         .Str());
     }
 
