@@ -85,7 +85,6 @@ protected:
                                                    Quote(picture) + " --level " + std::to_string(level) + " --data " +
                                                    Quote(dir / "data"),
                                                "APPDATA=" + Quote(dir / "appdata"));
-            if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.errors;
             ASSERT_EQ(run.status, 0) << word << ": " << run.errors;
         }
     }
@@ -112,13 +111,16 @@ protected:
 TEST_F(ScriptedOwnMaterial, OwnTrainsOnlyThePatientsWordsWithTheirPhotos)
 {
     AddOwnWords(12, 1);
-    if (HasFatalFailure() || IsSkipped()) return;
+    if (HasFatalFailure()) return;
     const auto run = Train("own", 3, 6);
-    if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.lines.back();
     ASSERT_EQ(run.status, 0) << run.errors << (run.Of("error").empty() ? "" : run.Of("error")[0].Find("text")->text);
     ASSERT_EQ(run.Of("material").size(), 1u);
     EXPECT_EQ(run.Of("material")[0].Find("material")->text, "own");
     EXPECT_EQ(run.Of("material")[0].Find("ownWords")->Int(), 12);
+    // The patient's own archive, composed beside the standard one's folder.
+    const std::string archive = run.Of("material")[0].Find("archive")->text;
+    EXPECT_NE(archive, dir / "kel_Brevanto.dat");
+    EXPECT_TRUE(platform::FileExists(archive)) << archive;
 
     std::set<std::string> own;
     for (const auto& [word, colour] : OwnWords()) own.insert(word);
@@ -135,14 +137,18 @@ TEST_F(ScriptedOwnMaterial, OwnTrainsOnlyThePatientsWordsWithTheirPhotos)
     ASSERT_EQ(results.size(), 1u);
     ASSERT_NE(results[0].Find("Material"), nullptr);
     EXPECT_EQ(results[0].Find("Material")->text, "own");
+    // Stored so: the export's row says it too.
+    const auto csv = hosttest::RunHost("--export-csv - --data " + Quote(dir / "data"));
+    ASSERT_EQ(csv.lines.size(), 2u) << csv.errors;
+    EXPECT_NE(csv.lines[0].find("Material"), std::string::npos);
+    EXPECT_NE(csv.lines[1].find("own"), std::string::npos) << csv.lines[1];
 }
 
 TEST_F(ScriptedOwnMaterial, MixedDrawsTheLevelsStandardAndOwnWords)
 {
     AddOwnWords(3, 2);
-    if (HasFatalFailure() || IsSkipped()) return;
+    if (HasFatalFailure()) return;
     const auto run = Train("mixed", 2, 5);
-    if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.lines.back();
     ASSERT_EQ(run.status, 0) << run.errors << (run.Of("error").empty() ? "" : run.Of("error")[0].Find("text")->text);
     EXPECT_EQ(run.Of("material")[0].Find("material")->text, "mixed");
     std::multiset<std::string> drawn;
