@@ -76,10 +76,12 @@ std::string WordLine(const OwnWord& w, const std::vector<std::string>& categorie
     return line.Str();
 }
 
+/// The patient's word of that spelling, as the store tells words apart
+/// (letter case aside: "Burek" and "burek" are one word).
 const OwnWord* FindWord(const std::vector<OwnWord>& words, const std::string& word)
 {
     for (const OwnWord& w : words) {
-        if (w.word == word) return &w;
+        if (NameKey(w.word) == NameKey(word)) return &w;
     }
     return nullptr;
 }
@@ -147,8 +149,8 @@ int AddWord(const HostOptions& o, ResultsStore& store, const Patient& patient, c
 {
     const std::vector<OwnWord> words = store.OwnWords(patient.id);
     if (!store.LastReadComplete()) return Refuse("the own words cannot be read: " + store.LastError());
-    if (FindWord(words, w.word) != nullptr && !o.replace) {
-        return Refuse(patient.name + " has the word \"" + w.word +
+    if (const OwnWord* had = FindWord(words, w.word); had != nullptr && !o.replace) {
+        return Refuse(patient.name + " has the word \"" + had->word +
                       "\" already: give --replace to put this one in its place, or remove it first");
     }
     if (!store.SaveOwnWord(patient.id, w)) {

@@ -75,11 +75,11 @@ TEST_F(OwnWordsCommand, AreAddedListedReplacedAndRemoved)
     EXPECT_EQ(mruczek.Find("picture")->Find("width")->Int(), 300);
     EXPECT_EQ(mruczek.Find("recordingSeconds")->type, host::JsonValue::Type::Null);
 
-    // A word the patient has is replaced only when asked.
+    // A word the patient has (in any letter case) is replaced only when asked.
     const std::string again = "add --patient 'Anna Żak' --word Mruczek --picture " + Quote(dir / "burek.jpg");
-    run = Words(again + " --level 7");
+    run = Words("add --patient 'Anna Żak' --word MRUCZEK --picture " + Quote(dir / "burek.jpg") + " --level 7");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("--replace"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("has the word \"Mruczek\" already: give --replace"), std::string::npos) << run.errors;
     EXPECT_EQ(List("Anna Żak")[1].Find("level")->Int(), 1);
     run = Words(again + " --level 7 --replace");
     ASSERT_EQ(run.status, 0) << run.errors;
