@@ -9,6 +9,7 @@
 #include "common/AppDataFolder.h"
 #include "common/Json.h"
 #include "common/PatientIdentity.h"
+#include "common/PatientName.h"
 #include "module/PanelCategories.h"
 #include "results/StoreHistory.h"
 #include "words/AssociationSpeech.h"
@@ -46,7 +47,7 @@ std::optional<std::vector<std::string>> PanelCategories(const HostOptions& o, st
 
 std::string UnknownCategory(const std::string& given, const std::vector<std::string>& names)
 {
-    std::string text = "there is no category \"" + given + "\"; give a number from 1 to " +
+    std::string text = "there is no category \"" + PrintableName(given) + "\"; give a number from 1 to " +
                        std::to_string(names.size()) + " or one of these names:";
     for (size_t i = 0; i < names.size(); ++i) text += "\n  " + std::to_string(i + 1) + " " + names[i];
     return text;
@@ -182,10 +183,10 @@ int RemoveWord(const HostOptions& o, ResultsStore& store, const Patient& patient
     const std::vector<OwnWord> words = store.OwnWords(patient.id);
     if (!store.LastReadComplete()) return Refuse("the own words cannot be read: " + store.LastError());
     if (FindWord(words, *o.word) == nullptr) {
-        return Refuse(patient.name + " has no word \"" + *o.word + "\"");
+        return Refuse(patient.name + " has no word \"" + PrintableName(*o.word) + "\"");
     }
     if (!store.RemoveOwnWord(patient.id, *o.word)) {
-        return Refuse("the word \"" + *o.word + "\" was not removed: " + store.LastError());
+        return Refuse("the word \"" + PrintableName(*o.word) + "\" was not removed: " + store.LastError());
     }
     return 0;
 }
