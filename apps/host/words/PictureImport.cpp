@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "common/OwnWord.h"
 #include "toolkit/BitmapOrientation.h"
@@ -43,13 +44,17 @@ Refusal Damaged(const std::string& detail)
 
 Refusal TooManyPixels()
 {
-    return {"Zdjęcie jest za duże: najwyżej 8192 piksele na bok i 50 milionów pikseli.",
-            "the picture is too large (at most 8192 pixels a side and 50 megapixels)"};
+    const std::string side = std::to_string(tk::kMaxPictureSide);
+    const std::string millions = std::to_string(tk::kMaxPicturePixels / 1000000);
+    return {"Zdjęcie jest za duże: najwyżej " + side + " px na bok i " + millions + " mln pikseli.",
+            "the picture is too large (at most " + side + " pixels a side and " + millions + " megapixels)"};
 }
 
 Refusal TooManyBytes()
 {
-    return {"Plik zdjęcia jest za duży: najwyżej 64 MB.", "the picture file is too large (at most 64 MB)"};
+    const std::string mb = std::to_string(kMaxPictureFileBytes >> 20);
+    return {"Plik zdjęcia jest za duży: najwyżej " + mb + " MB.",
+            "the picture file is too large (at most " + mb + " MB)"};
 }
 
 Refusal Unreadable(const std::string& why)
