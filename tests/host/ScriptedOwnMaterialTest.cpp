@@ -4,7 +4,8 @@
 // colour of its own, looked for in a screenshot); with `mixed` a training
 // at a level draws every standard word of that level and every own word put
 // there (a training draws each word of its section once, then ends); `own`
-// for a patient without own words stops before the module starts.
+// for a patient without own words stops before the module starts; a run
+// with own words does not switch to another patient.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -97,7 +98,10 @@ protected:
             script += "until-state 0 60\ndump\nscreenshot " + dir / ("task" + std::to_string(i) + ".png") +
                       "\nanswer correct\nkey ENTER\nwait 8\n";
         }
-        script += "key ESC\nwait 30\nfinalize\n";
+        return Run(material, script + "key ESC\nwait 30\nfinalize\n");
+    }
+    hosttest::HostRun Run(const std::string& material, const std::string& script)
+    {
         platform::WriteWholeFile(dir / "script.txt", std::vector<uint8_t>(script.begin(), script.end()));
         return hosttest::RunHost("--headless --script " + Quote(dir / "script.txt") + " --program-dir " +
                                      Quote(dir.Path()) + " --clock 2026-03-02T09:00:00 --data " + Quote(dir / "data") +
@@ -172,6 +176,18 @@ TEST_F(ScriptedOwnMaterial, OwnWithoutOwnWordsStopsBeforeTheModuleStarts)
     ASSERT_EQ(mixed.Of("material").size(), 1u);
     EXPECT_EQ(mixed.Of("material")[0].Find("material")->text, "standard");
     EXPECT_EQ(mixed.Of("material")[0].Find("archive")->text, dir / "kel_Brevanto.dat");
+}
+
+TEST_F(ScriptedOwnMaterial, ARunWithOwnWordsTrainsOnePatient)
+{
+    AddOwnWords(1, 1);
+    if (HasFatalFailure()) return;
+    const auto run = Run("own", "init\npatient Jan\n");
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.Of("error").size(), 1u);
+    EXPECT_NE(run.Of("error")[0].Find("text")->text.find("trains one patient's own words"), std::string::npos)
+        << run.Of("error")[0].Find("text")->text;
+    EXPECT_TRUE(run.Of("patient").empty());
 }
 
 }  // namespace
