@@ -1,6 +1,7 @@
 // A patient's own words from the command line.
 #include "OwnWordsCommand.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <variant>
@@ -165,14 +166,13 @@ int ListWords(const HostOptions& o, ResultsStore& store, const Patient& patient)
 {
     const std::vector<OwnWord> words = store.OwnWords(patient.id);
     if (!store.LastReadComplete()) return Refuse("the own words cannot be read: " + store.LastError());
+    // The module is loaded for the categories' names only when a word has one.
     std::vector<std::string> categories;
-    for (const OwnWord& w : words) {
-        if (!w.category) continue;
+    if (std::any_of(words.begin(), words.end(), [](const OwnWord& w) { return w.category.has_value(); })) {
         std::string error;
         const auto names = PanelCategories(o, error);
         if (!names) return Refuse(error);
         categories = *names;
-        break;
     }
     for (const OwnWord& w : words) std::cout << WordLine(w, categories) << "\n";
     return 0;
