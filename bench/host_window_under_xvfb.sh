@@ -142,7 +142,7 @@ sleep 2  # let the first drawing settle
 # focused window through the server (XTEST), press and release alike. Sent
 # with --window, xdotool chooses XTEST only while that window has the focus;
 # the exercise window takes it on the press, so the releases went as events
-# of their own to the window behind, the server kept R and Alt down, and R
+# of their own to the window behind, the server kept the keys down, and R
 # repeated 25 times a second into the idle screen.
 xdotool windowfocus --sync "$wid"
 xdotool key alt+r
