@@ -1,7 +1,7 @@
 // The spreadsheet export lives in a library of its own, beside the program,
 // which the host opens only when a spreadsheet is written: libxlsxwriter
-// (and its zip library) is not loaded at every start. This is what the host
-// and that library agree on.
+// (and the zip and crypto libraries it brings) is not loaded at every start.
+// This is what the host and that library agree on.
 #pragma once
 
 #include <memory>
