@@ -10,9 +10,10 @@
 #               the frame went to the display), with nothing else using the
 #               display; and in 5 more starts as seen from outside (the
 #               window found and its picture no longer black)
-#   window      the therapist's window idle for SECONDS; a click on
-#               "Rozpocznij trening" opens the exercise screen in a 1024x768
-#               window; it idles for SECONDS waiting for an answer; then
+#   window      the therapist's window idle for SECONDS; Alt+R
+#               ("Rozpocznij trening") opens the exercise screen in a
+#               1024x768 window; it idles for SECONDS waiting for an answer,
+#               no key held down (xev); then
 #               PAIRS pairs of a letter key and Backspace, the CPU of the idle
 #               screen over the same time taken off, per key; peak memory and
 #               threads of the training; Esc ends it, and the training's
@@ -21,7 +22,7 @@
 #               exercise screen only
 #
 # Prints one "name: value" line per figure, or one line with "skipped"
-# without Xvfb, xdotool or xwd. The environment passes through (for
+# without Xvfb, xdotool, xwd or xev. The environment passes through (for
 # instance TARNILO_RENDERER, to measure the other renderer).
 # Usage: host_window_under_xvfb.sh HOST PROGRAM_DIR start|window|fullscreen [SECONDS] [PAIRS]
 set -eu
@@ -30,7 +31,7 @@ programDir=$2
 mode=$3
 seconds=${4:-10}
 pairs=${5:-100}
-for tool in Xvfb xdotool xwd; do
+for tool in Xvfb xdotool xwd xev; do
   command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 0; }
 done
 
@@ -137,12 +138,22 @@ sleep 2  # let the first drawing settle
 [ "$mode" = window ] && echo "idle host window, ${seconds} s: $(cpuOver "$seconds") s"
 
 # "Rozpocznij trening" by its letter (Alt+R): the window lays itself out
-# for its size, so the button has no place of its own.
-xdotool key --window "$wid" alt+r
+# for its size, so the button has no place of its own. The keys go to the
+# focused window through the server (XTEST), press and release alike. Sent
+# with --window, xdotool chooses XTEST only while that window has the focus;
+# the exercise window takes it on the press, so the releases went as events
+# of their own to the window behind, the server kept the keys down, and R
+# repeated 25 times a second into the idle screen.
+xdotool windowfocus --sync "$wid"
+xdotool key alt+r
 # The opening instruction stays about 7 s; then the first task is drawn and
 # waits for an answer. Measured from 9 s, so that the task's first drawing
 # (its picture decoded and the whole screen painted) is not counted as idle.
-sleep 9
+sleep 8
+# Nobody types now: a key the server still holds down repeats into the
+# focused window, and the figures would measure that (xev, x11-utils).
+held=$(timeout 1 xev -id "$(xdotool getwindowfocus)" -event keyboard 2>/dev/null | grep -c '^KeyPress' || true)
+[ "$held" -eq 0 ] || echo "a key is held down on the idle screen ($held presses in 1 s): the figures are not trusted"
 idle=$(cpuOver "$seconds")
 echo "idle exercise screen, ${seconds} s: ${idle} s"
 

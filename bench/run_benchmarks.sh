@@ -156,7 +156,7 @@ hostRows=$( { hostRun start; hostRun window 10 100; hostRun fullscreen 10 | sed 
 hostRow() {
   local label=$1 title=$2 how=$3 line
   line=$(grep "^$label" <<<"$hostRows" | head -n 1 || true)
-  if [ -n "$line" ] && ! grep -q "no training was recorded" <<<"$hostRows"; then
+  if [ -n "$line" ] && ! grep -q "not trusted" <<<"$hostRows"; then
     row "$title" "${line#*: }" "under Xvfb, bench/host_window_under_xvfb.sh; $how"
   else
     row "$title" "skipped" "${line:-$(head -n 1 <<<"$hostRows")}"

@@ -49,7 +49,7 @@ add_custom_target(tarnilo-package-files DEPENDS ${packageFiles})
 # --- What goes where.
 set(libraryPermissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(TARGETS tarnilo-host brevanto RUNTIME DESTINATION ${TARNILO_PROGRAM_DIR})
-install(TARGETS kel_Brevanto tarnilo_platform tarnilo_toolkit tarnilo-report tarnilo-pgstore
+install(TARGETS kel_Brevanto tarnilo_platform tarnilo_toolkit tarnilo-report tarnilo-pgstore tarnilo-spreadsheet
         LIBRARY DESTINATION ${TARNILO_PROGRAM_DIR} PERMISSIONS ${libraryPermissions})
 file(MAKE_DIRECTORY ${TARNILO_PACKAGE_OUT}/links)
 # The archive is the same on every architecture: it lives with the shared
@@ -80,7 +80,8 @@ install(FILES ${TARNILO_PACKAGE_SRC}/tarnilo.lintian-overrides DESTINATION ${CMA
 # The compilers' version notes (.comment) go, as Debian's own packages strip
 # them; CPack's stripping keeps them.
 set(binaries)
-foreach(target tarnilo-host brevanto kel_Brevanto tarnilo_platform tarnilo_toolkit tarnilo-report tarnilo-pgstore)
+foreach(target tarnilo-host brevanto kel_Brevanto tarnilo_platform tarnilo_toolkit tarnilo-report tarnilo-pgstore
+               tarnilo-spreadsheet)
   list(APPEND binaries $<TARGET_FILE_NAME:${target}>)
 endforeach()
 install(CODE "

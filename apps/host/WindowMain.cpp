@@ -117,9 +117,10 @@ int RunWindow(const HostOptions& o)
         window->SetStoreCheck(check);
         window->SetCaption(Pl(std::string(texts::kWindowTitle) + " " + tarnilo::kVersion));
         // The window's backend plays through SDL audio; without a device the
-        // therapist is told so before a training.
-        if (auto* sound = dynamic_cast<platform::SdlSoundPlayer*>(&app->Sound()); sound && !sound->HasDevice()) {
-            ShowSoundNotice(*window, sound->DeviceProblem());
+        // therapist is told so before a training, a moment after the window
+        // shows.
+        if (auto* sound = dynamic_cast<platform::SdlSoundPlayer*>(&app->Sound())) {
+            CheckSoundAfterFirstFrame(*window, *sound);
         }
         window->Start();
         window->ShowModal();

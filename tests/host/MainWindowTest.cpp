@@ -43,6 +43,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "platform/SdlSoundPlayer.h"
 #include "results/PendingJournal.h"
 #include "results/ResultsKeeper.h"
 #include "results/ResultsSender.h"
@@ -60,6 +61,7 @@
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/Panel.h"
 #include "toolkit/VirtualKeys.h"
+#include "window/FootNotice.h"
 #include "window/HistoryChart.h"
 #include "window/HistoryTable.h"
 #include "window/MainWindow.h"
@@ -927,6 +929,34 @@ TEST_F(Window, WithoutSoundANoticeAlongTheFootSaysSoAndWhy)
         EXPECT_GE(notice->Top(), above->Top() + above->Height()) << name;
     }
     Shot("main-window-no-sound.png");
+}
+
+TEST_F(Window, TheSoundDeviceIsTriedOnceTheWindowsLoopRunsAndItsLackIsToldThen)
+{
+    ASSERT_TRUE(store.Open());
+    host::MainWindow& w = Open();
+    // No audio driver of that name: no device.
+    struct NoAudioDriver {
+        std::optional<std::string> was = platform::GetEnv("SDL_AUDIODRIVER");
+        NoAudioDriver() { platform::SetEnv("SDL_AUDIODRIVER", "no-such-driver"); }
+        ~NoAudioDriver() { was ? (void)platform::SetEnv("SDL_AUDIODRIVER", *was) : (void)unsetenv("SDL_AUDIODRIVER"); }
+    } noDriver;
+    platform::SdlSoundPlayer sound(h.app->Clock());
+    host::CheckSoundAfterFirstFrame(w, sound);
+    // Nothing tried while the window is being opened.
+    EXPECT_TRUE(sound.DeviceProblem().empty());
+    EXPECT_EQ(host::FindControl(w, "LKomunikat"), nullptr);
+
+    h.backend.Advance(1);
+    const auto* notice = dynamic_cast<tk::Label*>(host::FindControl(w, "LKomunikat"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Showing());
+    EXPECT_FALSE(sound.DeviceProblem().empty());
+    EXPECT_NE(platform::Cp1250ToUtf8(notice->Caption()).find(sound.DeviceProblem()), std::string::npos);
+    // Tried once: a later message stays on the line.
+    host::ShowNoViewerNotice(w, "raport.pdf");
+    h.backend.Advance(5000);
+    EXPECT_NE(platform::Cp1250ToUtf8(notice->Caption()).find("raport.pdf"), std::string::npos);
 }
 
 /// The window on a server's store, its sender driven round by round; a second

@@ -359,21 +359,36 @@ TEST_F(Report, NoReportIsMadeFromADamagedStore)
     EXPECT_FALSE(platform::FileExists(dir / "nodb.pdf"));
 }
 
-TEST_F(Report, WithoutTheReportLibraryTheProgramSaysItsInstallationIsIncomplete)
+TEST_F(Report, WithoutTheReportOrSpreadsheetLibraryTheProgramSaysItsInstallationIsIncomplete)
 {
-    // The program folder copied without the report library: the program
-    // still starts and reads the store, and the report fails with a reason.
-    const std::filesystem::path copy = dir / "program";
-    hosttest::CopyProgramWithout(copy, "libtarnilo-report.so");
-    const auto run = hosttest::RunProgram((copy / "tarnilo-host").string(),
-                                          "--report-pdf " + Quote(dir / "missing.pdf") +
-                                              " --patient 'Anna Żak' --data " + Quote(dir / "data") +
-                                              " --program-dir " + Quote(copy));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("cannot make the report: the report library could not be loaded"), std::string::npos)
-        << run.errors;
-    EXPECT_NE(run.errors.find("libtarnilo-report.so"), std::string::npos) << run.errors;
-    EXPECT_FALSE(platform::FileExists(dir / "missing.pdf"));
+    // The program folder copied without the library: the program still
+    // starts and reads the store, and the file fails with a reason, leaving
+    // nothing behind.
+    struct Case {
+        const char* library;
+        const char* option;
+        const char* file;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"libtarnilo-report.so", "--report-pdf", "missing.pdf",
+         "cannot make the report: the report library could not be loaded"},
+        {"libtarnilo-spreadsheet.so", "--export-xlsx", "missing.xlsx", ": the spreadsheet library could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path copy = dir / (std::string("program-") + c.file);
+        hosttest::CopyProgramWithout(copy, c.library);
+        const auto run = hosttest::RunProgram((copy / "tarnilo-host").string(),
+                                              std::string(c.option) + " " + Quote(dir / c.file) +
+                                                  " --patient 'Anna Żak' --data " + Quote(dir / "data") +
+                                                  " --program-dir " + Quote(copy));
+        EXPECT_EQ(run.status, 1) << c.library;
+        EXPECT_NE(run.errors.find(c.told), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(c.library), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("installation is incomplete"), std::string::npos) << run.errors;
+        EXPECT_FALSE(platform::FileExists(dir / c.file)) << c.library;
+        EXPECT_FALSE(platform::FileExists(dir / (std::string(c.file) + ".part"))) << c.library;
+    }
 }
 
 TEST_F(Report, ExplainsItsFiguresAndCarriesTheClinicTheIdentifierAndTheNote)

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/Files.h"
 #include "report/ReportFiles.h"
+#include "report/SpreadsheetLibrary.h"
 
 namespace host {
 
@@ -22,10 +24,9 @@ bool WriteSpreadsheetWhole(const std::string& path, std::string& error,
         return false;
     }
     bool written = false;
-    {
-        TrainingsWorkbook book(temporary);
-        if (!book.Failed()) fill(book);
-        written = book.Close(error);
+    if (std::unique_ptr<TrainingsWorkbook> book = StartTrainingsWorkbook(temporary, error)) {
+        fill(*book);
+        written = book->Close(error);
     }
     if (!written) {
         error = "cannot write " + path + ": " + error;

@@ -4,48 +4,23 @@
 // header row frozen and filters on; a sheet "Ustawienia" with the settings
 // of each training in words; and a chart sheet of score and level. Rows are
 // written as they come and not kept, so that a long history costs no memory.
+// The writing itself lives in the spreadsheet library (SpreadsheetLibrary.h).
 #pragma once
 
 #include <string>
 
 #include "common/TrainingRecord.h"
 
-struct lxw_workbook;
-struct lxw_worksheet;
-struct lxw_format;
-
 namespace host {
 
 class TrainingsWorkbook {
 public:
-    /// Starts the file at `path` (replacing it); Failed() says when it cannot.
-    explicit TrainingsWorkbook(const std::string& path);
-    ~TrainingsWorkbook();
-    TrainingsWorkbook(const TrainingsWorkbook&) = delete;
-    TrainingsWorkbook& operator=(const TrainingsWorkbook&) = delete;
+    virtual ~TrainingsWorkbook() = default;
 
     /// One training, after those added before it (oldest first).
-    void Add(const std::string& patient, const std::string& moduleId, const TrainingRecord& record);
+    virtual void Add(const std::string& patient, const std::string& moduleId, const TrainingRecord& record) = 0;
     /// Finishes the file; false with the reason in `error`.
-    bool Close(std::string& error);
-
-    bool Failed() const { return !error_.empty(); }
-    const std::string& Error() const { return error_; }
-
-private:
-    void Header();
-
-    lxw_workbook* book_ = nullptr;
-    lxw_worksheet* trainings_ = nullptr;
-    lxw_worksheet* settings_ = nullptr;
-    lxw_format* header_ = nullptr;
-    lxw_format* dateTime_ = nullptr;
-    lxw_format* duration_ = nullptr;
-    lxw_format* whole_ = nullptr;
-    lxw_format* twoDecimals_ = nullptr;
-    lxw_format* oneDecimal_ = nullptr;
-    unsigned rows_ = 0;  // trainings written
-    std::string error_;
+    virtual bool Close(std::string& error) = 0;
 };
 
 }  // namespace host

@@ -1,6 +1,6 @@
 // Writing the spreadsheet with libxlsxwriter in its constant-memory mode:
 // each row goes to a temporary file when the next one begins.
-#include "report/TrainingsWorkbook.h"
+#include "report/xlsx/XlsxTrainingsWorkbook.h"
 
 #include <xlsxwriter.h>
 
@@ -83,7 +83,7 @@ std::string SettingsLine(const std::string& props, const std::string& moduleId)
 
 }  // namespace
 
-TrainingsWorkbook::TrainingsWorkbook(const std::string& path)
+XlsxTrainingsWorkbook::XlsxTrainingsWorkbook(const std::string& path)
 {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
@@ -112,7 +112,7 @@ TrainingsWorkbook::TrainingsWorkbook(const std::string& path)
     Header();
 }
 
-TrainingsWorkbook::~TrainingsWorkbook()
+XlsxTrainingsWorkbook::~XlsxTrainingsWorkbook()
 {
     if (book_ != nullptr) {
         std::string ignored;
@@ -120,7 +120,7 @@ TrainingsWorkbook::~TrainingsWorkbook()
     }
 }
 
-void TrainingsWorkbook::Header()
+void XlsxTrainingsWorkbook::Header()
 {
     // In constant-memory mode the widths go before the first row.
     for (lxw_col_t c = 0; c < kColumns; ++c) {
@@ -137,7 +137,7 @@ void TrainingsWorkbook::Header()
     worksheet_freeze_panes(settings_, 1, 0);
 }
 
-void TrainingsWorkbook::Add(const std::string& patient, const std::string& moduleId, const TrainingRecord& r)
+void XlsxTrainingsWorkbook::Add(const std::string& patient, const std::string& moduleId, const TrainingRecord& r)
 {
     if (book_ == nullptr || !error_.empty()) return;
     const lxw_row_t row = ++rows_;
@@ -179,7 +179,7 @@ void TrainingsWorkbook::Add(const std::string& patient, const std::string& modul
     worksheet_write_string(settings_, row, 2, SettingsLine(r.Props, moduleId).c_str(), nullptr);
 }
 
-bool TrainingsWorkbook::Close(std::string& error)
+bool XlsxTrainingsWorkbook::Close(std::string& error)
 {
     if (book_ == nullptr) {
         error = error_;
