@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/HistoryRow.h"
+#include "common/OwnWord.h"
 #include "module/ModuleSession.h"
 #include "module/PatientPanel.h"
 #include "results/ResultsKeeper.h"
@@ -39,6 +40,7 @@ namespace host {
 
 class HistoryChart;
 class HistoryTable;
+class OwnWordsForm;
 class ReportCollector;
 class StoreCheck;
 
@@ -75,8 +77,22 @@ public:
     void ShowArchived(bool show);
     /// The chooser's items as shown (CP1250).
     const std::vector<std::string>& PatientItems() const;
-    /// Runs one training for the chosen patient.
+    /// Runs one training for the chosen patient, with the material chosen
+    /// for them: with their own words, the module is initialised again on
+    /// the material composed from them (and on the standard one again when
+    /// a patient trains with that next).
     void StartTraining();
+    /// Opens the chosen patient's own words ("Słowa pacjenta…"), modally.
+    void OpenOwnWords();
+    /// That form, not shown yet (null when no stored patient is chosen).
+    OwnWordsForm* MakeOwnWordsForm();
+    /// The material chosen for the patient shown; choosing one keeps it
+    /// with the patient.
+    MaterialChoice Material() const;
+    void ChooseMaterial(MaterialChoice material);
+    /// The folder of the material the module was last initialised with
+    /// (empty: the standard one).
+    const std::string& MaterialFolder() const { return materialFolder_; }
     /// Asks whether to leave the program, and closes the window on yes
     /// ("Zakończ", Ctrl+Q).
     void Quit();
@@ -160,6 +176,11 @@ private:
     void ReloadPatients(std::string chooseUid, bool open = false);
     void ShowPatients(std::vector<Patient> read, std::optional<int64_t> last, std::string chooseUid);
     void ApplySettings(bool changed, const std::optional<std::string>& props);
+    /// The training itself, with the material the module has now.
+    void Train(MaterialChoice material);
+    /// Initialises the module again on the material in `folder` (empty: the
+    /// standard one), the panel embedded again with the settings it had.
+    bool UseMaterial(const std::string& folder);
     /// The identifier and the note of the chosen patient, as read.
     void ShowDetails(const std::optional<PatientDetails>& details);
     /// The stored part of a patient's history as the window reads it: the
@@ -214,6 +235,9 @@ private:
     tk::Label* noteLabel_ = nullptr;
     tk::Edit* noteField_ = nullptr;
     tk::Button* saveNoteButton_ = nullptr;
+    tk::Label* materialLabel_ = nullptr;
+    tk::ComboBox* materialList_ = nullptr;
+    tk::Button* ownWordsButton_ = nullptr;
     tk::Label* chartTitle_ = nullptr;
     HistoryTable* table_ = nullptr;
     HistoryChart* chart_ = nullptr;
@@ -250,6 +274,12 @@ private:
     bool shown_ = false;
     bool training_ = false;  // a training's screen is in front
     bool moduleReady_ = false;
+    // The program's path as the host started, the folder of the material
+    // the module was initialised with (empty: the standard one), and the
+    // material of the training in front.
+    std::string programPath_;
+    std::string materialFolder_;
+    MaterialChoice trainingMaterial_ = MaterialChoice::Standard;
     // The panel as the module built it: where every patient starts.
     PatientPanel patientPanel_;
     std::function<bool(const std::string&)> openDocument_;
