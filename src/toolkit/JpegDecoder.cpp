@@ -62,23 +62,30 @@ void OnProgress(j_common_ptr cinfo)
     }
 }
 
-/// What the header declares, against the bounds; null when within them.
-const char* HeaderProblem(const jpeg_decompress_struct& cinfo, size_t size)
+/// What the header declares that is out of bounds: a picture larger than the
+/// limits, or data too short for what it declares.
+struct HeaderProblem {
+    const char* text = nullptr;
+    bool tooLarge = false;
+};
+
+/// What the header declares, against the bounds; no text when within them.
+HeaderProblem CheckHeader(const jpeg_decompress_struct& cinfo, size_t size)
 {
-    if (cinfo.image_width == 0 || cinfo.image_height == 0) return "the picture has no pixels";
+    if (cinfo.image_width == 0 || cinfo.image_height == 0) return {"the picture has no pixels"};
     if (cinfo.image_width > static_cast<unsigned>(kMaxPictureSide) ||
         cinfo.image_height > static_cast<unsigned>(kMaxPictureSide) ||
         uint64_t{cinfo.image_width} * cinfo.image_height > kMaxPicturePixels)
-        return "picture too large";
+        return {"picture too large", true};
     uint64_t blocks = 0;
     for (int c = 0; c < cinfo.num_components; ++c)
         blocks += uint64_t{cinfo.comp_info[c].width_in_blocks} * cinfo.comp_info[c].height_in_blocks;
-    if (blocks > kMaxJpegBlocksPerByte * size) return "the data is too short for the picture's size";
+    if (blocks > kMaxJpegBlocksPerByte * size) return {"the data is too short for the picture's size"};
     // Several scans: libjpeg keeps every coefficient (2 bytes each) until the end.
     if (jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&cinfo)) &&
         blocks * DCTSIZE2 * sizeof(JCOEF) > kMaxJpegCoefficientBytes)
-        return "picture too large for its number of scans";
-    return nullptr;
+        return {"picture too large for its number of scans", true};
+    return {};
 }
 
 /// Where the decoded rows go; lives outside the frame that calls setjmp.
@@ -90,6 +97,7 @@ struct Target {
     Bitmap bitmap;
     std::unique_ptr<uint32_t[]> reduced;
     Size reducedSize;
+    bool tooLarge = false;  // set when the header declares more than the bounds
 
     uint32_t* Allocate(int width, int height)
     {
@@ -177,8 +185,9 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, char* message,
     cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
-    if (const char* problem = HeaderProblem(cinfo, size)) {
-        std::snprintf(message, messageSize, "JPEG: %s (%ux%u)", problem, cinfo.image_width, cinfo.image_height);
+    if (const HeaderProblem problem = CheckHeader(cinfo, size); problem.text != nullptr) {
+        std::snprintf(message, messageSize, "JPEG: %s (%ux%u)", problem.text, cinfo.image_width, cinfo.image_height);
+        target.tooLarge = problem.tooLarge;
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -225,7 +234,10 @@ Bitmap Decode(const uint8_t* data, size_t size, const PictureFit* fit)
     Target target;
     target.fit = fit;
     char message[JMSG_LENGTH_MAX + 128];
-    if (!Decompress(data, size, target, message, sizeof message)) throw PictureError(message);
+    if (!Decompress(data, size, target, message, sizeof message)) {
+        if (target.tooLarge) throw PictureTooLarge(message);
+        throw PictureError(message);
+    }
     if (target.reduced) {
         // Decoded at a reduced size above the wanted one: one exact step to it.
         const Size w = target.wanted;
@@ -236,6 +248,11 @@ Bitmap Decode(const uint8_t* data, size_t size, const PictureFit* fit)
 }
 
 }  // namespace
+
+bool LooksLikeJpeg(const uint8_t* data, size_t size)
+{
+    return data != nullptr && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
 
 Bitmap DecodeJpeg(const uint8_t* data, size_t size)
 {

@@ -18,6 +18,10 @@ namespace tk {
 /// means its full size.
 using PictureFit = std::function<Size(Size full)>;
 
+/// Whether the bytes start as a JPEG file does (a start-of-image marker and
+/// the next marker's first byte).
+bool LooksLikeJpeg(const uint8_t* data, size_t size);
+
 /// The picture at its full size.
 Bitmap DecodeJpeg(const uint8_t* data, size_t size);
 

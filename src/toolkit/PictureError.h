@@ -11,4 +11,11 @@ public:
     explicit PictureError(const std::string& what) : std::runtime_error(what) {}
 };
 
+/// A picture whose header declares more pixels than PictureLimits.h allows:
+/// refused before anything is allocated for it.
+class PictureTooLarge : public PictureError {
+public:
+    explicit PictureTooLarge(const std::string& what) : PictureError(what) {}
+};
+
 }  // namespace tk

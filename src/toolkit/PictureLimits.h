@@ -21,6 +21,13 @@ constexpr uint64_t kMaxJpegCoefficientBytes = 320ull << 20;
 /// Every 8x8 block of a JPEG takes at least one bit of its data, so a file
 /// of N bytes holds at most 8 N blocks.
 constexpr uint64_t kMaxJpegBlocksPerByte = 8;
+/// Deflate turns one byte into at most 1032, so a PNG file of N bytes holds
+/// at most 1032 N bytes of rows.
+constexpr uint64_t kMaxPngInflationPerByte = 1032;
+/// Most bytes libpng may allocate for one ancillary chunk (an ICC profile, a
+/// compressed text), and most ancillary chunks it keeps.
+constexpr uint64_t kMaxPngChunkBytes = 8ull << 20;
+constexpr unsigned kMaxPngCachedChunks = 256;
 /// A run-length compressed bitmap may claim at most this many pixels per
 /// byte of its data (a run of 255 pixels takes 2 bytes; whole empty lines
 /// cost 2 bytes each).

@@ -21,6 +21,10 @@ struct ImportedPicture {
 
 using PictureImport = std::variant<ImportedPicture, Refusal>;
 
+/// The largest picture file taken: a 48-megapixel photo as a JPEG is about
+/// 25 MB; a PNG of a photo's size may be larger.
+constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
+
 PictureImport ImportPicture(const uint8_t* data, size_t size);
 /// Reads the file once (bounded; refused when it changes while read).
 PictureImport ImportPictureFile(const std::string& path);
