@@ -58,6 +58,7 @@ std::optional<WaveInfo> ParseWave(const uint8_t* data, size_t size)
             info.dataOffset = bodyOffset;
             // A cut-off image plays what is there.
             info.dataBytes = chunkSize < available ? chunkSize : available;
+            info.declaredDataBytes = chunkSize;
             haveData = true;
         }
         if (chunkSize >= available) {

@@ -19,8 +19,9 @@ struct WaveInfo {
     int sampleRate = 0;
     int bitsPerSample = 0;
     int blockAlign = 0;
-    size_t dataOffset = 0;  // of the sample bytes in the image
-    size_t dataBytes = 0;   // clipped to the image
+    size_t dataOffset = 0;         // of the sample bytes in the image
+    size_t dataBytes = 0;          // clipped to the image
+    size_t declaredDataBytes = 0;  // as the header says (more than dataBytes: a cut-off image)
     int64_t durationMs = 0;
 };
 

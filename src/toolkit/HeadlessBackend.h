@@ -1,6 +1,7 @@
-// The headless backend: no window, a virtual clock, silent sound, message
-// boxes recorded and answered as the caller asked. Modal loops take their
-// input from a queue of steps that the caller (a test or a script) provides.
+// The headless backend: no window, a virtual clock, silent sound, a
+// microphone that the caller feeds, message boxes recorded and answered as
+// the caller asked. Modal loops take their input from a queue of steps that
+// the caller (a test or a script) provides.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/FedSoundRecorder.h"
 #include "platform/SilentSoundPlayer.h"
 #include "toolkit/Backend.h"
 #include "toolkit/MessagePresenter.h"
@@ -50,9 +52,11 @@ public:
     platform::Clock& GetClock() override { return clock_; }
     platform::SoundPlayer& Sound() override { return sound_; }
     MessagePresenter& Messages() override { return messages_; }
+    platform::SoundRecorder* Microphone() override { return &microphone_; }
     platform::VirtualClock& Virtual() { return clock_; }
     platform::SilentSoundPlayer& Player() { return sound_; }
     RecordingMessagePresenter& Recorder() { return messages_; }
+    platform::FedSoundRecorder& FedMicrophone() { return microphone_; }
 
     /// Adds a step for a modal loop to run when it has nothing else to do.
     void AddStep(Step step) { steps_.push_back(std::move(step)); }
@@ -79,6 +83,7 @@ public:
 private:
     platform::VirtualClock clock_;
     platform::SilentSoundPlayer sound_;
+    platform::FedSoundRecorder microphone_;
     RecordingMessagePresenter messages_;
     std::deque<Step> steps_;
     VirtualTime time_{clock_};

@@ -16,6 +16,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SdlSoundPlayer.h"
+#include "platform/SdlSoundRecorder.h"
 #include "toolkit/Backend.h"
 #include "toolkit/SdlMessagePresenter.h"
 #include "toolkit/Types.h"
@@ -50,6 +51,7 @@ public:
     platform::Clock& GetClock() override { return clock_; }
     platform::SoundPlayer& Sound() override { return sound_; }
     MessagePresenter& Messages() override { return messages_; }
+    platform::SoundRecorder* Microphone() override { return &microphone_; }
 
     void Attach(Application& app) override;
     bool WaitAndDispatch(std::optional<int64_t> deadlineMs) override;
@@ -94,6 +96,7 @@ private:
     bool reportFirstFrame_ = false;  // TARNILO_REPORT_FIRST_FRAME=1, until it is reported
     platform::RealClock clock_;
     platform::SdlSoundPlayer sound_;
+    platform::SdlSoundRecorder microphone_;
     SdlMessagePresenter messages_;
     Application* app_ = nullptr;
     std::vector<Window> windows_;

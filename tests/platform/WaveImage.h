@@ -26,6 +26,16 @@ public:
     }
     /// A data chunk of `count` sample bytes; `declared` overrides its size field.
     WaveImage& Data(size_t count, int64_t declared = -1) { return Chunk("data", count, declared); }
+    /// A data chunk of the given sample bytes.
+    WaveImage& Data(const std::vector<uint8_t>& bytes)
+    {
+        Tag("data").U32(static_cast<uint32_t>(bytes.size()));
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+        if (bytes.size() % 2 == 1) {
+            bytes_.push_back(0);
+        }
+        return *this;
+    }
     /// Any chunk, padded to an even length as the format asks.
     WaveImage& Chunk(const char* tag, size_t count, int64_t declared = -1)
     {

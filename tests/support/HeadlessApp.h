@@ -1,5 +1,5 @@
 // A headless application with a virtual clock for tests: no window, no sound
-// card, message boxes recorded.
+// card (a microphone the test feeds), message boxes recorded.
 #pragma once
 
 #include <memory>
@@ -27,6 +27,7 @@ public:
     platform::VirtualClock& clock() { return backend.Virtual(); }
     platform::SilentSoundPlayer& sound() { return backend.Player(); }
     tk::RecordingMessagePresenter& boxes() { return backend.Recorder(); }
+    platform::FedSoundRecorder& microphone() { return backend.FedMicrophone(); }
 
 private:
     static tk::HeadlessBackend& MakeBackend(platform::TDateTime start, std::unique_ptr<tk::HeadlessBackend>& keep);
