@@ -336,6 +336,18 @@ void Application::MouseWheel(Form& form, int x, int y, int steps)
     }
 }
 
+void Application::FileDropped(Form& form, const std::string& path)
+{
+    HandlerScope scope(*this);
+    if (Form* modal = ActiveForm(); !modalStack_.empty() && modal != nullptr && modal != &form) {
+        return;
+    }
+    if (form.OnFileDropped && form.EnabledInTree()) {
+        auto handler = form.OnFileDropped;
+        handler(path);
+    }
+}
+
 void Application::ClickControl(Control& control, MouseButton button)
 {
     HandlerScope scope(*this);

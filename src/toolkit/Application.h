@@ -122,6 +122,10 @@ public:
     /// the pointer at a point of a form: offered to the control there, then
     /// to its parents, until one takes it.
     void MouseWheel(Form& form, int x, int y, int steps);
+    /// A file (its path, UTF-8) was dropped onto a form from the desktop:
+    /// delivered to the form's OnFileDropped; nothing without a handler, or
+    /// while a modal form other than this one runs.
+    void FileDropped(Form& form, const std::string& path);
     Control* HoverControl() const { return hover_; }
     /// Presses and releases the left button in the middle of a control.
     void ClickControl(Control& control, MouseButton button = MouseButton::Left);

@@ -2,6 +2,8 @@
 // and modal loops fed from a queue of scripted steps.
 #include "toolkit/HeadlessBackend.h"
 
+#include "toolkit/Application.h"
+
 namespace tk {
 
 int RecordingMessagePresenter::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
@@ -29,6 +31,13 @@ void RecordingMessagePresenter::ShowError(const std::string& text)
 }
 
 HeadlessBackend::HeadlessBackend(platform::TDateTime start) : clock_(start), sound_(clock_) {}
+
+void HeadlessBackend::DropFile(Form& form, const std::string& path)
+{
+    if (app_ != nullptr) {
+        app_->FileDropped(form, path);
+    }
+}
 
 bool HeadlessBackend::WaitAndDispatch(std::optional<int64_t>)
 {

@@ -68,7 +68,14 @@ public:
     /// has ended (see VirtualTime).
     void Advance(int64_t ms) { time_.Advance(ms); }
 
-    void Attach(Application& app) override { time_.Attach(app); }
+    /// Drops a file onto a form, as the desktop would (the path in UTF-8).
+    void DropFile(Form& form, const std::string& path);
+
+    void Attach(Application& app) override
+    {
+        app_ = &app;
+        time_.Attach(app);
+    }
     /// Runs the rest of an Advance that a loop's end stopped, else the next
     /// step; false when there is neither (the modal loop then gives up and
     /// closes its form).
@@ -81,6 +88,7 @@ public:
     void Present() override {}
 
 private:
+    Application* app_ = nullptr;
     platform::VirtualClock clock_;
     platform::SilentSoundPlayer sound_;
     platform::FedSoundRecorder microphone_;

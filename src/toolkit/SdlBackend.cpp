@@ -60,6 +60,12 @@ SdlBackend::SdlBackend(const Options& options)
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_StartTextInput();
+    // Files dropped from the desktop reach the form they were dropped on;
+    // dropped text and the begin and end of a drop mean nothing here.
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+    SDL_EventState(SDL_DROPBEGIN, SDL_DISABLE);
+    SDL_EventState(SDL_DROPCOMPLETE, SDL_DISABLE);
     // The screens are 2-D: the software renderer on the window's surface is
     // the faster here, and with no renderer probing OpenGL nothing loads a
     // GL driver (see the README's performance notes).
@@ -487,6 +493,15 @@ void SdlBackend::Dispatch(const SDL_Event& e)
             hintPending_ = false;
             break;
         default: break;
+        }
+        break;
+    }
+    case SDL_DROPFILE: {
+        // SDL hands the path over to us: it is freed whatever becomes of it.
+        const std::unique_ptr<char, void (*)(void*)> file(e.drop.file, SDL_free);
+        Window* w = FindById(e.drop.windowID);
+        if (w != nullptr && file != nullptr) {
+            app_->FileDropped(*w->form, file.get());
         }
         break;
     }
