@@ -7,6 +7,7 @@
 // training). Saved as PNGs when TARNILO_HOST_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "FakeRemoteStore.h"
@@ -28,6 +29,7 @@
 #include "toolkit/OffscreenRenderer.h"
 #include "toolkit/PngWriter.h"
 #include "toolkit/Timer.h"
+#include "toolkit/VirtualKeys.h"
 #include "window/MainWindow.h"
 #include "window/OwnWordEditForm.h"
 #include "window/OwnWordList.h"
@@ -305,6 +307,28 @@ TEST_F(OwnWordsWindow, TheMaterialIsKeptPerPatientAndTheButtonNeedsAPatient)
     Choose(jan);
     EXPECT_EQ(w.Material(), host::MaterialChoice::Mixed);
     EXPECT_EQ(store.ReadPatientDetails(jan)->material, host::MaterialChoice::Mixed);
+
+    // Alt+W opens the patient's words modally, with the words read meanwhile;
+    // "Zamknij" (here Esc) closes them.
+    ASSERT_TRUE(store.SaveOwnWord(jan, Stored("kubek"), {}));
+    size_t listed = 0;
+    h.backend.AddStep([&] {
+        auto* words = dynamic_cast<host::OwnWordsForm*>(h.app->ActiveForm());
+        ASSERT_NE(words, nullptr);
+        EXPECT_TRUE(window->WaitForStore());
+        listed = words->List().Rows().size();
+        h.app->KeyDown(tk::VK_ESCAPE, 0);
+        h.app->KeyUp(tk::VK_ESCAPE, 0);
+    });
+    h.app->KeyDown('W', tk::ssAlt);
+    h.app->KeyUp('W', tk::ssAlt);
+    EXPECT_EQ(listed, 1u);
+    EXPECT_EQ(h.app->ActiveForm(), &w);
+
+    // No patient chosen: no words to open.
+    w.ChoosePatient(-1);
+    EXPECT_FALSE(host::FindControl(w, "BSlowaPacjenta")->Enabled());
+    EXPECT_EQ(w.MakeOwnWordsForm(), nullptr);
 }
 
 TEST_F(OwnWordsWindow, OwnWordsOnlyTrainsWithThemAndWithoutThemSaysSoAndDoesNotStart)
@@ -330,27 +354,22 @@ TEST_F(OwnWordsWindow, OwnWordsOnlyTrainsWithThemAndWithoutThemSaysSoAndDoesNotS
     }
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("babcia", "kocha wnuki"), {}));
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("kubek"), {}));
-    // The words each task of the training shows, read as it runs; the
-    // training is left after a few tasks.
-    std::vector<std::string> drawn;
-    tk::Timer* look = h.app->Make<tk::Timer>();
-    look->SetInterval(50);
-    look->OnTimer = [&](tk::Timer&) {
+    // The word of the task the training shows first, read as it runs; the
+    // training is left then.
+    std::string drawn;
+    h.backend.AddStep([&] {
         tk::Form* exercise = session->ExerciseForm();
-        if (exercise == nullptr || !exercise->Visible()) return;
+        ASSERT_NE(exercise, nullptr);
         const std::string state = exercise->StateJson();
         const size_t at = state.find("\"word\":\"");
-        if (at != std::string::npos) {
-            drawn.push_back(state.substr(at + 8, state.find('"', at + 8) - at - 8));
-        }
-        if (drawn.size() >= 3 || h.clock().TickMs() > 600000) session->PressEscOnTraining();
-    };
+        ASSERT_NE(at, std::string::npos) << state;
+        drawn = state.substr(at + 8, state.find('"', at + 8) - at - 8);
+        session->PressEscOnTraining();
+    });
     w.StartTraining();
     Settle();
-    look->SetEnabled(false);
     EXPECT_FALSE(w.MaterialFolder().empty());
-    ASSERT_FALSE(drawn.empty());
-    for (const std::string& word : drawn) EXPECT_TRUE(word == "babcia" || word == "kubek") << word;
+    EXPECT_TRUE(drawn == "babcia" || drawn == "kubek") << drawn;
 
     // The next patient trains with the standard material again.
     Choose(jan);

@@ -188,6 +188,7 @@ void OwnWordEditForm::Build()
     saveButton_->SetCaption(Pl(texts::kSave));
     saveButton_->SetFont(FormFont(12, true));
     saveButton_->SetBounds(kClientWidth - 20 - 2 * 170 - 12, kClientHeight - 20 - 48, 170, 48);
+    saveButton_->SetDefault(true);
     saveButton_->OnClick = [this](tk::Control&) { Save(); };
     cancelButton_ = Add<tk::Button>(*this, *this, "BAnuluj");
     cancelButton_->SetCaption(Pl(texts::kCancel));
