@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "FakeRemoteStore.h"
 #include "HostProcess.h"
@@ -354,18 +355,25 @@ TEST_F(OwnWordsWindow, OwnWordsOnlyTrainsWithThemAndWithoutThemSaysSoAndDoesNotS
     }
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("babcia", "kocha wnuki"), {}));
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("kubek"), {}));
-    // The word of the task the training shows first, read as it runs; the
-    // training is left then.
+    // The word of the task the training shows first (after its countdown),
+    // read as it runs; the training is left then.
     std::string drawn;
-    h.backend.AddStep([&] {
+    int seconds = 0;
+    std::function<void()> look = [&] {
         tk::Form* exercise = session->ExerciseForm();
         ASSERT_NE(exercise, nullptr);
         const std::string state = exercise->StateJson();
-        const size_t at = state.find("\"word\":\"");
-        ASSERT_NE(at, std::string::npos) << state;
-        drawn = state.substr(at + 8, state.find('"', at + 8) - at - 8);
+        const std::string key = "\"word\":\"";
+        const size_t at = state.find(key) + key.size();
+        drawn = state.substr(at, state.find('"', at) - at);
+        if (drawn.empty() && ++seconds < 60) {
+            h.backend.AddStep(look);
+            h.backend.Advance(1000);
+            return;
+        }
         session->PressEscOnTraining();
-    });
+    };
+    h.backend.AddStep(look);
     w.StartTraining();
     Settle();
     EXPECT_FALSE(w.MaterialFolder().empty());
