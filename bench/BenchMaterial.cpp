@@ -8,7 +8,7 @@
 #include <random>
 
 #include "fixtures/JpegEncoding.h"
-#include "material/ResDatWriter.h"
+#include "archive/ResDatWriter.h"
 
 namespace bench {
 

@@ -15,7 +15,7 @@
 #include "BenchMaterial.h"
 #include "material/CThisScenario.h"
 #include "material/ResDatFile.h"
-#include "material/ResDatWriter.h"
+#include "archive/ResDatWriter.h"
 
 namespace {
 

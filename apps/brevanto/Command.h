@@ -33,5 +33,6 @@ int RunExtract(const Args& args);
 int RunMaterial(const Args& args);
 int RunMissing(const Args& args);
 int RunCheck(const Args& args);
+int RunPackOwn(const Args& args);
 
 }  // namespace brevanto

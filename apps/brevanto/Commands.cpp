@@ -73,6 +73,24 @@ const std::vector<Command>& AllCommands()
          "training) or \"warning:\" (material lost or never used); the last line counts\n"
          "them. Exit status 0 when there is no error, 1 otherwise.\n",
          RunCheck},
+        {"pack-own", "write a patient's own words as an archive",
+         "usage: brevanto pack-own --patient NAME [--data DIR | --store STORE]\n"
+         "                         [--archive ARCHIVE] -o FILE\n"
+         "\n"
+         "Writes the own words of the patient NAME, read from the results store, as\n"
+         "the archive FILE, to share the word set: every own word in each of the 54\n"
+         "sections, with its picture and the recording of its association (a short\n"
+         "silence where it has none), and the screen's bitmaps and prompt sounds taken\n"
+         "from ARCHIVE (by default kel_Brevanto.dat beside the program), without that\n"
+         "archive's own pictures and recordings; `brevanto check` accepts it. The\n"
+         "store is chosen as tarnilo-host chooses it: --store (sqlite:PATH or a\n"
+         "PostgreSQL connection line), else the store file of the data folder DIR,\n"
+         "else the store line of tarnilo.conf, else the default data folder's file.\n"
+         "FILE is written through a temporary file renamed at the end, readable by\n"
+         "its owner only, and may not be ARCHIVE. No such store or patient, no own\n"
+         "words, a store that cannot be read or a FILE that cannot be written gives a\n"
+         "message on stderr and exit status 1, and nothing is written.\n",
+         RunPackOwn},
     };
     return commands;
 }

@@ -10,7 +10,7 @@
 
 #include "Command.h"
 #include "ToolOutput.h"
-#include "material/ResDatWriter.h"
+#include "archive/ResDatWriter.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 

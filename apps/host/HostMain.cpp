@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ImportCommand.h"
+#include "OwnWordsCommand.h"
 #include "ReportCommand.h"
 #include "SpreadsheetCommand.h"
 #include "common/AppDataFolder.h"
@@ -40,6 +41,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/Panel.h"
+#include "words/RunMaterial.h"
 
 namespace host {
 
@@ -193,6 +195,39 @@ void RestoreScriptedPatient(ResultsKeeper& keeper, const PatientIdentity& patien
                     .Str());
 }
 
+/// The material of a scripted run for its patient, with the own words
+/// read from the run's store or, without one, from the chosen store (where
+/// the clinic keeps them). Nothing, with why in `error`, when it cannot be
+/// had.
+std::optional<RunMaterial> ScriptedMaterial(const HostOptions& o, ResultsStore* runStore, PatientIdentity patient,
+                                            std::optional<int64_t> storedPatient, std::string& error)
+{
+    const std::string programPath = ReportedProgramPath(o);
+    std::unique_ptr<ResultsStore> chosen;
+    ResultsStore* store = runStore;
+    if (o.material != MaterialChoice::Standard && store == nullptr) {
+        chosen = ChosenResultsStore(o);
+        if (!chosen) {
+            error = "the store of the own words cannot be chosen";
+            return std::nullopt;
+        }
+        store = chosen.get();
+        if (store->Exists() && !store->Open() && !store->IsOpen()) {
+            error = "the own words cannot be read: " + store->LastError();
+            return std::nullopt;
+        }
+        auto found = store->IsOpen() ? FindNamedPatient(*store, *o.patient, o.patientAsGiven) : std::nullopt;
+        patient = {found ? found->uid : std::string(), found ? found->name : *o.patient};
+        if (found) storedPatient = found->id;
+    }
+    if (o.material == MaterialChoice::Standard || !storedPatient) {
+        // A patient who was never stored has no own words.
+        return PrepareRunMaterial({}, patient.name, patient.uid, o.material, programPath, error);
+    }
+    const Patient stored{.id = *storedPatient, .name = patient.name, .uid = patient.uid};
+    return PrepareRunMaterial(*store, stored, o.material, programPath, error);
+}
+
 }  // namespace
 
 int RunHost(const HostOptions& o)
@@ -208,6 +243,9 @@ int RunHost(const HostOptions& o)
     }
     if (!o.importSqlite.empty()) {
         return RunImport(o);
+    }
+    if (!o.ownWords.empty()) {
+        return RunOwnWords(o);
     }
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
@@ -332,6 +370,22 @@ int RunHeadless(const HostOptions& o)
         patient = ScriptedPatient(*store, *keeper, o.patient.value_or(""), o.patientAsGiven);
         if (const auto found = store->FindPatientByUid(patient.uid)) storedPatient = found->id;
     }
+    // The module reads its archive when it is initialised: the material is
+    // ready, or the run refused, before the script starts.
+    std::string materialError;
+    const auto material = ScriptedMaterial(o, store.get(), patient, storedPatient, materialError);
+    if (!material) {
+        return startupError(materialError);
+    }
+    if (o.patient) {
+        events.Line(JsonObject()
+                        .Add("event", "material")
+                        .Add("patient", keeper ? patient.name : *o.patient)
+                        .Add("material", MaterialName(material->choice))
+                        .Add("ownWords", static_cast<int64_t>(material->ownWords))
+                        .Add("archive", StandardArchiveOf(material->programPath))
+                        .Str());
+    }
 
     const platform::TDateTime start = o.clock ? *o.clock : platform::RealClock().Now();
     auto backendOwned = std::make_unique<ScriptBackend>(start, events);
@@ -341,7 +395,7 @@ int RunHeadless(const HostOptions& o)
     std::string moduleId;
     {
         tk::Application app(std::move(backendOwned));
-        app.SetExeName(ReportedProgramPath(o));
+        app.SetExeName(material->programPath);
         app.SetFormats(platform::RegionalFormats::FromUserLocale());
         app.GetScreen().SetSize(o.screenWidth, o.screenHeight);
 
@@ -353,7 +407,7 @@ int RunHeadless(const HostOptions& o)
 
         ModuleSession session(*module, app);
         moduleId = session.Info().moduleId;
-        session.SetResultsHandler([&](const TrainingRecord& record) {
+        session.SetResultsHandler(WithMaterial(material->choice, [&](const TrainingRecord& record) {
             if (!keeper) {
                 events.Line(record.ToJson());
                 return;
@@ -378,7 +432,7 @@ int RunHeadless(const HostOptions& o)
                           << ")\n";
             }
             TellRefused(*keeper, events);
-        });
+        }));
         ScriptRunner runner(app, backend, session, *hostForm, events);
         runner.SetQuitCheck([&signals] { return signals.Received().has_value(); });
         app.OnQuitRequest = [&session] { session.PressEscOnTraining(); };
@@ -391,6 +445,13 @@ int RunHeadless(const HostOptions& o)
             // `patient NAME`: the next results go to that patient, whose
             // settings the panel takes as the window's chooser gives them.
             runner.SetPatientSwitch([&](const std::string& given, std::string& why) {
+                // The archive was composed for the first patient and is read
+                // once: another patient's results would carry their words.
+                if (material->choice != MaterialChoice::Standard) {
+                    why = std::string("a run with --material ") + MaterialName(material->choice) +
+                          " trains one patient's own words";
+                    return false;
+                }
                 const NormalName name = NormaliseName(given);
                 if (name.problem != NameProblem::None) {
                     why = "\"" + PrintableName(given) + "\" cannot be a patient's name";

@@ -6,6 +6,7 @@
 
 #include "common/PatientName.h"
 #include "results/StoreLocation.h"
+#include "tarnilo/module.h"
 
 namespace host {
 
@@ -34,9 +35,48 @@ std::optional<platform::TDateTime> ParseClock(const std::string& text)
     return platform::EncodeDate(y, mo, d) + platform::EncodeTime(h, mi, s, 0);
 }
 
+namespace {
+
+/// A whole number from `first` to `last`, nothing else.
+std::optional<int> ParseNumberIn(const std::string& text, int first, int last)
+{
+    int n = 0;
+    char extra = 0;
+    if (text.empty() || text.size() > 9 || std::sscanf(text.c_str(), "%d%c", &n, &extra) != 1 || n < first ||
+        n > last || !(text[0] >= '0' && text[0] <= '9')) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+/// The own-words options that only `add` (and, for --word, `remove`) takes.
+void CheckOwnWordsOptions(const HostOptions& o, const std::vector<std::string>& given)
+{
+    if (o.ownWords != "add" && o.ownWords != "list" && o.ownWords != "remove") {
+        throw std::invalid_argument("--own-words takes add, list or remove, not \"" + o.ownWords + "\"");
+    }
+    if (!o.patient) throw std::invalid_argument("--own-words " + o.ownWords + " needs --patient NAME");
+    const bool add = o.ownWords == "add";
+    for (const std::string& option : given) {
+        const bool fits = add || (option == "--word" && o.ownWords == "remove");
+        if (!fits) throw std::invalid_argument(option + " does not go with --own-words " + o.ownWords);
+    }
+    if (o.ownWords != "list" && !o.word)
+        throw std::invalid_argument("--own-words " + o.ownWords + " needs --word WORD");
+    if (add && o.picture.empty()) throw std::invalid_argument("--own-words add needs --picture FILE");
+    if (o.headless || !o.exportCsv.empty() || !o.exportXlsx.empty() || !o.reportPdf.empty() ||
+        !o.importSqlite.empty()) {
+        throw std::invalid_argument("--own-words goes with no other task");
+    }
+}
+
+}  // namespace
+
 HostOptions ParseHostOptions(const std::vector<std::string>& args)
 {
     HostOptions o;
+    std::vector<std::string> ownWordOptions;  // given, of those only --own-words takes
+    bool materialGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -91,6 +131,41 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
             }
             o.patient = name.text;
             o.patientAsGiven = given;
+        } else if (a == "--own-words") {
+            o.ownWords = value();
+            if (o.ownWords.empty()) throw std::invalid_argument("--own-words takes add, list or remove");
+        } else if (a == "--word") {
+            o.word = value();
+            ownWordOptions.push_back(a);
+        } else if (a == "--picture") {
+            o.picture = value();
+            ownWordOptions.push_back(a);
+        } else if (a == "--association") {
+            o.association = value();
+            ownWordOptions.push_back(a);
+        } else if (a == "--recording") {
+            o.recording = value();
+            ownWordOptions.push_back(a);
+        } else if (a == "--level") {
+            const auto level = ParseNumberIn(value(), 1, tarnilo::kHighestLevel);
+            if (!level) {
+                throw std::invalid_argument("--level takes a number from 1 to " +
+                                            std::to_string(tarnilo::kHighestLevel));
+            }
+            o.level = *level;
+            ownWordOptions.push_back(a);
+        } else if (a == "--category") {
+            o.category = value();
+            if (o.category.empty()) throw std::invalid_argument("--category takes a category's name or number");
+            ownWordOptions.push_back(a);
+        } else if (a == "--replace") {
+            o.replace = true;
+            ownWordOptions.push_back(a);
+        } else if (a == "--material") {
+            const auto material = ParseMaterial(value());
+            if (!material) throw std::invalid_argument("--material takes standard, mixed or own");
+            o.material = *material;
+            materialGiven = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -98,6 +173,19 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args)
         } else {
             throw std::invalid_argument("unknown option " + a);
         }
+    }
+    const bool asked = o.help || o.version;
+    if (!o.ownWords.empty() && !asked) {
+        CheckOwnWordsOptions(o, ownWordOptions);
+    } else if (o.ownWords.empty() && !ownWordOptions.empty() && !asked) {
+        throw std::invalid_argument(ownWordOptions.front() + " goes with --own-words");
+    }
+    if (materialGiven && !o.headless && !asked) {
+        throw std::invalid_argument("--material goes with the scripted mode (--headless)");
+    }
+    // Own words belong to a patient: without one there are none to train with.
+    if (o.material != MaterialChoice::Standard && !o.patient && !asked) {
+        throw std::invalid_argument(std::string("--material ") + MaterialName(o.material) + " needs --patient NAME");
     }
     if (o.headless && o.script.empty() && !o.help && !o.version) {
         throw std::invalid_argument("--headless needs --script FILE");
@@ -138,10 +226,15 @@ std::string UsageText()
            "  tarnilo-host [--windowed WxH] [--module PATH] [--program-dir DIR] [--data DIR]\n"
            "  tarnilo-host --headless --script FILE [--module PATH] [--program-dir DIR]\n"
            "               [--screen WxH] [--clock YYYY-MM-DDTHH:MM:SS] [--data DIR --patient NAME]\n"
+           "               [--material standard|mixed|own]\n"
            "  tarnilo-host --export-csv FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --export-xlsx FILE [--patient NAME] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --report-pdf FILE --patient NAME [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--data DIR]\n"
            "  tarnilo-host --import-sqlite FILE --store STORE\n"
+           "  tarnilo-host --own-words add --patient NAME --word WORD --picture FILE [--association TEXT]\n"
+           "               [--recording FILE.wav] [--level N] [--category NAME] [--replace] [--data DIR]\n"
+           "  tarnilo-host --own-words list --patient NAME [--data DIR]\n"
+           "  tarnilo-host --own-words remove --patient NAME --word WORD [--data DIR]\n"
            "  tarnilo-host --version | --help\n"
            "STORE is sqlite:PATH, a postgresql://... address or a connection line such as service=NAME (no\n"
            "password: libpq's ~/.pgpass keeps it). --store goes with every form above in place of --data; with a\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OwnWord.h"
 #include "common/TrainingPeriod.h"
 #include "platform/DateTime.h"
 
@@ -32,6 +33,17 @@ struct HostOptions {
     std::string patientAsGiven;
     std::optional<std::string> store;  // --store: sqlite:PATH or a PostgreSQL connection line
     std::string importSqlite;          // --import-sqlite: a workstation's store file to copy into --store
+    // --own-words add|list|remove: a patient's own words (OwnWordsCommand.h)
+    std::string ownWords;
+    std::optional<std::string> word;  // --word, as written
+    std::string picture;              // --picture FILE
+    std::string association;          // --association TEXT
+    std::string recording;            // --recording FILE.wav
+    int level = 1;                    // --level N, 1 to 43
+    std::string category;             // --category NAME or number; empty: none
+    bool replace = false;             // --replace: add in place of the patient's word of that spelling
+    // --material: what the scripted mode trains with (with --patient)
+    MaterialChoice material = MaterialChoice::Standard;
     bool help = false;
     bool version = false;
 };

@@ -9,21 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/ArchiveDirectory.h"
+
 namespace platform {
 class SoundPlayer;
 }
 namespace tk {
 class Image;
 }
-
-/// Entry kinds as the directory stores them (lowest byte of the kind field).
-enum FileEntryKind : uint8_t {
-    EntryText = 1,
-    EntryJpeg = 2,
-    EntryWave = 3,
-    EntryBitmap = 4,
-    EntryDerived = 255,  // stored: derive from the name; read: unknown extension
-};
 
 /// Play flags of the sound player, passed through unchanged by PlayEntry.
 enum PlayFlags : unsigned {
@@ -33,19 +26,11 @@ enum PlayFlags : unsigned {
     SndNoStop = 0x10,  // do not stop a playing sound (PlayEntry already has)
 };
 
-/// One directory entry in memory.
-struct FILEENTRY {
-    std::string name;  // CP1250, lower-cased when the directory is read
-    int32_t size = 0;
-    int32_t offset = 0;
-    uint8_t kind = EntryDerived;
-};
-
 class RESDATFILE {
 public:
     /// The largest directory: the count and all records lie in this many
     /// first bytes of the file.
-    static constexpr size_t DirectoryBlockSize = 0x40000;
+    static constexpr size_t DirectoryBlockSize = kDirectoryBlockSize;
 
     /// Opens the archive at `path` (a native path) and reads its directory.
     /// A missing, unreadable or rejected archive gives Status() -1 and no

@@ -85,7 +85,8 @@ struct Target {
     Size wanted;
     int box = 1;  // side of the boxes rows are averaged over while read
     Bitmap reduced;
-    std::vector<uint8_t> rows;   // one row, or the whole picture when interlaced
+    std::vector<uint8_t> rows;  // one row, or the whole picture when interlaced
+    bool interlacedRows = false;
     std::vector<uint32_t> sums;  // B, G, R sums of each box of the current band
     bool tooLarge = false;
 
@@ -99,7 +100,10 @@ struct Target {
         return full;
     }
 
-    /// Chooses the box and allocates; false when memory runs out.
+    /// Chooses the box and allocates; false when memory runs out. Without
+    /// a box, rows are read straight into the picture's pixels and made
+    /// opaque there; with one, into a row (or, interlaced, the whole
+    /// picture) of their own.
     bool Prepare(bool interlaced)
     {
         wanted = Wanted();
@@ -108,8 +112,11 @@ struct Target {
         try {
             const Size r = Reduced(box);
             reduced = Bitmap(r.cx, r.cy);
-            rows.resize(static_cast<size_t>(full.cx) * 4 * (interlaced ? full.cy : 1));
-            if (box > 1) sums.assign(static_cast<size_t>(r.cx) * 3, 0);
+            if (box > 1) {
+                interlacedRows = interlaced;
+                rows.resize(static_cast<size_t>(full.cx) * 4 * (interlaced ? full.cy : 1));
+                sums.assign(static_cast<size_t>(r.cx) * 3, 0);
+            }
         } catch (const std::bad_alloc&) {
             return false;
         }
@@ -118,7 +125,11 @@ struct Target {
 
     Size Reduced(int side) const { return {(full.cx + side - 1) / side, (full.cy + side - 1) / side}; }
 
-    uint8_t* Row(int y) { return rows.data() + (rows.size() > static_cast<size_t>(full.cx) * 4 ? y : 0) * full.cx * 4; }
+    uint8_t* Row(int y)
+    {
+        if (box == 1) return reinterpret_cast<uint8_t*>(reduced.Pixels().data() + static_cast<size_t>(y) * full.cx);
+        return rows.data() + (interlacedRows ? static_cast<size_t>(y) * full.cx * 4 : 0);
+    }
 
     /// Takes row y (read into Row(y)) into the reduced picture.
     void Take(int y)
@@ -126,6 +137,7 @@ struct Target {
         const uint8_t* row = Row(y);
         unsigned rgb[3];
         if (box == 1) {
+            // In place: each pixel's bytes are read before its word is written.
             for (int x = 0; x < full.cx; ++x) {
                 OverWhite(row + x * 4, rgb);
                 reduced.SetPixel(x, y, 0xFF000000u | rgb[2] << 16 | rgb[1] << 8 | rgb[0]);
@@ -165,6 +177,14 @@ const char* HeaderProblem(const uint8_t* data, size_t size, Target& target)
         return "picture too large";
     }
     target.full = {static_cast<int>(width), static_cast<int>(height)};
+    // No chunk may claim more than the file holds: libpng allocates some
+    // chunks (eXIf among them) at the length they claim before reading them.
+    for (size_t at = 8; at + 12 <= size;) {
+        const uint32_t length = BigEndian32(data + at);
+        if (length > size - at - 12) return "a chunk is longer than the data";
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + size_t{length};
+    }
     return nullptr;
 }
 
@@ -188,6 +208,9 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, ErrorState& er
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_set_chunk_cache_max(png, kMaxPngCachedChunks);
     png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    // The EXIF orientation is read from the file apart (ExifOrientation.h).
+    static constexpr png_byte kSkipped[] = {'e', 'X', 'I', 'f', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, 1);
     png_set_read_fn(png, &source, ReadData);
     png_read_info(png, info);
 

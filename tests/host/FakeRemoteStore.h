@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "results/OwnWordBounds.h"
 #include "results/ResultsStore.h"
 
 namespace hosttest {
@@ -226,20 +227,22 @@ public:
         }
         return words;
     }
+    // Words are keyed by their comparison form, as the real stores key them.
     bool SaveOwnWord(int64_t patientId, const host::OwnWord& word, const std::string& replacing) override
     {
         Lock lock(*this);
-        if (!lock.Ok()) return false;
-        const std::string old = replacing.empty() ? word.word : replacing;
-        if (old != word.word && server_.ownWords_.count({patientId, word.word})) return false;
+        if (!lock.Ok() || !host::OwnWordStoreProblem(word).empty()) return false;
+        const std::string key = host::NameKey(word.word);
+        const std::string old = host::NameKey(replacing.empty() ? word.word : replacing);
+        if (old != key && server_.ownWords_.count({patientId, key})) return false;
         server_.ownWords_.erase({patientId, old});
-        server_.ownWords_[{patientId, word.word}] = word;
+        server_.ownWords_[{patientId, key}] = word;
         return true;
     }
     bool RemoveOwnWord(int64_t patientId, const std::string& word) override
     {
         Lock lock(*this);
-        return lock.Ok() && server_.ownWords_.erase({patientId, word}) == 1;
+        return lock.Ok() && server_.ownWords_.erase({patientId, host::NameKey(word)}) == 1;
     }
 
     host::StoreOutcome Store(const host::PendingResult& result) override

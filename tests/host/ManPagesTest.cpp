@@ -157,11 +157,11 @@ TEST(ManPages, BrevantosPageNamesEveryCommandAndOption)
             continue;
         }
         std::smatch m;
-        if (listed && std::regex_match(line, m, std::regex(R"(  ([a-z]+)\s.*)"))) inHelp.insert(m[1]);
+        if (listed && std::regex_match(line, m, std::regex(R"(  ([a-z][a-z-]*)\s.*)"))) inHelp.insert(m[1]);
     }
     ASSERT_FALSE(inHelp.empty());
     std::set<std::string> inPage;
-    const std::regex entry(R"(\n\.BI? ([a-z]+)[ \n])");
+    const std::regex entry(R"(\n\.BI? ([a-z][a-z-]*)[ \n])");
     for (auto it = std::sregex_iterator(commands.begin(), commands.end(), entry); it != std::sregex_iterator(); ++it) {
         inPage.insert((*it)[1]);
     }

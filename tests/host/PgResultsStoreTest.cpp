@@ -97,7 +97,8 @@ TEST(PgStore, ASchemaOfVersion3GetsAnIdentityOfItsOwnWhenMigrated)
     ASSERT_EQ(
         pgtest::Exec(
             schema.Conninfo(),
-            "DROP TABLE store_identity; ALTER TABLE patients DROP COLUMN code, DROP COLUMN note, DROP COLUMN archived; "
+            "DROP TABLE store_identity, own_words; ALTER TABLE trainings DROP COLUMN Material; "
+            "ALTER TABLE patients DROP COLUMN code, DROP COLUMN note, DROP COLUMN archived, DROP COLUMN material; "
             "UPDATE schema_version SET version = 3"),
         "");
     host::PgResultsStore store(schema.Conninfo());

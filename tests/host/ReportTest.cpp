@@ -426,16 +426,17 @@ TEST_F(Report, TheCsvIsReadableAndKeepsToThePeriod)
     const std::string header =
         "Patient,StartTime,CzasPracy,PauseTime,HostValue1,HostValue2,LevelStart,LevelStop,Correct,Incorrect,Total,"
         "TimeExp,Pauses,SoundPlays,Corrections,Score,MinReaction,MaxReaction,MeanReaction,Script,Percent,UsrBreak,"
-        "Props\r\n";
+        "Material,Props\r\n";
     ASSERT_EQ(csv.substr(0, header.size()), header);
     // The trainings of that day, in the order they began.
     const std::string body = csv.substr(header.size());
-    EXPECT_NE(body.find(std::string("\r\nAnna Żak,2026-03-04T10:15:00,30.0,0.0,0,0,,,0,0,0,0,0,0,0,0,60,0,0,,0,0,") +
-                        kSettings + "\r\n"),
+    EXPECT_NE(body.find(
+                  std::string("\r\nAnna Żak,2026-03-04T10:15:00,30.0,0.0,0,0,,,0,0,0,0,0,0,0,0,60,0,0,,0,0,standard,") +
+                  kSettings + "\r\n"),
               std::string::npos)
         << body;
     EXPECT_NE(body.find("\"Jan \"\"Kowal\"\", senior\",2026-03-04T09:00:00,304.0,0.0,0,0,1,1,5,5,10,1,1,0,2,-41,"
-                        "4,31,12.5,,0,0,"),
+                        "4,31,12.5,,0,0,standard,"),
               std::string::npos)
         << body;
     size_t rows = 0;
@@ -480,7 +481,9 @@ TEST_F(Report, TheSpreadsheetHasTypedCellsUnderPolishHeadersForEveryTraining)
     const std::string sheet = Unzipped(file, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find(R"(<pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/>)"),
               std::string::npos);
-    EXPECT_NE(sheet.find(R"(<autoFilter ref="A1:R77"/>)"), std::string::npos);
+    EXPECT_NE(sheet.find(R"(<autoFilter ref="A1:S77"/>)"), std::string::npos);
+    EXPECT_EQ(cells.at("S1").value, "Materiał");
+    EXPECT_EQ(cells.at("S2").value, "materiał standardowy") << "what every training before own words used";
 
     // The settings of each training in words on the second sheet, and the chart.
     const auto settings = SheetCells(file, "xl/worksheets/sheet2.xml");

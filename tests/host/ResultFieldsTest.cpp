@@ -72,6 +72,23 @@ TEST(ResultFields, EachFieldIsNamedOnceAndTheJsonLineAndTheJournalCarryItAsItsel
     ExpectSameFields(*back->record, record, "the journal");
 }
 
+TEST(ResultFields, ATrainingFromBeforeOwnWordsUsedTheStandardMaterial)
+{
+    TRN_RESULTS results{};
+    EXPECT_EQ(TrainingRecord::FromResults(results).Material, "standard") << "the module's record has none";
+
+    // A journal entry written before the field was there.
+    TrainingRecord record = DistinctRecord();
+    const std::string line = host::PendingResult::Of(record, {"0123456789abcdef0123456789abcdef", "Ola"}, "Brevanto")
+                                 .ToLine();
+    const std::string field = ",\"Material\":\"" + record.Material + "\"";
+    ASSERT_NE(line.find(field), std::string::npos) << line;
+    const auto old = host::PendingResult::FromLine(std::string(line).erase(line.find(field), field.size()));
+    ASSERT_TRUE(old && old->record);
+    record.Material = "standard";
+    ExpectSameFields(*old->record, record, "an old journal entry");
+}
+
 TEST(ResultFields, TheCsvHasAColumnPerFieldWithTheControlStateLast)
 {
     const std::string csv = host::TrainingsCsv({{"Ola", "Brevanto", DistinctRecord()}});

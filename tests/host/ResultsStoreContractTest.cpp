@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "StoreBackends.h"
+#include "platform/WaveImage.h"
 #include "results/HistoryImport.h"
 
 using storetest::Record;
@@ -508,4 +509,195 @@ TEST_P(StoreContract, AHistoryIsReadInPagesByItsOrderAndHandedOnRowByRow)
             EXPECT_EQ(t.patientId, anna) << c.what;
         }
     }
+}
+
+namespace {
+
+/// A JPEG as a store sees it (its bytes are not decoded there): every byte
+/// value, zeros included, so that a blob cut at a zero or escaped shows.
+std::vector<uint8_t> Picture(uint8_t seed, size_t size = 3000)
+{
+    std::vector<uint8_t> out = {0xFF, 0xD8, 0xFF, 0xE0};
+    for (size_t i = 0; out.size() < size; ++i) out.push_back(static_cast<uint8_t>(i * 7 + seed));
+    return out;
+}
+
+/// A playable recording of `ms` at 8 kHz, mono, 16 bits.
+std::vector<uint8_t> Recording(int ms)
+{
+    return platformtest::WaveImage().Format(1, 8000, 16).Data(static_cast<size_t>(ms) * 16).Bytes();
+}
+
+host::OwnWord Word(const std::string& text, int level, std::optional<int> category, uint8_t seed, int recordingMs)
+{
+    host::OwnWord w;
+    w.word = text;
+    w.association = recordingMs > 0 ? "nasz pies" : "";
+    w.level = level;
+    w.category = category;
+    w.picture = Picture(seed);
+    w.pictureWidth = 800;
+    w.pictureHeight = 600;
+    if (recordingMs > 0) w.recording = Recording(recordingMs);
+    w.recordingMs = recordingMs;
+    return w;
+}
+
+std::vector<std::string> Spellings(const std::vector<host::OwnWord>& words)
+{
+    std::vector<std::string> out;
+    for (const host::OwnWord& w : words) out.push_back(w.word);
+    return out;
+}
+
+}  // namespace
+
+TEST_P(StoreContract, OwnWordsAreKeptWholeReplacedRenamedAndRemoved)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const auto anna = store->AddPatient("Anna");
+    const auto jan = store->AddPatient("Jan");
+    ASSERT_TRUE(anna && jan);
+    EXPECT_TRUE(store->OwnWords(*anna).empty());
+    EXPECT_TRUE(store->LastReadComplete());
+
+    const host::OwnWord burek = Word("Burek", 5, 3, 1, 1500);
+    host::OwnWord mama = Word("mama", 1, std::nullopt, 2, 0);
+    mama.association = "moja mama ' \" ; --";
+    ASSERT_TRUE(store->SaveOwnWord(*anna, mama)) << store->LastError();
+    ASSERT_TRUE(store->SaveOwnWord(*anna, burek)) << store->LastError();
+    ASSERT_TRUE(store->SaveOwnWord(*jan, Word("żaba", 43, 26, 3, 0))) << store->LastError();
+    EXPECT_FALSE(store->SaveOwnWord(*jan + 1000, burek)) << "no such patient";
+
+    // Another connection (workstation) reads them byte for byte, by word.
+    auto other = Make();
+    ASSERT_TRUE(other->Open());
+    const auto annas = other->OwnWords(*anna);
+    ASSERT_EQ(annas.size(), 2u);
+    EXPECT_EQ(annas[0], burek);
+    EXPECT_EQ(annas[1], mama);
+    EXPECT_EQ(Spellings(other->OwnWords(*jan)), std::vector<std::string>{"żaba"});
+
+    struct Case {
+        const char* what;
+        host::OwnWord word;
+        std::string replacing;
+        bool saved;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"the same word again replaces it", Word("Burek", 7, std::nullopt, 9, 0), "", true, {"Burek", "mama"}},
+        {"a word taken in other letter case", Word("MAMA", 2, 1, 4, 0), "Burek", false, {"Burek", "mama"}},
+        {"a rename", Word("Mamusia", 2, 1, 5, 0), "mama", true, {"Burek", "Mamusia"}},
+        {"only its case changed", Word("BUREK", 7, 2, 6, 0), "Burek", true, {"BUREK", "Mamusia"}},
+        {"a new word spelt as one there in other case", Word("mamusia", 3, 0, 7, 0), "", true, {"BUREK", "mamusia"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(other->SaveOwnWord(*anna, c.word, c.replacing), c.saved) << c.what << ": " << other->LastError();
+        if (!c.saved) {
+            EXPECT_NE(other->LastError(), "") << c.what;
+        }
+        EXPECT_EQ(Spellings(store->OwnWords(*anna)), c.after) << c.what;
+    }
+    EXPECT_EQ(store->OwnWords(*anna)[0], Word("BUREK", 7, 2, 6, 0)) << "the replacement whole";
+
+    EXPECT_TRUE(store->RemoveOwnWord(*anna, "burek")) << store->LastError();
+    EXPECT_FALSE(store->RemoveOwnWord(*anna, "burek")) << "not there any more";
+    EXPECT_FALSE(store->RemoveOwnWord(*anna, "żaba")) << "another patient's";
+    EXPECT_EQ(Spellings(other->OwnWords(*anna)), std::vector<std::string>{"mamusia"});
+    EXPECT_EQ(other->OwnWords(*jan).size(), 1u);
+}
+
+TEST_P(StoreContract, AWordTheStoreCannotTakeIsRefusedWholeAndNothingHalfStored)
+{
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    const auto anna = store->AddPatient("Anna");
+    ASSERT_TRUE(anna);
+    const host::OwnWord kot = Word("kot", 4, 2, 1, 800);
+    ASSERT_TRUE(store->SaveOwnWord(*anna, kot)) << store->LastError();
+
+    auto changed = [&](auto change) {
+        host::OwnWord w = Word("pies", 4, 2, 2, 800);
+        change(w);
+        return w;
+    };
+    const std::pair<const char*, host::OwnWord> refused[] = {
+        {"no word", changed([](host::OwnWord& w) { w.word.clear(); })},
+        {"a control character", changed([](host::OwnWord& w) { w.word = "pi\x1b[2Jes"; })},
+        {"not UTF-8", changed([](host::OwnWord& w) { w.word = "pi\xC3\x28"; })},
+        {"level 0", changed([](host::OwnWord& w) { w.level = 0; })},
+        {"level 44", changed([](host::OwnWord& w) { w.level = 44; })},
+        {"category 27", changed([](host::OwnWord& w) { w.category = 27; })},
+        {"no picture", changed([](host::OwnWord& w) { w.picture.clear(); })},
+        {"a PNG", changed([](host::OwnWord& w) { w.picture = {0x89, 'P', 'N', 'G', 13, 10, 26, 10}; })},
+        {"a picture of 5 MB", changed([](host::OwnWord& w) { w.picture = Picture(3, 5 * 1024 * 1024); })},
+        {"wider than a stored picture", changed([](host::OwnWord& w) { w.pictureWidth = 1025; })},
+        {"no height", changed([](host::OwnWord& w) { w.pictureHeight = 0; })},
+        {"a recording that is no WAVE", changed([](host::OwnWord& w) { w.recording = Picture(4); })},
+        {"a recording of 31 s", changed([](host::OwnWord& w) { w.recording = Recording(31000); })},
+        {"a length without a recording", changed([](host::OwnWord& w) { w.recording.clear(); })},
+    };
+    for (const auto& [what, word] : refused) {
+        EXPECT_FALSE(store->SaveOwnWord(*anna, word, "kot")) << what;
+        EXPECT_NE(store->LastError(), "") << what;
+    }
+    EXPECT_TRUE(store->SaveOwnWord(*anna, changed([](host::OwnWord& w) { w.recording = Recording(30000); }), "x"))
+        << "30 s is taken: " << store->LastError();
+    ASSERT_TRUE(store->RemoveOwnWord(*anna, "pies"));
+
+    // A failure after the old spelling was taken out, inside the store
+    // itself: the rename is undone whole.
+    const std::string refuse = IsServer() ? Sql("ALTER TABLE own_words ADD CONSTRAINT refuse CHECK (word <> 'Odmowa')")
+                                          : Sql("CREATE TRIGGER refuse BEFORE INSERT ON own_words "
+                                                "WHEN NEW.word = 'Odmowa' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    ASSERT_EQ(refuse, "");
+    EXPECT_FALSE(store->SaveOwnWord(*anna, Word("Odmowa", 1, std::nullopt, 5, 0), "kot"));
+    EXPECT_NE(store->LastError(), "");
+    const auto words = Make()->OwnWords(*anna);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0], kot);
+    EXPECT_TRUE(store->SaveOwnWord(*anna, Word("kotek", 1, std::nullopt, 5, 0), "kot")) << "the connection goes on";
+}
+
+TEST_P(StoreContract, AStoreOfTheVersionBeforeOwnWordsKeepsEverythingWithTheStandardMaterial)
+{
+    int64_t anna = 0;
+    const host::PatientDetails details{"K/1", "notatka"};
+    {
+        auto store = Make();
+        ASSERT_TRUE(store->Open()) << store->LastError();
+        anna = store->AddPatient("Anna").value_or(0);
+        ASSERT_TRUE(store->AddTraining(Record(4), anna, "Brevanto"));
+        ASSERT_TRUE(store->WritePatientDetails(anna, details));
+    }
+    // The schema as the program before it left it.
+    const std::string drop =
+        "DROP TABLE own_words; ALTER TABLE patients DROP COLUMN material; ALTER TABLE trainings DROP COLUMN Material;";
+    ASSERT_EQ(Sql(drop + (IsServer() ? "UPDATE schema_version SET version = 7;" : "PRAGMA user_version = 7;")), "");
+
+    auto store = Make();
+    ASSERT_TRUE(store->Open()) << store->LastError();
+    EXPECT_EQ(store->SchemaVersion(), host::ResultsStore::kSchemaVersion);
+    const auto trainings = store->Trainings(anna);
+    ASSERT_EQ(trainings.size(), 1u);
+    EXPECT_EQ(trainings[0].record.ToJson(), Record(4).ToJson());
+    EXPECT_EQ(trainings[0].record.Material, "standard");
+    EXPECT_EQ(store->ReadPatientDetails(anna), details);
+    EXPECT_EQ(store->ReadPatientDetails(anna)->material, host::MaterialChoice::Standard);
+    EXPECT_TRUE(store->OwnWords(anna).empty());
+    EXPECT_TRUE(store->LastReadComplete());
+
+    // The new columns are written and read like the rest.
+    for (const auto choice : {host::MaterialChoice::Own, host::MaterialChoice::Mixed}) {
+        host::PatientDetails chosen = details;
+        chosen.material = choice;
+        ASSERT_TRUE(store->WritePatientDetails(anna, chosen));
+        EXPECT_EQ(Make()->ReadPatientDetails(anna), chosen);
+    }
+    host::TrainingRecord own = Record(5);
+    own.Material = "own";
+    ASSERT_TRUE(store->AddTraining(own, anna, "Brevanto"));
+    EXPECT_EQ(store->Trainings(anna).back().record.Material, "own");
 }

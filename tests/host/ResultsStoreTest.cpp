@@ -193,8 +193,11 @@ TEST_F(Store, ADamagedFileIsReadAsIncompleteAndNeverWritten)
         }
     }
     auto bytes = *platform::ReadWholeFile(Path());
-    ASSERT_GT(bytes.size(), 4096u * 20 + 2010);
-    for (size_t i = 0; i < 2000; ++i) bytes[4096 * 20 + 10 + i] ^= 0x5A;
+    // Pages amid the trainings' rows (whichever of them holds an index).
+    ASSERT_GT(bytes.size(), 4096u * 24 + 2010);
+    for (size_t page = 18; page <= 24; page += 2) {
+        for (size_t i = 0; i < 2000; ++i) bytes[4096 * page + 10 + i] ^= 0x5A;
+    }
     platform::WriteWholeFile(Path(), bytes);
 
     host::SqliteResultsStore store(Path());
@@ -338,15 +341,16 @@ TEST(Csv, ValuesAreReadableAndTheControlStatesComeLast)
     const std::string header =
         "Patient,StartTime,CzasPracy,PauseTime,HostValue1,HostValue2,LevelStart,LevelStop,Correct,Incorrect,Total,"
         "TimeExp,Pauses,SoundPlays,Corrections,Score,MinReaction,MaxReaction,MeanReaction,Script,Percent,UsrBreak,"
-        "Props\r\n";
+        "Material,Props\r\n";
     EXPECT_EQ(csv.substr(0, header.size()), header);
-    EXPECT_EQ(csv.substr(header.size()),
-              // The start is local time, 46087.375 days after 30.12.1899; a
-              // negative score stays a number; a text is guarded.
-              "\"'=Anna, \"\"Ola\"\"\",2026-03-06T09:00:00,754.3,12.0,0,0,3,5,4,2,6,0,0,0,0,-12.5,60,0,0,'-x,99,1,"
-              "\"BrevantoCBKategoria=Ludzie, zwierzęta; \"\r\n"
-              // No task answered: no levels; the score without its float noise.
-              "Jan,2026-03-02T09:00:00,864.0,0.0,0,0,,,0,2,0,0,0,0,0,33.33,60,0,0,,99,1,BrevantoCkPoziom=1; \r\n");
+    EXPECT_EQ(
+        csv.substr(header.size()),
+        // The start is local time, 46087.375 days after 30.12.1899; a
+        // negative score stays a number; a text is guarded.
+        "\"'=Anna, \"\"Ola\"\"\",2026-03-06T09:00:00,754.3,12.0,0,0,3,5,4,2,6,0,0,0,0,-12.5,60,0,0,'-x,99,1,standard,"
+        "\"BrevantoCBKategoria=Ludzie, zwierzęta; \"\r\n"
+        // No task answered: no levels; the score without its float noise.
+        "Jan,2026-03-02T09:00:00,864.0,0.0,0,0,,,0,2,0,0,0,0,0,33.33,60,0,0,,99,1,standard,BrevantoCkPoziom=1; \r\n");
 }
 
 }  // namespace

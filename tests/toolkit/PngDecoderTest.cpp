@@ -150,6 +150,10 @@ TEST(PngDecoder, BrokenAndLyingPicturesAreRefused)
     const Bytes good = Gradient(64, 48, false);
     Bytes badChecksum = good;
     badChecksum[good.size() - 20] ^= 0x55;  // inside the picture's data
+    // A chunk after the header that claims 1 GB (libpng would allocate it).
+    Bytes hugeChunk(good.begin(), good.begin() + 33);
+    for (const uint8_t b : Bytes{0x40, 0, 0, 0, 'e', 'X', 'I', 'f'}) hugeChunk.push_back(b);
+    hugeChunk.insert(hugeChunk.end(), good.begin() + 33, good.end());
     struct Case {
         const char* name;
         Bytes bytes;
@@ -166,6 +170,7 @@ TEST(PngDecoder, BrokenAndLyingPicturesAreRefused)
         {"claims 8192 x 8192", WithSize(good, 8192, 8192), true},
         {"claims 8000 x 6000 with the data of 64 x 48", WithSize(good, 8000, 6000), false},
         {"claims no pixels", WithSize(good, 0, 48), false},
+        {"a chunk longer than the file", hugeChunk, false},
     };
     for (const Case& c : cases) {
         try {
@@ -177,7 +182,9 @@ TEST(PngDecoder, BrokenAndLyingPicturesAreRefused)
             EXPECT_FALSE(c.tooLarge) << c.name;
         }
     }
-    // A header claiming a huge picture is refused before anything is allocated for it.
+    // A header claiming a huge picture is refused before anything is allocated
+    // for it. (The 1 GB chunk is an out-of-memory seed of the fuzz target:
+    // only a malloc limit shows it, untouched pages cost no memory here.)
     const Bytes huge = WithSize(good, 100000, 100000);
     EXPECT_LE(testsupport::PeakMbOf([&] {
                   try {

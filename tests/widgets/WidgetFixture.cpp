@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "material/ResDatWriter.h"
+#include "archive/ResDatWriter.h"
 #include "platform/Cp1250.h"
 #include "toolkit/OffscreenRenderer.h"
 

@@ -38,6 +38,9 @@ struct OwnWord {
     bool operator==(const OwnWord&) const = default;
 };
 
+/// The categories an own word may go to (the settings panel's list).
+constexpr int kOwnWordCategories = 27;
+
 /// The longest side of a stored picture: what the exercise screen needs.
 constexpr int kOwnPictureSide = 1024;
 

@@ -62,6 +62,7 @@ const std::vector<ResultField>& ResultFields()
         {"Props", &R::Props, CsvForm::Text},
         {"Percent", &R::Percent},
         {"UsrBreak", &R::UsrBreak},
+        {"Material", &R::Material, CsvForm::Text},
     };
     return fields;
 }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/OwnWord.h"
 #include "tarnilo/module.h"
 
 namespace host {
@@ -35,8 +36,13 @@ struct TrainingRecord {
     std::string Props;   // UTF-8
     double Percent = 0;
     int UsrBreak = 0;
+    // Which material the training drew from ("standard", "mixed", "own"):
+    // the host's own field, not in the module's record; set by whoever runs
+    // the training, and "standard" for trainings from before own words.
+    std::string Material = MaterialName(MaterialChoice::Standard);
 
-    /// Copies the record; the CP1250 texts become UTF-8.
+    /// Copies the record; the CP1250 texts become UTF-8; Material stays
+    /// "standard".
     static TrainingRecord FromResults(const TRN_RESULTS& results);
     /// The "results" output line: every field by its name.
     std::string ToJson() const;

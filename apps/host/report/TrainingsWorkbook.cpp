@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "module/SettingsInWords.h"
+#include "report/MaterialInWords.h"
 
 namespace host {
 
@@ -31,6 +32,7 @@ enum Column : lxw_col_t {
     kMeanReaction,
     kMaxReaction,
     kStopped,
+    kMaterial,
     kColumns
 };
 
@@ -58,6 +60,7 @@ constexpr ColumnHead kHeads[kColumns] = {
     {"Reakcja średnia (s)", 19},
     {"Reakcja najdłuższa (s)", 22},
     {"Przerwany", 10},
+    {"Materiał", 21},
 };
 
 constexpr const char* kTrainingsSheet = "Treningi";
@@ -169,6 +172,7 @@ void TrainingsWorkbook::Add(const std::string& patient, const std::string& modul
         worksheet_write_number(s, row, kMaxReaction, r.MaxReaction, oneDecimal_);
     }
     worksheet_write_string(s, row, kStopped, r.UsrBreak != 0 ? "tak" : "nie", nullptr);
+    worksheet_write_string(s, row, kMaterial, MaterialInWords(r.Material).c_str(), nullptr);
 
     worksheet_write_string(settings_, row, 0, patient.c_str(), nullptr);
     worksheet_write_number(settings_, row, 1, r.StartTime, dateTime_);

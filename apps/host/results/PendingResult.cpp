@@ -44,6 +44,8 @@ std::optional<TrainingRecord> RecordFrom(const JsonValue& o)
     TrainingRecord r;
     for (const ResultField& field : ResultFields()) {
         const JsonValue* v = o.Find(field.name);
+        // An entry from before the material was recorded used the standard one.
+        if (v == nullptr && field.member == ResultField::Member(&TrainingRecord::Material)) continue;
         if (v == nullptr) return std::nullopt;
         const bool text = v->type == JsonValue::Type::String;
         // A number JSON cannot carry (NaN) was written as null.

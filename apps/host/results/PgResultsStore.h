@@ -71,9 +71,9 @@ public:
     std::optional<int64_t> LastUsedPatient() override;
     std::optional<PatientDetails> ReadPatientDetails(int64_t patientId) override;
     bool WritePatientDetails(int64_t patientId, const PatientDetails& details) override;
-    std::vector<OwnWord> OwnWords(int64_t) override { return {}; }
-    bool SaveOwnWord(int64_t, const OwnWord&, const std::string&) override { return false; }
-    bool RemoveOwnWord(int64_t, const std::string&) override { return false; }
+    std::vector<OwnWord> OwnWords(int64_t patientId) override;
+    bool SaveOwnWord(int64_t patientId, const OwnWord& word, const std::string& replacing = {}) override;
+    bool RemoveOwnWord(int64_t patientId, const std::string& word) override;
 
     StoreOutcome Store(const PendingResult& result) override;
     bool AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,
@@ -97,6 +97,11 @@ private:
     /// Runs one parameterised statement; on failure notes why (and goes
     /// offline when the connection is lost).
     Result Run(const char* sql, const std::vector<std::optional<std::string>>& params = {});
+    /// As Run, with the parameters that `binary` marks passed as bytes (a
+    /// blob as it is, no escaping) and the result's columns as bytes.
+    Result RunBinary(const char* sql, const std::vector<std::optional<std::string>>& params,
+                     const std::vector<bool>& binary);
+    bool SaveOwnWordOnce(int64_t patientId, const OwnWord& word, const std::string& replacing, bool& retry);
     bool Connected();
     /// Connects with PQconnectStartParams/PQconnectPoll within the deadline.
     bool Connect(const char* const* keys, const char* const* values);

@@ -18,7 +18,7 @@ inline constexpr const char* kPgStoreLibraryFile = "libtarnilo-pgstore.so";
 /// from the same sources, so the structures pass as they are; the number in
 /// the name changes with them, so that a library left from another build is
 /// refused, not misread.
-inline constexpr const char* kPgStoreEntryPoint = "tarnilo_pgstore_1";
+inline constexpr const char* kPgStoreEntryPoint = "tarnilo_pgstore_2";
 
 struct PgStoreCalls {
     /// A new store for the connection line (not yet opened); null only when

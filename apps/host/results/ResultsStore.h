@@ -68,7 +68,7 @@ enum class StoreOutcome { Stored, AlreadyStored, Failed, Refused };
 class ResultsStore {
 public:
     /// The schema version this program writes.
-    static constexpr int kSchemaVersion = 7;
+    static constexpr int kSchemaVersion = 8;
 
     virtual ~ResultsStore() = default;
 

@@ -16,6 +16,7 @@
 
 #include "common/AppDataFolder.h"
 #include "platform/Files.h"
+#include "results/OwnWordBounds.h"
 #include "results/PrivateData.h"
 #include "results/StoreCheck.h"
 #include "results/TrainingColumns.h"
@@ -55,6 +56,17 @@ public:
         sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Statement& Bind(int i, const std::vector<uint8_t>& v)
+    {
+        // A zero-length blob, never NULL, for an empty one.
+        sqlite3_bind_blob64(stmt_, i, v.empty() ? "" : static_cast<const void*>(v.data()), v.size(), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int i, std::nullopt_t)
+    {
+        sqlite3_bind_null(stmt_, i);
+        return *this;
+    }
     Statement& Bind(int i, double v)
     {
         sqlite3_bind_double(stmt_, i, v);
@@ -69,6 +81,11 @@ public:
     double Double(int c) const { return sqlite3_column_double(stmt_, c); }
     int64_t Int(int c) const { return sqlite3_column_int64(stmt_, c); }
     bool IsNull(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
+    std::vector<uint8_t> Blob(int c) const
+    {
+        const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, c));
+        return b ? std::vector<uint8_t>(b, b + sqlite3_column_bytes(stmt_, c)) : std::vector<uint8_t>();
+    }
     std::string Text(int c) const
     {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
@@ -154,6 +171,22 @@ const char* const kMigrations[] = {
     "DROP INDEX IF EXISTS trainings_by_patient;"
     "CREATE INDEX IF NOT EXISTS trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
     "CREATE INDEX IF NOT EXISTS trainings_by_start ON trainings(StartTime, id);",
+    // 8: a patient's own words (unique by their comparison form, as the
+    // exercise judges letters without case), the patient's choice of
+    // material, and the material each training used (the standard one
+    // before).
+    "CREATE TABLE own_words ("
+    "  id INTEGER PRIMARY KEY,"
+    "  patient_id INTEGER NOT NULL REFERENCES patients(id) ON DELETE CASCADE,"
+    "  word TEXT NOT NULL, word_key TEXT NOT NULL,"
+    "  association TEXT NOT NULL DEFAULT '',"
+    "  level INTEGER NOT NULL CHECK (level BETWEEN 1 AND 43),"
+    "  category INTEGER CHECK (category BETWEEN 0 AND 26),"
+    "  picture BLOB NOT NULL, picture_width INTEGER NOT NULL, picture_height INTEGER NOT NULL,"
+    "  recording BLOB NOT NULL, recording_ms INTEGER NOT NULL,"
+    "  UNIQUE (patient_id, word_key));"
+    "ALTER TABLE patients ADD COLUMN material TEXT NOT NULL DEFAULT 'standard';"
+    "ALTER TABLE trainings ADD COLUMN Material TEXT NOT NULL DEFAULT 'standard';",
 };
 static_assert(std::size(kMigrations) == SqliteResultsStore::kSchemaVersion);
 
@@ -864,10 +897,11 @@ std::optional<PatientDetails> SqliteResultsStore::ReadPatientDetails(int64_t pat
     if (!readComplete_) {
         return std::nullopt;
     }
-    Statement s(db_, "SELECT code, note FROM patients WHERE id = ?1");
+    Statement s(db_, "SELECT code, note, material FROM patients WHERE id = ?1");
     const int rc = s.Bind(1, patientId).Step();
     if (rc == SQLITE_ROW) {
-        return PatientDetails{s.Text(0), s.Text(1)};
+        // A choice this program does not know (a newer one's) trains with the standard material.
+        return PatientDetails{s.Text(0), s.Text(1), ParseMaterial(s.Text(2)).value_or(MaterialChoice::Standard)};
     }
     if (rc != SQLITE_DONE) {
         readComplete_ = false;
@@ -881,8 +915,9 @@ bool SqliteResultsStore::WritePatientDetails(int64_t patientId, const PatientDet
     if (!EnsureWritable()) {
         return false;
     }
-    Statement s(db_, "UPDATE patients SET code = ?1, note = ?2 WHERE id = ?3");
-    if (s.Bind(1, details.code).Bind(2, details.note).Bind(3, patientId).Step() != SQLITE_DONE) {
+    Statement s(db_, "UPDATE patients SET code = ?1, note = ?2, material = ?3 WHERE id = ?4");
+    s.Bind(1, details.code).Bind(2, details.note).Bind(3, std::string(MaterialName(details.material)));
+    if (s.Bind(4, patientId).Step() != SQLITE_DONE) {
         return Fail("cannot write the patient's note to " + path_);
     }
     return sqlite3_changes(db_) == 1;
@@ -973,6 +1008,101 @@ std::optional<int64_t> SqliteResultsStore::TrainingCount(int64_t patientId)
         return std::nullopt;
     }
     return s.Int(0);
+}
+
+std::vector<OwnWord> SqliteResultsStore::OwnWords(int64_t patientId)
+{
+    std::vector<OwnWord> out;
+    readComplete_ = EnsureOpen();
+    if (!readComplete_) {
+        return out;
+    }
+    Statement s(db_,
+                "SELECT word, association, level, category, picture, picture_width, picture_height, recording, "
+                "recording_ms FROM own_words WHERE patient_id = ?1 ORDER BY word_key, id");
+    s.Bind(1, patientId);
+    int rc = s.Step();
+    for (; rc == SQLITE_ROW; rc = s.Step()) {
+        OwnWord w;
+        w.word = s.Text(0);
+        w.association = s.Text(1);
+        w.level = static_cast<int>(s.Int(2));
+        if (!s.IsNull(3)) w.category = static_cast<int>(s.Int(3));
+        w.picture = s.Blob(4);
+        w.pictureWidth = static_cast<int>(s.Int(5));
+        w.pictureHeight = static_cast<int>(s.Int(6));
+        w.recording = s.Blob(7);
+        w.recordingMs = s.Int(8);
+        out.push_back(std::move(w));
+    }
+    if (rc != SQLITE_DONE || problem_ == StoreProblem::Damaged) {
+        readComplete_ = false;
+        if (rc != SQLITE_DONE) Fail("cannot read the own words from " + path_);
+    }
+    return out;
+}
+
+bool SqliteResultsStore::SaveOwnWord(int64_t patientId, const OwnWord& word, const std::string& replacing)
+{
+    if (const std::string problem = OwnWordStoreProblem(word); !problem.empty()) {
+        error_ = "the word is not stored: " + problem;
+        return false;
+    }
+    if (!EnsureWritable()) {
+        return false;
+    }
+    if (!Begin()) {
+        return Fail("cannot write to " + path_);
+    }
+    const std::string key = NameKey(word.word);
+    const std::string oldKey = NameKey(replacing.empty() ? word.word : replacing);
+    Statement patient(db_, "SELECT 1 FROM patients WHERE id = ?1");
+    if (patient.Bind(1, patientId).Step() != SQLITE_ROW) {
+        return Abandon("there is no patient " + std::to_string(patientId) + " in " + path_);
+    }
+    if (key != oldKey) {
+        Statement taken(db_, "SELECT 1 FROM own_words WHERE patient_id = ?1 AND word_key = ?2");
+        const int rc = taken.Bind(1, patientId).Bind(2, key).Step();
+        if (rc == SQLITE_ROW) return Abandon("the patient has the word \"" + word.word + "\" already");
+        if (rc != SQLITE_DONE) return Abandon("cannot read the own words from " + path_);
+    }
+    Statement remove(db_, "DELETE FROM own_words WHERE patient_id = ?1 AND word_key = ?2");
+    if (remove.Bind(1, patientId).Bind(2, oldKey).Step() != SQLITE_DONE) {
+        return Abandon("cannot write the word to " + path_);
+    }
+    Statement insert(db_,
+                     "INSERT INTO own_words(patient_id, word, word_key, association, level, category, picture, "
+                     "picture_width, picture_height, recording, recording_ms) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    insert.Bind(1, patientId).Bind(2, word.word).Bind(3, key).Bind(4, word.association);
+    insert.Bind(5, int64_t{word.level});
+    if (word.category) {
+        insert.Bind(6, int64_t{*word.category});
+    } else {
+        insert.Bind(6, std::nullopt);
+    }
+    insert.Bind(7, word.picture).Bind(8, int64_t{word.pictureWidth}).Bind(9, int64_t{word.pictureHeight});
+    insert.Bind(10, word.recording).Bind(11, word.recordingMs);
+    if (insert.Step() != SQLITE_DONE || !Commit()) {
+        return Abandon("cannot write the word to " + path_);
+    }
+    return true;
+}
+
+bool SqliteResultsStore::RemoveOwnWord(int64_t patientId, const std::string& word)
+{
+    if (!EnsureWritable()) {
+        return false;
+    }
+    Statement s(db_, "DELETE FROM own_words WHERE patient_id = ?1 AND word_key = ?2");
+    if (s.Bind(1, patientId).Bind(2, NameKey(word)).Step() != SQLITE_DONE) {
+        return Fail("cannot remove the word from " + path_);
+    }
+    if (sqlite3_changes(db_) != 1) {
+        error_ = "the patient has no word \"" + word + "\" in " + path_;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace host

@@ -68,9 +68,9 @@ public:
     std::optional<int64_t> LastUsedPatient() override;
     std::optional<PatientDetails> ReadPatientDetails(int64_t patientId) override;
     bool WritePatientDetails(int64_t patientId, const PatientDetails& details) override;
-    std::vector<OwnWord> OwnWords(int64_t) override { return {}; }
-    bool SaveOwnWord(int64_t, const OwnWord&, const std::string&) override { return false; }
-    bool RemoveOwnWord(int64_t, const std::string&) override { return false; }
+    std::vector<OwnWord> OwnWords(int64_t patientId) override;
+    bool SaveOwnWord(int64_t patientId, const OwnWord& word, const std::string& replacing = {}) override;
+    bool RemoveOwnWord(int64_t patientId, const std::string& word) override;
 
     StoreOutcome Store(const PendingResult& result) override;
     bool AddTraining(const TrainingRecord& record, std::optional<int64_t> patientId,

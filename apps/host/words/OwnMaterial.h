@@ -19,6 +19,13 @@ namespace host {
 bool ComposeOwnArchive(const std::string& standardArchive, const std::vector<OwnWord>& words, MaterialChoice choice,
                        const std::string& outPath, std::string& error);
 
+/// A patient's word set to share: the own words alone in every section
+/// (as for Own), with only the standard archive's screen entries (its
+/// bitmaps and prompts, which every archive needs) and none of its
+/// pictures and recordings. False with the reason in `error` (English).
+bool ComposeWordSet(const std::string& standardArchive, const std::vector<OwnWord>& words, const std::string& outPath,
+                    std::string& error);
+
 /// The folder holding the patient's composed "kel_Brevanto.dat", made or
 /// brought up to date (composed again only when the words, the choice or
 /// the standard archive changed). Nothing, with `error`, when it cannot be

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/SoundLimits.h"
 #include "platform/SoundPlayer.h"
@@ -183,7 +184,7 @@ std::vector<uint8_t> PlainWave(const int16_t* samples, size_t count, int sampleR
 
 }  // namespace
 
-RecordingImport ImportRecording(const uint8_t* data, size_t size)
+std::variant<DecodedRecording, Refusal> DecodeRecording(const uint8_t* data, size_t size)
 {
     std::string problem;
     const std::optional<platform::WaveInfo> info = platform::PlayableWave(data, size, &problem);
@@ -196,7 +197,17 @@ RecordingImport ImportRecording(const uint8_t* data, size_t size)
         return Refusal{"Plik WAV jest uszkodzony: nagłówek zapowiada więcej dźwięku, niż jest w pliku.",
                        "broken WAV file: its header announces more sound than the file holds"};
     }
-    return RecordingFromSamples(MonoSamples(data, *info), info->sampleRate);
+    return DecodedRecording{MonoSamples(data, *info), info->sampleRate};
+}
+
+RecordingImport ImportRecording(const uint8_t* data, size_t size)
+{
+    auto decoded = DecodeRecording(data, size);
+    if (auto* refusal = std::get_if<Refusal>(&decoded)) {
+        return std::move(*refusal);
+    }
+    const auto& sound = std::get<DecodedRecording>(decoded);
+    return RecordingFromSamples(sound.samples, sound.sampleRate);
 }
 
 RecordingImport RecordingFromSamples(const std::vector<int16_t>& samples, int sampleRate)

@@ -22,6 +22,16 @@ struct ImportedRecording {
 
 using RecordingImport = std::variant<ImportedRecording, Refusal>;
 
+/// A WAV file's samples, made mono 16-bit, at their own rate.
+struct DecodedRecording {
+    std::vector<int16_t> samples;
+    int sampleRate = 0;
+};
+
+/// The samples of a WAV within the players' bounds and whole (a header
+/// that announces more than the file holds is refused); nothing trimmed.
+std::variant<DecodedRecording, Refusal> DecodeRecording(const uint8_t* data, size_t size);
+
 RecordingImport ImportRecording(const uint8_t* data, size_t size);
 RecordingImport ImportRecordingFile(const std::string& path);
 /// Mono 16-bit samples from the microphone at `sampleRate`.

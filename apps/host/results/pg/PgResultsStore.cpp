@@ -15,6 +15,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "results/OwnWordBounds.h"
 #include "results/TrainingColumns.h"
 
 namespace host {
@@ -84,6 +85,23 @@ constexpr Migration kMigrations[] = {
      "DROP INDEX IF EXISTS trainings_by_patient;"
      "CREATE INDEX IF NOT EXISTS trainings_by_patient_start ON trainings(patient_id, StartTime, id);"
      "CREATE INDEX IF NOT EXISTS trainings_by_start ON trainings(StartTime, id);"},
+    // A patient's own words (unique by their comparison form, as the
+    // exercise judges letters without case), the patient's choice of
+    // material, and the material each training used (the standard one
+    // before).
+    {8,
+     "CREATE TABLE own_words ("
+     "  id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+     "  patient_id bigint NOT NULL REFERENCES patients(id) ON DELETE CASCADE,"
+     "  word text NOT NULL, word_key text NOT NULL,"
+     "  association text NOT NULL DEFAULT '',"
+     "  level integer NOT NULL CHECK (level BETWEEN 1 AND 43),"
+     "  category integer CHECK (category BETWEEN 0 AND 26),"
+     "  picture bytea NOT NULL, picture_width integer NOT NULL, picture_height integer NOT NULL,"
+     "  recording bytea NOT NULL, recording_ms bigint NOT NULL,"
+     "  UNIQUE (patient_id, word_key));"
+     "ALTER TABLE patients ADD COLUMN material text NOT NULL DEFAULT 'standard';"
+     "ALTER TABLE trainings ADD COLUMN Material text NOT NULL DEFAULT 'standard';"},
 };
 static_assert(std::size(kMigrations) > 0 && std::end(kMigrations)[-1].version == ResultsStore::kSchemaVersion);
 
@@ -270,6 +288,11 @@ public:
     int64_t Affected() const { return r_ != nullptr ? ToInt(PQcmdTuples(r_)) : 0; }
     bool IsNull(int row, int c) const { return PQgetisnull(r_, row, c) != 0; }
     std::string Text(int row, int c) const { return PQgetvalue(r_, row, c); }
+    /// The value's bytes as they are (a column of a result in binary form).
+    std::string Bytes(int row, int c) const
+    {
+        return std::string(PQgetvalue(r_, row, c), static_cast<size_t>(PQgetlength(r_, row, c)));
+    }
     int64_t Int(int row, int c) const { return ToInt(PQgetvalue(r_, row, c)); }
     double Double(int row, int c) const { return ToDouble(PQgetvalue(r_, row, c)); }
     const char* SqlState() const { return r_ != nullptr ? PQresultErrorField(r_, PG_DIAG_SQLSTATE) : nullptr; }
@@ -491,11 +514,25 @@ bool PgResultsStore::Connected()
 
 PgResultsStore::Result PgResultsStore::Run(const char* sql, const std::vector<std::optional<std::string>>& params)
 {
+    return RunBinary(sql, params, {});
+}
+
+PgResultsStore::Result PgResultsStore::RunBinary(const char* sql, const std::vector<std::optional<std::string>>& params,
+                                                 const std::vector<bool>& binary)
+{
     if (conn_ == nullptr) return Result();
     std::vector<const char*> values;
-    for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-    Result r(Exchange(PQsendQueryParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                                        nullptr, 0) != 0));
+    std::vector<int> lengths, formats;
+    for (size_t i = 0; i < params.size(); ++i) {
+        const auto& p = params[i];
+        values.push_back(p ? p->c_str() : nullptr);
+        lengths.push_back(p ? static_cast<int>(p->size()) : 0);
+        formats.push_back(i < binary.size() && binary[i] ? 1 : 0);
+    }
+    const bool bytes = !binary.empty();
+    Result r(Exchange(PQsendQueryParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                                        bytes ? lengths.data() : nullptr, bytes ? formats.data() : nullptr,
+                                        bytes ? 1 : 0) != 0));
     if (conn_ == nullptr) return r;  // the server did not answer in time (told why)
     if (!r.Ok()) {
         const bool lost = PQstatus(conn_) == CONNECTION_BAD || IsConnectionLoss(r.SqlState());
@@ -683,17 +720,21 @@ std::optional<PatientDetails> PgResultsStore::ReadPatientDetails(int64_t patient
 {
     readComplete_ = Connected();
     if (!readComplete_) return std::nullopt;
-    Result r = Run("SELECT code, note FROM patients WHERE id = $1", {Number(patientId)});
+    Result r = Run("SELECT code, note, material FROM patients WHERE id = $1", {Number(patientId)});
     readComplete_ = r.Ok();
-    if (r.Ok() && r.Rows() == 1) return PatientDetails{r.Text(0, 0), r.Text(0, 1)};
+    // A choice this program does not know (a newer one's) trains with the standard material.
+    if (r.Ok() && r.Rows() == 1) {
+        return PatientDetails{r.Text(0, 0), r.Text(0, 1),
+                              ParseMaterial(r.Text(0, 2)).value_or(MaterialChoice::Standard)};
+    }
     return std::nullopt;
 }
 
 bool PgResultsStore::WritePatientDetails(int64_t patientId, const PatientDetails& details)
 {
     if (!Connected()) return false;
-    Result r = Run("UPDATE patients SET code = $1, note = $2 WHERE id = $3",
-                   {details.code, details.note, Number(patientId)});
+    Result r = Run("UPDATE patients SET code = $1, note = $2, material = $3 WHERE id = $4",
+                   {details.code, details.note, std::string(MaterialName(details.material)), Number(patientId)});
     return r.Ok() && r.Affected() == 1;
 }
 
@@ -896,6 +937,105 @@ std::optional<int64_t> PgResultsStore::TrainingCount(int64_t patientId)
     readComplete_ = r.Ok() && r.Rows() == 1;
     if (!readComplete_) return std::nullopt;
     return r.Int(0, 0);
+}
+
+std::vector<OwnWord> PgResultsStore::OwnWords(int64_t patientId)
+{
+    std::vector<OwnWord> out;
+    readComplete_ = Connected();
+    if (!readComplete_) return out;
+    // Every column as bytes: the numbers as their text, the blobs unescaped.
+    Result r = RunBinary(
+        "SELECT word, association, level::text, category::text, picture, picture_width::text, "
+        "picture_height::text, recording, recording_ms::text FROM own_words WHERE patient_id = $1 "
+        "ORDER BY word_key, id",
+        {Number(patientId)}, {false});
+    readComplete_ = r.Ok();
+    auto blob = [&](int row, int c) {
+        const std::string bytes = r.Bytes(row, c);
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    for (int i = 0; i < r.Rows(); ++i) {
+        OwnWord w;
+        w.word = r.Bytes(i, 0);
+        w.association = r.Bytes(i, 1);
+        w.level = static_cast<int>(ToInt(r.Bytes(i, 2).c_str()));
+        if (!r.IsNull(i, 3)) w.category = static_cast<int>(ToInt(r.Bytes(i, 3).c_str()));
+        w.picture = blob(i, 4);
+        w.pictureWidth = static_cast<int>(ToInt(r.Bytes(i, 5).c_str()));
+        w.pictureHeight = static_cast<int>(ToInt(r.Bytes(i, 6).c_str()));
+        w.recording = blob(i, 7);
+        w.recordingMs = ToInt(r.Bytes(i, 8).c_str());
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+
+bool PgResultsStore::SaveOwnWord(int64_t patientId, const OwnWord& word, const std::string& replacing)
+{
+    if (const std::string problem = OwnWordStoreProblem(word); !problem.empty()) {
+        error_ = "the word is not stored: " + problem;
+        return false;
+    }
+    if (!Connected()) return false;
+    for (int attempt = 0;; ++attempt) {
+        bool retry = false;
+        const bool saved = SaveOwnWordOnce(patientId, word, replacing, retry);
+        if (saved || !retry || attempt >= kConflictRetries) return saved;
+    }
+}
+
+bool PgResultsStore::SaveOwnWordOnce(int64_t patientId, const OwnWord& word, const std::string& replacing, bool& retry)
+{
+    auto failed = [&](const Result& r, const std::string& what) {
+        retry = IsConflict(r.SqlState());
+        const std::string why = error_;
+        Rollback();
+        error_ = what + (why.empty() || why == what ? "" : "; " + why);
+        return false;
+    };
+    error_.clear();
+    if (!Run("BEGIN").Ok()) return false;
+    const std::string key = NameKey(word.word);
+    const std::string oldKey = NameKey(replacing.empty() ? word.word : replacing);
+    // The patient's row is locked: a word saved at once on another
+    // workstation waits for this one.
+    Result patient = Run("SELECT 1 FROM patients WHERE id = $1 FOR UPDATE", {Number(patientId)});
+    if (!patient.Ok()) return failed(patient, "cannot read the patients");
+    if (patient.Rows() != 1) {
+        return failed(patient, "there is no patient " + std::to_string(patientId) + " in " + where_);
+    }
+    if (key != oldKey) {
+        Result taken = Run("SELECT 1 FROM own_words WHERE patient_id = $1 AND word_key = $2", {Number(patientId), key});
+        if (!taken.Ok()) return failed(taken, "cannot read the own words");
+        if (taken.Rows() == 1) return failed(taken, "the patient has the word \"" + word.word + "\" already");
+    }
+    Result removed = Run("DELETE FROM own_words WHERE patient_id = $1 AND word_key = $2", {Number(patientId), oldKey});
+    if (!removed.Ok()) return failed(removed, "cannot write the word");
+    const std::string picture(word.picture.begin(), word.picture.end());
+    const std::string recording(word.recording.begin(), word.recording.end());
+    const std::optional<std::string> category = word.category
+                                                    ? std::optional<std::string>(Number(int64_t{*word.category}))
+                                                    : std::nullopt;
+    // The blobs go as bytes; the texts and numbers as text.
+    Result inserted = RunBinary(
+        "INSERT INTO own_words(patient_id, word, word_key, association, level, category, picture, picture_width, "
+        "picture_height, recording, recording_ms) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)",
+        {Number(patientId), word.word, key, word.association, Number(int64_t{word.level}), category, picture,
+         Number(int64_t{word.pictureWidth}), Number(int64_t{word.pictureHeight}), recording, Number(word.recordingMs)},
+        {false, false, false, false, false, false, true, false, false, true, false});
+    if (!inserted.Ok()) return failed(inserted, "cannot write the word");
+    Result commit = Run("COMMIT");
+    if (!commit.Ok()) return failed(commit, "cannot write the word");
+    return true;
+}
+
+bool PgResultsStore::RemoveOwnWord(int64_t patientId, const std::string& word)
+{
+    if (!Connected()) return false;
+    Result r = Run("DELETE FROM own_words WHERE patient_id = $1 AND word_key = $2", {Number(patientId), NameKey(word)});
+    if (r.Ok() && r.Affected() != 1) error_ = "the patient has no word \"" + word + "\" in " + where_;
+    return r.Ok() && r.Affected() == 1;
 }
 
 }  // namespace host

@@ -34,7 +34,7 @@ constexpr host::PgStoreCalls kCalls{Make, SetsPassword};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const host::PgStoreCalls* tarnilo_pgstore_1()
+extern "C" __attribute__((visibility("default"))) const host::PgStoreCalls* tarnilo_pgstore_2()
 {
     return &kCalls;
 }

@@ -1,0 +1,47 @@
+// Arbitrary bytes as a PNG picture: decoding from memory at its full size
+// and at the size a picture box shows it (averaged while read, then one
+// exact step), and scaling what decodes. A broken picture must raise
+// PictureError and nothing else; a decoded one must have as many pixels as
+// it says, all of them opaque.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "DecodedPictureCheck.h"
+#include "toolkit/PngDecoder.h"
+
+namespace {
+
+void CheckOpaque(const tk::Bitmap& picture)
+{
+    for (const uint32_t pixel : picture.Pixels()) fuzzcheck::Check(pixel >> 24 == 0xFF);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // A box of 100 x 75 that keeps the picture's proportions.
+    const tk::PictureFit fit = [](tk::Size full) {
+        const int width = std::min(full.cx, 100);
+        const int height = std::min(full.cy, 75);
+        return full.cx * height > full.cy * width ? tk::Size{width, std::max(1, full.cy * width / full.cx)}
+                                                  : tk::Size{std::max(1, full.cx * height / full.cy), height};
+    };
+    try {
+        const tk::Bitmap boxed = tk::DecodePng(data, size, fit);
+        fuzzcheck::CheckDecodedPicture(boxed);
+        fuzzcheck::Check(boxed.Width() <= 100 && boxed.Height() <= 75);
+        CheckOpaque(boxed);
+    } catch (const tk::PictureError&) {
+    }
+    tk::Bitmap picture;
+    try {
+        picture = tk::DecodePng(data, size);
+    } catch (const tk::PictureError&) {
+        return 0;
+    }
+    fuzzcheck::CheckDecodedPicture(picture);
+    CheckOpaque(picture);
+    return 0;
+}
