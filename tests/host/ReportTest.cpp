@@ -171,7 +171,7 @@ protected:
         anna = *store.AddPatient("Anna Żak");
         const int64_t jan = *store.AddPatient("Jan \"Kowal\", senior");
         store.AddPatient("Ewa Pusta");
-        const host::TrainingRecord annas[] = {
+        host::TrainingRecord annas[] = {
             Training(At(0), 600, 3, 5, 6, 4, 20),
             Training(At(1), 720, 5, 6, 7, 3, 40),
             Empty(At(2, 10, 15), 30),
@@ -179,6 +179,8 @@ protected:
             Training(At(4), 840, 6, 8, 9, 1, 80),
             Training(At(5, 14, 30), 1200, 8, 9, 9, 3, 50),
         };
+        annas[3].Material = "mixed";
+        annas[5].Material = "own";
         for (const auto& r : annas) ASSERT_TRUE(store.AddTraining(r, anna, "Brevanto"));
         for (int i = 0; i < 70; ++i) {
             ASSERT_TRUE(store.AddTraining(Training(At(i / 2, 9 + i % 2 * 5), 300 + i, 1 + i / 10, 1 + i / 10, 5, 5,
@@ -233,10 +235,12 @@ TEST_F(Report, NamesThePatientAndGivesTheSummaryTheRowsAndTheSettings)
              "Poprawne odpowiedzi we wszystkich treningach 75 % (39 z 52)",
              "Poprawne odpowiedzi w pierwszych 3 treningach 70 %",
              "Poprawne odpowiedzi w ostatnich 3 treningach 81 %",
-             // The table, oldest first; the training without tasks has no levels and no score.
-             "1 02.03.2026 09:00 10:00 3 » 5 6 / 4 / 10 1 2 1 20,0",
-             "3 04.03.2026 10:15 0:30 – 0 / 0 / 0 0 0 0 –",
-             "6 07.03.2026 14:30 20:00 8 » 9 9 / 3 / 12 1 2 1 50,0",
+             // The table, oldest first; the training without tasks has no levels and no score;
+             // each with the material it used.
+             "1 02.03.2026 09:00 10:00 3 » 5 6 / 4 / 10 1 2 1 20,0 materiał standardowy",
+             "3 04.03.2026 10:15 0:30 – 0 / 0 / 0 0 0 0 – materiał standardowy",
+             "4 05.03.2026 09:00 15:00 6 » 6 8 / 2 / 10 1 2 1 60,0 z własnymi słowami",
+             "6 07.03.2026 14:30 20:00 8 » 9 9 / 3 / 12 1 2 1 50,0 tylko własne słowa",
              // The settings in the panel's words.
              "Ustawienia ostatniego treningu",
              "Poziom trudności 9",

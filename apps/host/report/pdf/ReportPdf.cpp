@@ -15,6 +15,7 @@
 #include "common/HistoryTexts.h"
 #include "common/TrainingPeriod.h"
 #include "module/SettingsInWords.h"
+#include "report/MaterialInWords.h"
 #include "report/ReportSummary.h"
 #include "report/pdf/PdfTypesetter.h"
 #include "report/pdf/ReportChart.h"
@@ -98,18 +99,19 @@ struct Column {
     Align align;
 };
 
-const std::array<Column, 9>& TableColumns()
+const std::array<Column, 10>& TableColumns()
 {
-    static const std::array<Column, 9> columns = {{
-        {"Nr", 26, Align::Right},
-        {texts::kColDate, 92, Align::Left},
-        {"Czas pracy [min:s]", 54, Align::Right},
-        {texts::kColLevels, 54, Align::Centre},
-        {texts::kColAnswers, 88, Align::Centre},
-        {texts::kColTimeouts, 46, Align::Right},
-        {texts::kColCorrections, 52, Align::Right},
-        {"Pauzy", 40, Align::Right},
-        {texts::kColScore, kWidth - 452, Align::Right},  // the rest of the width
+    static const std::array<Column, 10> columns = {{
+        {"Nr", 22, Align::Right},
+        {texts::kColDate, 80, Align::Left},
+        {"Czas pracy [min:s]", 46, Align::Right},
+        {texts::kColLevels, 44, Align::Centre},
+        {texts::kColAnswers, 60, Align::Centre},
+        {texts::kColTimeouts, 34, Align::Right},
+        {texts::kColCorrections, 48, Align::Right},
+        {"Pauzy", 30, Align::Right},
+        {texts::kColScore, 36, Align::Right},
+        {"Materiał", kWidth - 400, Align::Left},  // the rest of the width
     }};
     return columns;
 }
@@ -404,7 +406,7 @@ private:
     {
         const TrainingRecord& r = row.record;
         const bool tasks = r.Total > 0;
-        const std::array<std::string, 9> cells = {
+        const std::array<std::string, 10> cells = {
             std::to_string(index + 1),
             FormatWhen(r.StartTime) + (row.unsaved ? " *" : ""),
             FormatDuration(r.CzasPracy),
@@ -414,6 +416,7 @@ private:
             std::to_string(r.Corrections),
             std::to_string(r.Pauses),
             tasks ? FormatScore(r.Score) : "–",
+            MaterialInWords(r.Material),
         };
         Row(TableColumns(), index, cells, h);
     }
