@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "fixtures/JpegEncoding.h"
 #include "archive/ResDatWriter.h"
+#include "fixtures/JpegEncoding.h"
 
 namespace bench {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "BenchMaterial.h"
+#include "archive/ResDatWriter.h"
 #include "material/CThisScenario.h"
 #include "material/ResDatFile.h"
-#include "archive/ResDatWriter.h"
 
 namespace {
 

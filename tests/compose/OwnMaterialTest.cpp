@@ -272,6 +272,41 @@ TEST_F(OwnMaterial, OwnPutsOnlyOwnWordsInEverySection)
     EXPECT_EQ(check.status, 0) << check.out;
 }
 
+// The sample material, with its dash lines, slash pictures and inflected
+// forms: the own words join it, every standard noun of another word stays.
+TEST_F(OwnMaterial, TheSampleMaterialKeepsItsNounsBesideTheOwnOnes)
+{
+    const std::string sample = std::string(TARNILO_BINARY_DIR) + "/bin/kel_Brevanto.dat";
+    if (!platform::FileExists(sample)) GTEST_SKIP() << "the sample archive is made by make material";
+    const std::vector<OwnWord> words = OwnWords();
+    const std::string path = Compose(MaterialChoice::Mixed, words, sample);
+    const ToolRun check = Brevanto(dir, {"check", path});
+    EXPECT_EQ(check.status, 0) << check.out;
+
+    Loaded before = Load(sample);
+    Loaded after = Load(path);
+    ASSERT_EQ(after.sections.size(), before.sections.size());
+    std::set<std::string> ownWords;
+    for (const OwnWord& own : words) ownWords.insert(Cp(own.word));
+    for (size_t s = 0; s < before.sections.size(); ++s) {
+        std::vector<std::string> kept, standard;
+        for (const CRzeczownik& noun : before.sections[s].nouns) {
+            if (!ownWords.count(noun.word)) standard.push_back(noun.word + "/" + noun.pictureName);
+        }
+        for (const CRzeczownik& noun : after.sections[s].nouns) {
+            if (!ownWords.count(noun.word)) kept.push_back(noun.word + "/" + noun.pictureName);
+        }
+        EXPECT_EQ(kept, standard) << "section " << s;
+    }
+    ExpectOwnNoun(after, 0, words[0]);
+    ExpectOwnNoun(after, 30, words[0]);
+    ExpectOwnNoun(after, 36, words[2]);
+    ExpectOwnNoun(after, 25, words[3]);
+
+    const ToolRun own = Brevanto(dir, {"check", Compose(MaterialChoice::Own, words, sample)});
+    EXPECT_EQ(own.status, 0) << own.out;
+}
+
 TEST_F(OwnMaterial, ASectionKeepsItsOwnWordsWithinItsBound)
 {
     // Mixed: section 0 holds 2 + 197 standard nouns; two own words take the
