@@ -18,7 +18,7 @@ public:
     bool Start(std::string& error) override;
     void Stop() override;
     bool Recording() const override { return recording_; }
-    float Level() const override { return samples_.Level(); }
+    float Level() const override { return recording_ ? samples_.Level() : 0.0f; }
     std::vector<int16_t> Samples() const override { return samples_.Samples(); }
     int SampleRate() const override { return sampleRate_; }
 

@@ -89,6 +89,9 @@ void SdlSoundRecorder::Gather(void* recorder, uint8_t* in, int length)
 
 float SdlSoundRecorder::Level() const
 {
+    if (device_ == 0) {
+        return 0.0f;
+    }
     const std::lock_guard<std::mutex> guard(lock_);
     return samples_.Level();
 }

@@ -18,7 +18,8 @@ public:
     /// Stops gathering and closes the device; the samples stay.
     virtual void Stop() = 0;
     virtual bool Recording() const = 0;
-    /// The peak of the last few tens of milliseconds, 0 to 1.
+    /// The peak of the last few tens of milliseconds, 0 to 1 (0 when it does
+    /// not record).
     virtual float Level() const = 0;
     /// The samples gathered so far: mono, 16 bits, at SampleRate().
     virtual std::vector<int16_t> Samples() const = 0;

@@ -321,7 +321,9 @@ TEST(RecordingImportTest, TheHeadlessMicrophoneRecordsWhatItIsFed)
     EXPECT_TRUE(microphone->Samples().empty());
     h.microphone().Feed(Tone(40000));
     EXPECT_EQ(microphone->Samples().size(), static_cast<size_t>(kRate) * 31);
+    EXPECT_GT(microphone->Level(), 0.3f);  // still measured past the cap
     microphone->Stop();
+    EXPECT_EQ(microphone->Level(), 0.0f);
 
     h.microphone().SetAvailable(false);
     EXPECT_FALSE(microphone->Start(error));

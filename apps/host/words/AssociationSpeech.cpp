@@ -72,8 +72,8 @@ std::optional<std::string> SpeakableText(const std::string& text)
     return out;
 }
 
-/// The program's path: `program` itself when it names a folder, else the
-/// first executable file of that name on PATH.
+/// The program's path: `program` itself when it is a path, else the first
+/// executable file of that name on PATH.
 std::optional<std::string> FindProgram(const std::string& program)
 {
     const auto executable = [](const std::string& path) {
@@ -121,6 +121,7 @@ private:
     int fd_;
 };
 
+// The program's time limit is real time, whatever clock the application runs on.
 int64_t NowMs()
 {
     timespec now{};
