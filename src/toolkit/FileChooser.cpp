@@ -180,8 +180,6 @@ private:
         list_->FontRef().size = 13;
         list_->FontChanged();
         list_->SetRowHeight(kTarget);
-        list_->SetEmptyText(
-            Cp(options_.extensions.empty() ? "Ten folder jest pusty." : "Brak folderów i pasujących plików."));
         list_->OnChange = [this](Control&) { SelectionChanged(); };
         list_->OnActivate = [this](int index) { Activate(index); };
 
@@ -313,6 +311,14 @@ private:
         ShowPath();
         upButton_->SetEnabled(folder_ != "/");
         messageLine_->SetCaption(Cp(listing.error));
+        // A folder that could not be read is not empty: the message line
+        // says what it is.
+        if (!listing.error.empty()) {
+            list_->SetEmptyText("");
+        } else {
+            list_->SetEmptyText(
+                Cp(options_.extensions.empty() ? "Ten folder jest pusty." : "Brak folderów i pasujących plików."));
+        }
         list_->SetItems(std::move(listing.entries));
         if (!select.empty()) {
             const auto& items = list_->Items();

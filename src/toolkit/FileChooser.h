@@ -12,14 +12,15 @@ namespace tk {
 class Application;
 
 struct FileChooserOptions {
-    std::string caption;                  // the form's title
-    std::string startFolder;              // empty: the user's home folder
+    std::string caption;                  // the form's title, UTF-8 (empty: "Wybierz plik")
+    std::string startFolder;              // empty: the user's home folder; a file: its folder, with it selected
     std::vector<std::string> extensions;  // lower case with the dot (".jpg"); empty: every file
     bool previewPictures = false;         // a preview of the chosen JPEG, PNG or BMP
 };
 
-/// Shows the chooser modally; the chosen file's path, or nothing when the
-/// user cancelled.
+/// Shows the chooser modally; the chosen file's path (the folder's path
+/// joined with the file's name as the file system holds it), or nothing
+/// when the user cancelled.
 std::optional<std::string> ChooseFile(Application& app, const FileChooserOptions& options);
 
 }  // namespace tk

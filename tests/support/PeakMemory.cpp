@@ -1,6 +1,7 @@
 // Peak memory of a piece of work, from /proc/self/status of a forked child.
 #include "support/PeakMemory.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,11 @@ int PeakMbOf(const std::function<void()>& work)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // Free heap left resident by earlier work would be reused unseen:
+        // it goes back to the system first, so the work's pages all count;
+        // and the peak starts from here, not from the parent's peak.
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
         const long before = StatusKb("VmRSS:");
         work();
         const long peak = StatusKb("VmHWM:");

@@ -2,7 +2,7 @@
 // chosen by keys and by two clicks (its real bytes also when its name is no
 // valid UTF-8), cancelled by Esc, "Anuluj" and its letter; the listing's
 // filter, order and hidden files; a folder that cannot be read; the preview of
-// a photograph and of a broken file; a folder of 5000 files; the large
+// a JPEG, PNG and BMP picture and of broken files; a folder of 5000 files; the large
 // targets, and a screenshot (into TARNILO_SCREENSHOT_DIR when set). Files
 // dropped onto forms reach the form they were dropped on.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/BmpEncoding.h"
 #include "fixtures/JpegEncoding.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
@@ -28,6 +29,8 @@
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/OffscreenRenderer.h"
+#include "toolkit/PngDecoder.h"
+#include "toolkit/PngWriter.h"
 #include "toolkit/ScrollBar.h"
 #include "toolkit/VirtualKeys.h"
 
@@ -218,9 +221,25 @@ TEST_F(FileChooserTest, AFolderThatCannotBeReadShowsItsLineAndTheWayBack)
     ::chmod((dir / "zamknięty").c_str(), 0700);
 }
 
-TEST_F(FileChooserTest, PreviewsTheSelectedPhotographAndSaysWhenThereIsNone)
+TEST_F(FileChooserTest, PreviewsTheSelectedPictureAndSaysWhenThereIsNone)
 {
-    WriteFile(dir / "a_zdjecie.jpg", Photo(800, 600));
+    const auto red = [](int x, int, int width) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(200 + 55 * x / width), 30, 40};
+    };
+    WriteFile(dir / "a1_zdjecie.jpg", Photo(800, 600));
+    tk::Bitmap png(400, 300);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const auto c = red(x, y, 400);
+            png.SetPixel(x, y, 0xFF000000u | (c[0] << 16) | (c[1] << 8) | c[2]);
+        }
+    }
+    ASSERT_TRUE(tk::WritePng(png, dir / "a2_obraz.png"));
+    // Until the toolkit reads PNG files, they have no preview.
+    const auto pngBytes = platform::ReadWholeFile(dir / "a2_obraz.png");
+    ASSERT_TRUE(pngBytes);
+    const bool pngRead = tk::LooksLikePng(pngBytes->data(), pngBytes->size());
+    WriteFile(dir / "a3_obraz.bmp", fixtures::MakeBmp(200, 150, [&](int x, int y) { return red(x, y, 200); }));
     std::vector<uint8_t> broken = Photo(800, 600);
     broken.resize(broken.size() / 3);
     broken[200] ^= 0x5A;
@@ -247,25 +266,46 @@ TEST_F(FileChooserTest, PreviewsTheSelectedPhotographAndSaysWhenThereIsNone)
                 return n;
             };
             EXPECT_EQ(reddish(), 0) << "decoded once the selection rests";
-            h.backend.Advance(500);
-            ASSERT_FALSE(image.Picture().Empty());
-            EXPECT_EQ(image.Picture().Width(), image.Width());  // fitted, in proportion
-            EXPECT_EQ(image.Picture().Height(), image.Width() * 3 / 4);
-            EXPECT_GT(reddish(), image.Width() * image.Width() / 2);
-            EXPECT_FALSE(note.Visible());
-            EXPECT_NE(platform::Cp1250ToUtf8(info.Caption()).find("800 × 600 px"), std::string::npos) << info.Caption();
+            const int box = image.Width();
+            struct Shown {
+                const char* name;
+                int width, height;  // as the preview shows it: fitted in proportion, never enlarged
+                const char* info;
+            };
+            const Shown pictures[] = {
+                {"JPEG", box, box * 3 / 4, "800 × 600 px"},
+                {"PNG", box, box * 3 / 4, "400 × 300 px"},
+                {"BMP", 200, 150, "200 × 150 px"},
+            };
+            for (const Shown& p : pictures) {
+                SCOPED_TRACE(p.name);
+                h.backend.Advance(500);
+                if (std::string(p.name) == "PNG" && !pngRead) {
+                    EXPECT_TRUE(image.Picture().Empty());
+                    EXPECT_TRUE(note.Visible());
+                    Key(tk::VK_DOWN);
+                    continue;
+                }
+                ASSERT_FALSE(image.Picture().Empty());
+                EXPECT_EQ(image.Picture().Width(), p.width);
+                EXPECT_EQ(image.Picture().Height(), p.height);
+                EXPECT_GT(reddish(), p.width * p.height * 9 / 10);
+                EXPECT_FALSE(note.Visible());
+                EXPECT_NE(platform::Cp1250ToUtf8(info.Caption()).find(p.info), std::string::npos) << info.Caption();
+                Key(tk::VK_DOWN);
+            }
             for (const char* name : {"b_zepsute.jpg", "c_nie_obraz.jpg"}) {
                 SCOPED_TRACE(name);
-                Key(tk::VK_DOWN);
                 h.backend.Advance(500);
                 EXPECT_TRUE(image.Picture().Empty());
                 EXPECT_TRUE(note.Visible());
                 EXPECT_EQ(platform::Cp1250ToUtf8(note.Caption()), "Brak podglądu");
                 EXPECT_EQ(reddish(), 0);
+                Key(tk::VK_DOWN);
             }
             EXPECT_EQ(info.Caption(), "6 B");
         },
-        {".jpg"}, true);
+        {".jpg", ".png", ".bmp"}, true);
     EXPECT_TRUE(h.boxes().Boxes().empty());
 }
 

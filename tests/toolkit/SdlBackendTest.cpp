@@ -5,7 +5,9 @@
 // - where the display shows no message boxes, the toolkit's own box comes
 //   up and answers the keys pressed in it;
 // - a sizeable form's window can be resized, no smaller than the form's
-//   least size, and a new size reaches the form as one resize.
+//   least size, and a new size reaches the form as one resize;
+// - a file dropped onto a window reaches its form's OnFileDropped (SDL's
+//   string freed also where no form takes it).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -132,6 +134,33 @@ TEST_F(SdlBackendTest, ASizeableFormsWindowResizesAndTheFormFollowsOnce)
     SDL_PushEvent(&e);
     app->ProcessMessages();
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{640, 480}}));
+}
+
+TEST_F(SdlBackendTest, AFileDroppedOntoAWindowReachesItsForm)
+{
+    tk::Form* first = MakeForm("first");
+    tk::Form* second = MakeForm("second");
+    tk::Form* none = MakeForm("none");
+    std::vector<std::string> onFirst, onSecond;
+    first->OnFileDropped = [&](const std::string& path) { onFirst.push_back(path); };
+    second->OnFileDropped = [&](const std::string& path) { onSecond.push_back(path); };
+    for (tk::Form* f : {first, second, none}) {
+        f->Show();
+    }
+    const auto drop = [&](const tk::Form* form, const char* path) {
+        SDL_Event e{};
+        e.type = SDL_DROPFILE;
+        e.drop.file = SDL_strdup(path);
+        e.drop.windowID = form != nullptr ? SDL_GetWindowID(Backend().WindowOf(*form)) : 0;
+        SDL_PushEvent(&e);
+    };
+    drop(second, "/zdjęcia/pies.jpg");
+    drop(none, "/zdjęcia/nic.jpg");
+    drop(nullptr, "/zdjęcia/donikąd.jpg");
+    drop(first, "/zdjęcia/kot.png");
+    app->ProcessMessages();
+    EXPECT_EQ(onFirst, std::vector<std::string>{"/zdjęcia/kot.png"});
+    EXPECT_EQ(onSecond, std::vector<std::string>{"/zdjęcia/pies.jpg"});
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ std::string Fitted(Canvas& canvas, const std::string& text, int width)
 
 void FileListBox::Paint(Canvas& canvas)
 {
+    paint::FillSolid(canvas, {0, 0, Width(), Height()}, EffectiveColor());  // the bar draws over its part
     Rect r{0, 0, RowsWidth(), Height()};
-    paint::FillSolid(canvas, r, EffectiveColor());
     paint::Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
     canvas.font = paint::TextFont(*this);
     if (items_.empty()) {
