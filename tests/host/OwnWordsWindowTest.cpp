@@ -345,7 +345,7 @@ TEST_F(OwnWordsWindow, OwnWordsOnlyTrainsWithThemAndWithoutThemSaysSoAndDoesNotS
     Settle();
     ASSERT_EQ(h.boxes().Boxes().size(), boxes + 1);
     EXPECT_EQ(platform::Cp1250ToUtf8(h.boxes().Boxes().back().text), host::texts::kNoOwnWords);
-    EXPECT_TRUE(w.MaterialFolder().empty());
+    EXPECT_FALSE(w.OwnMaterialInUse());
     EXPECT_TRUE(keeper.Waiting().empty());
 
     std::string composeError;
@@ -376,14 +376,14 @@ TEST_F(OwnWordsWindow, OwnWordsOnlyTrainsWithThemAndWithoutThemSaysSoAndDoesNotS
     h.backend.AddStep(look);
     w.StartTraining();
     Settle();
-    EXPECT_FALSE(w.MaterialFolder().empty());
+    EXPECT_TRUE(w.OwnMaterialInUse());
     EXPECT_TRUE(drawn == "babcia" || drawn == "kubek") << drawn;
 
     // The next patient trains with the standard material again.
     Choose(jan);
     w.StartTraining();
     Settle();
-    EXPECT_TRUE(w.MaterialFolder().empty());
+    EXPECT_FALSE(w.OwnMaterialInUse());
 }
 
 }  // namespace

@@ -27,12 +27,11 @@
 #include "window/FootNotice.h"
 #include "window/HistoryChart.h"
 #include "window/HistoryTable.h"
-#include "window/MaterialRun.h"
 #include "window/OwnWordTexts.h"
 #include "window/OwnWordsForm.h"
 #include "window/WindowReport.h"
 #include "window/WindowTexts.h"
-#include "words/OwnMaterial.h"
+#include "words/RunMaterial.h"
 
 namespace host {
 
@@ -258,6 +257,7 @@ int MainWindow::Start()
     subtitle_->SetCaption(platform::Utf8ToCp1250(info.title));
     session_.SetResultsHandler([this](const TrainingRecord& record) { ReceiveResults(record); });
     programPath_ = App().ExeName();
+    modulePath_ = programPath_;
     const int result = session_.Initialize(*panelHost_);
     moduleReady_ = result == 0;
     if (session_.Panel() != nullptr) {
@@ -707,35 +707,32 @@ void MainWindow::StartTraining()
             return;
         }
         // Back to the standard material when the module has another.
-        if (!materialFolder_.empty() && !UseMaterial({})) return;
+        if (modulePath_ != programPath_ && !UseMaterial(programPath_)) return;
         Train(MaterialChoice::Standard);
         return;
     }
     // The patient's words, and the material composed from them, beside the
     // window: composing touches only the cache's files.
     const Patient patient = *current_;
-    const std::string standardArchive = StandardArchive(programPath_);
-    Ask([this, patient, material, standardArchive](ResultsStore& store) -> StoreWorker::Answer {
+    Ask([this, patient, material, programPath = programPath_](ResultsStore& store) -> StoreWorker::Answer {
         const std::vector<OwnWord> words = store.OwnWords(patient.id);
         const bool read = store.LastReadComplete();
-        const bool none = words.empty();
-        std::optional<std::string> folder;
         std::string error;
-        // Mixed without own words is the standard material.
-        if (read && !none) folder = PrepareOwnMaterial(standardArchive, words, material, patient.uid, error);
-        return [this, patient, material, read, none, folder, error] {
+        std::optional<RunMaterial> run;
+        if (read && !(words.empty() && material == MaterialChoice::Own)) {
+            run = PrepareRunMaterial(words, patient.name, patient.uid, material, programPath, error);
+        }
+        return [this, patient, material, read, none = words.empty(), run, error] {
             if (!current_ || current_->uid != patient.uid) return;
             if (!read) {
                 Message(texts::kOwnWordsUnread, tk::MB_OK | tk::MB_ICONERROR);
             } else if (none && material == MaterialChoice::Own) {
                 Message(texts::kNoOwnWords, tk::MB_OK | tk::MB_ICONWARNING);
-            } else if (none) {
-                if (materialFolder_.empty() || UseMaterial({})) Train(MaterialChoice::Standard);
-            } else if (!folder) {
+            } else if (!run) {
                 Message(std::string(texts::kMaterialNotComposed) + Formatted(texts::kDetails, error),
                         tk::MB_OK | tk::MB_ICONERROR);
-            } else if (*folder == materialFolder_ || UseMaterial(*folder)) {
-                Train(material);
+            } else if (run->programPath == modulePath_ || UseMaterial(run->programPath)) {
+                Train(run->choice);
             }
         };
     });
@@ -761,16 +758,17 @@ void MainWindow::Train(MaterialChoice material)
     ReloadPatients(current_->uid);
 }
 
-bool MainWindow::UseMaterial(const std::string& folder)
+bool MainWindow::UseMaterial(const std::string& programPath)
 {
     // The settings as the therapist left them go into the new panel, as
     // after a patient switch.
     std::optional<std::string> states;
     if (const tk::Panel* panel = session_.Panel()) states = CurrentControlStates(*panel);
     session_.Finalize();
-    PointModuleAtMaterial(App(), programPath_, folder);
+    // The module reads the archive beside the program path it is told of.
+    App().SetExeName(programPath);
+    modulePath_ = programPath;
     moduleReady_ = session_.Initialize(*panelHost_) == 0;
-    materialFolder_ = folder;
     if (session_.Panel() != nullptr) {
         patientPanel_.TakeDefaults(*session_.Panel());
         patientPanel_.SwitchTo(*session_.Panel(), states);
@@ -779,7 +777,7 @@ bool MainWindow::UseMaterial(const std::string& folder)
     if (moduleReady_) return true;
     Message(texts::kModuleCannotRun, tk::MB_OK | tk::MB_ICONERROR);
     // A composed material the module cannot run: the standard one again.
-    if (!folder.empty()) UseMaterial({});
+    if (programPath != programPath_) UseMaterial(programPath_);
     return false;
 }
 
@@ -978,7 +976,7 @@ void MainWindow::ReceiveResults(const TrainingRecord& record)
     }
     settingsShown_ = record.Props;  // the panel as the training left it
     TrainingRecord noted = record;
-    NoteMaterial(noted, trainingMaterial_);
+    MarkMaterial(noted, trainingMaterial_);
     switch (keeper_.Submit(PendingResult::Of(noted, {current_->uid, current_->name}, moduleId_))) {
     case KeptIn::Store: return;
     case KeptIn::Journal:

@@ -90,9 +90,8 @@ public:
     /// with the patient.
     MaterialChoice Material() const;
     void ChooseMaterial(MaterialChoice material);
-    /// The folder of the material the module was last initialised with
-    /// (empty: the standard one).
-    const std::string& MaterialFolder() const { return materialFolder_; }
+    /// Whether the module was last initialised with a patient's own material.
+    bool OwnMaterialInUse() const { return modulePath_ != programPath_; }
     /// Asks whether to leave the program, and closes the window on yes
     /// ("Zakończ", Ctrl+Q).
     void Quit();
@@ -178,9 +177,10 @@ private:
     void ApplySettings(bool changed, const std::optional<std::string>& props);
     /// The training itself, with the material the module has now.
     void Train(MaterialChoice material);
-    /// Initialises the module again on the material in `folder` (empty: the
-    /// standard one), the panel embedded again with the settings it had.
-    bool UseMaterial(const std::string& folder);
+    /// Initialises the module again on the material beside `programPath`
+    /// (the program's own for the standard one), the panel embedded again
+    /// with the settings it had.
+    bool UseMaterial(const std::string& programPath);
     /// The identifier and the note of the chosen patient, as read.
     void ShowDetails(const std::optional<PatientDetails>& details);
     /// The stored part of a patient's history as the window reads it: the
@@ -274,11 +274,11 @@ private:
     bool shown_ = false;
     bool training_ = false;  // a training's screen is in front
     bool moduleReady_ = false;
-    // The program's path as the host started, the folder of the material
-    // the module was initialised with (empty: the standard one), and the
-    // material of the training in front.
+    // The program's path as the host started, the one the module was last
+    // initialised with (in a composed material's folder for own words), and
+    // the material of the training in front.
     std::string programPath_;
-    std::string materialFolder_;
+    std::string modulePath_;
     MaterialChoice trainingMaterial_ = MaterialChoice::Standard;
     // The panel as the module built it: where every patient starts.
     PatientPanel patientPanel_;
