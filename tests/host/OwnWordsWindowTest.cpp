@@ -36,7 +36,6 @@
 #include "window/OwnWordList.h"
 #include "window/OwnWordTexts.h"
 #include "window/OwnWordsForm.h"
-#include "words/OwnMaterial.h"
 #include "words/OwnWordCheck.h"
 #include "words/PictureImport.h"
 #include "words/RecordingImport.h"
@@ -67,12 +66,6 @@ std::vector<int16_t> Voice(int rate)
     }
     samples.insert(samples.end(), static_cast<size_t>(rate / 4), 0);
     return samples;
-}
-
-/// Whether the part another branch builds is there (its placeholder refuses).
-bool ChecksBuilt()
-{
-    return !host::CheckOwnWord("kot") && !host::CheckPlacement(1, std::nullopt);
 }
 
 class OwnWordsWindow : public ::testing::Test {
@@ -149,7 +142,6 @@ protected:
 
 TEST_F(OwnWordsWindow, AWordWithADroppedPhotoAndARecordingIsStoredAndListedWithItsThumbnail)
 {
-    if (!ChecksBuilt()) GTEST_SKIP() << "needs the word check (branch ownstore)";
     host::MainWindow& w = Open();
     Choose(ewa);
     host::OwnWordsForm* words = w.MakeOwnWordsForm();
@@ -214,7 +206,6 @@ TEST_F(OwnWordsWindow, AWordWithADroppedPhotoAndARecordingIsStoredAndListedWithI
 
 TEST_F(OwnWordsWindow, AWordRefusedSaysWhyInTheFormAndStoresNothing)
 {
-    if (!ChecksBuilt()) GTEST_SKIP() << "needs the word check (branch ownstore)";
     host::MainWindow& w = Open();
     Choose(ewa);
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("kubek"), {}));
@@ -348,11 +339,6 @@ TEST_F(OwnWordsWindow, OwnWordsOnlyTrainsWithThemAndWithoutThemSaysSoAndDoesNotS
     EXPECT_FALSE(w.OwnMaterialInUse());
     EXPECT_TRUE(keeper.Waiting().empty());
 
-    std::string composeError;
-    if (!host::ComposeOwnArchive(dir / "kel_Brevanto.dat", {Stored("babcia")}, host::MaterialChoice::Own,
-                                 dir / "probe.dat", composeError)) {
-        GTEST_SKIP() << "needs the composition (branch compose): " << composeError;
-    }
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("babcia", "kocha wnuki"), {}));
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("kubek"), {}));
     // The word of the task the training shows first (after its countdown),
