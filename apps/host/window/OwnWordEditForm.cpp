@@ -301,6 +301,7 @@ void OwnWordEditForm::TakePictureFile(const std::string& path)
                                                 }
                                                 chooseButton_->SetEnabled(true);
                                                 ShowPicture();
+                                                SaveIfAsked();
                                             });
     if (!started) return;  // one photo at a time
     chooseButton_->SetEnabled(false);
@@ -381,6 +382,14 @@ void OwnWordEditForm::TakeRecording(RecordingImport made)
         soundState_.clear();
     }
     ShowRecordingState();
+    SaveIfAsked();
+}
+
+void OwnWordEditForm::SaveIfAsked()
+{
+    if (!saveWhenReady_ || pictureWork_.Busy() || soundWork_.Busy()) return;
+    saveWhenReady_ = false;
+    Save();
 }
 
 void OwnWordEditForm::Listen()
@@ -408,7 +417,12 @@ void OwnWordEditForm::TakeWaveFile(const std::string& path)
 
 void OwnWordEditForm::Save()
 {
-    if (saving_ || recording_ || pictureWork_.Busy() || soundWork_.Busy()) return;
+    if (saving_ || recording_) return;
+    // A photo or a recording still being read: saved once it is there.
+    if (pictureWork_.Busy() || soundWork_.Busy()) {
+        saveWhenReady_ = true;
+        return;
+    }
     OwnWord word = word_;
     word.word = platform::Cp1250ToUtf8(wordField_->Text());
     word.association = platform::Cp1250ToUtf8(associationField_->Text());

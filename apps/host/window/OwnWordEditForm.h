@@ -91,12 +91,15 @@ private:
     void TakeRecording(RecordingImport made);
     void Refuse(const std::string& utf8);
     void Store(OwnWord word);
+    /// Saves when saving was asked for while a photo or a recording was read.
+    void SaveIfAsked();
 
     OwnWordEditing editing_;
     std::string replacing_;  // the word's spelling as stored; empty for a new one
     OwnWord word_;
     bool saved_ = false;
     bool saving_ = false;
+    bool saveWhenReady_ = false;
     bool recording_ = false;
     int64_t recordingSince_ = 0;
     std::string soundState_;  // what the recording line says besides the state
