@@ -85,5 +85,33 @@ xdotool key Escape
 wait_until window_gone "pacjenta: Ewa$" || give_up "Escape did not close the list of words"
 wait_until has_focus "$wid" || give_up "the window did not get the keyboard back"
 
-echo "a word added in the window with its photo from the chooser is in the store"
+
+# The material "tylko własne słowa": the list beside "materiał:" (where the
+# window's layout puts it on this screen) opened by a click, its third item.
+xdotool mousemove --window "$wid" 840 150 click 1
+xdotool key Down Down Return
+shot material
+# A training with it (once the material is composed and the module started
+# on it): a window that was not there before; Esc ends it.
+visible_before=" $(xdotool search --onlyvisible --name '.*' 2>/dev/null | tr '\n' ' ') "
+training_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+    [[ "$visible_before" == *" $w "* ]] || { training=$w; return 0; }
+  done
+  return 1
+}
+training_gone() { ! training_shown; }
+xdotool key alt+r
+wait_until training_shown || give_up "Alt+R started no training"
+wait_until has_focus "$training" || give_up "the training did not get the keyboard"
+# The first task comes after the countdown: its word is the patient's.
+shot training
+xdotool key Escape
+wait_until training_gone || give_up "Escape did not end the training"
+trained_own() { "$work/host" --export-csv - --patient Ewa 2>/dev/null | grep -q ',own,'; }
+wait_until trained_own || give_up "the training's result does not say it used the own words"
+shot end
+
+echo "a word added in the window with its photo from the chooser is in the store, and trained with"
 exit 0
