@@ -700,6 +700,8 @@ void MainWindow::StartTraining()
         Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
+    // The material as shown: standard while the patient's details are not
+    // read (a server that does not answer), as the exercise never waits.
     const MaterialChoice material = Material();
     if (material == MaterialChoice::Standard || current_->id == 0) {
         if (material == MaterialChoice::Own) {

@@ -5,7 +5,8 @@
 // height; narrower (down to what a 1024 × 768 screen leaves), the chart and
 // the start button stand beside the panel and the history takes the whole
 // width below. The patient's details (identifier, note, material, own
-// words) stand at the top of the right. The foot keeps two lines: the store's and the notices'.
+// words) stand at the top of the right. The foot keeps two lines: the
+// store's and the notices'.
 #include <algorithm>
 
 #include "toolkit/Button.h"

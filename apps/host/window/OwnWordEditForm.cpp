@@ -13,7 +13,6 @@
 #include "toolkit/Edit.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/Image.h"
-#include "toolkit/JpegDecoder.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/UpDown.h"
@@ -217,20 +216,8 @@ void OwnWordEditForm::ShowWord()
 
 void OwnWordEditForm::ShowPicture()
 {
-    tk::Bitmap shown;
-    if (!word_.picture.empty()) {
-        try {
-            // Decoded once, at the size of its place.
-            shown = tk::DecodeJpeg(word_.picture.data(), word_.picture.size(), [](tk::Size full) -> tk::Size {
-                if (full.cx <= 0 || full.cy <= 0) return full;
-                const double scale = std::min(1.0, std::min(static_cast<double>(kPictureWidth) / full.cx,
-                                                            static_cast<double>(kPictureHeight) / full.cy));
-                return {std::max(1, static_cast<int>(full.cx * scale)), std::max(1, static_cast<int>(full.cy * scale))};
-            });
-        } catch (const tk::PictureError&) {
-            shown = {};
-        }
-    }
+    // Decoded once, at the size of its place.
+    tk::Bitmap shown = ownwords::DecodedWithin(word_.picture, kPictureWidth, kPictureHeight);
     picture_->SetPicture(std::move(shown));
     picture_->SetVisible(!picture_->Picture().Empty());
     pictureState_->SetCaption(Pl(pictureWork_.Busy() ? texts::kReadingPicture : texts::kNoPicture));

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "toolkit/Bitmap.h"
 #include "toolkit/Font.h"
 #include "toolkit/Form.h"
 
@@ -22,6 +24,10 @@ T* Add(tk::Form& form, tk::Control& parent, const char* name)
 
 /// The forms' letters: large, for a touch screen and for older eyes.
 tk::Font FormFont(int size, bool bold = false);
+
+/// A stored JPEG decoded at the size that fits it into `width` × `height`
+/// (never enlarged, its proportions kept); empty when it cannot be decoded.
+tk::Bitmap DecodedWithin(const std::vector<uint8_t>& jpeg, int width, int height);
 
 /// `pattern` with its "%s" replaced by `value`.
 std::string FillIn(std::string pattern, const std::string& value);

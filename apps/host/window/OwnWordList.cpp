@@ -5,7 +5,6 @@
 
 #include "platform/Cp1250.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/JpegDecoder.h"
 #include "toolkit/VirtualKeys.h"
 #include "window/OwnWordFormParts.h"
 #include "window/OwnWordTexts.h"
@@ -32,18 +31,7 @@ OwnWordList::OwnWordList(tk::Component& owner) : tk::Control(owner)
 
 tk::Bitmap OwnWordList::Thumbnail(const std::vector<uint8_t>& jpeg)
 {
-    if (jpeg.empty()) return {};
-    try {
-        return tk::DecodeJpeg(jpeg.data(), jpeg.size(), [](tk::Size full) -> tk::Size {
-            if (full.cx <= 0 || full.cy <= 0) return full;
-            // The whole picture within the box, its proportions kept.
-            const double scale = std::min(static_cast<double>(kThumbWidth) / full.cx,
-                                          static_cast<double>(kThumbHeight) / full.cy);
-            return {std::max(1, static_cast<int>(full.cx * scale)), std::max(1, static_cast<int>(full.cy * scale))};
-        });
-    } catch (const tk::PictureError&) {
-        return {};
-    }
+    return ownwords::DecodedWithin(jpeg, kThumbWidth, kThumbHeight);
 }
 
 void OwnWordList::SetRows(std::vector<OwnWordRow> rows, const std::string& chooseWord)
