@@ -45,9 +45,9 @@ std::string Cp(std::string_view utf8)
     return platform::Utf8ToCp1250(utf8);
 }
 
-// The folder to start in: the one asked for, else the nearest folder above
-// it that exists (a remembered folder may be gone), else home. A file asked
-// for is selected in its folder.
+// The folder to start in: the one asked for (home when none), else the
+// nearest folder above it that exists (a remembered folder may be gone). A
+// file asked for is selected in its folder.
 std::pair<std::string, std::string> StartPlace(const std::string& asked, const std::string& home)
 {
     std::string folder = asked.empty() ? home : asked;
@@ -68,7 +68,7 @@ std::pair<std::string, std::string> StartPlace(const std::string& asked, const s
 class FileChooserForm : public Form {
 public:
     FileChooserForm(Component& owner, const FileChooserOptions& options)
-        : Form(owner), options_(options), places_(FindPlaces(CurrentPlaceEnvironment()))
+        : Form(owner), options_(options), environment_(CurrentPlaceEnvironment()), places_(FindPlaces(environment_))
     {
         SetName("FileChooser");
         SetBorderStyle(BorderStyle::Dialog);
@@ -84,7 +84,7 @@ public:
         SetClientSize(std::min(1000, screen.Width() - 24),
                       std::min(720, screen.Height() - 24 - CaptionHeight() - 2 * BorderThickness()));
         OnFileDropped = [this](const std::string& path) { Dropped(path); };
-        const auto [folder, select] = StartPlace(options_.startFolder, CurrentPlaceEnvironment().home);
+        const auto [folder, select] = StartPlace(options_.startFolder, environment_.home);
         Navigate(folder, select);
         SetActiveControl(list_);
     }
@@ -419,6 +419,7 @@ private:
     }
 
     FileChooserOptions options_;
+    PlaceEnvironment environment_;
     std::vector<ChooserPlace> places_;
     std::string folder_;
     std::optional<std::string> chosen_;

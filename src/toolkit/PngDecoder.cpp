@@ -1,6 +1,6 @@
-// PNG decoding from memory with libpng. The size in the header is checked
-// before libpng sees the data; libpng's own limits (size, ancillary chunks)
-// are set as a second guard. libpng reports errors through our handler,
+// PNG decoding from memory with libpng. The size in the header, and every
+// chunk's length against the data, are checked before libpng sees the data;
+// libpng's own limits (size, ancillary chunks) are set as a second guard. libpng reports errors through our handler,
 // which keeps the message and jumps back to the one frame that set the jump
 // (only plain data lives there); the error then becomes a PictureError.
 //

@@ -1,10 +1,12 @@
 // The file chooser driven as a user would: into a folder and up, a file
 // chosen by keys and by two clicks (its real bytes also when its name is no
 // valid UTF-8), cancelled by Esc, "Anuluj" and its letter; the listing's
-// filter, order and hidden files; a folder that cannot be read; the preview of
-// a JPEG, PNG and BMP picture and of broken files; a folder of 5000 files; the large
-// targets, and a screenshot (into TARNILO_SCREENSHOT_DIR when set). Files
-// dropped onto forms reach the form they were dropped on.
+// filter, order and hidden files; a folder that cannot be read; the preview
+// of a JPEG, PNG and BMP picture and of broken files; a folder of 5000 files
+// and the scroll bar; the places (the desktop's user dirs, the usual names,
+// no medium that is not mounted); the large targets, and a screenshot (into
+// TARNILO_SCREENSHOT_DIR when set). Files dropped onto forms reach the form
+// they were dropped on.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
 #include "toolkit/Button.h"
+#include "toolkit/ChooserPlaces.h"
 #include "toolkit/FileChooser.h"
 #include "toolkit/FileListBox.h"
 #include "toolkit/Form.h"
@@ -153,6 +156,11 @@ TEST_F(FileChooserTest, GoesIntoAFolderAndUpAndChoosesAFileByKeysOrTwoClicks)
         Key(tk::VK_RETURN);
     });
     EXPECT_EQ(chosen, dir / oddName);  // its real bytes
+
+    // Started at a file (the one chosen last time), or in a folder that is
+    // gone: its folder, or the nearest one above that is still there.
+    EXPECT_EQ(Choose(dir / "b.JPG", [&](tk::Form&) { Key(tk::VK_RETURN); }), dir / "b.JPG");
+    Choose(dir / "Zdjęcia/usunięty/też", [&](tk::Form& form) { EXPECT_EQ(PathShown(form), dir / "Zdjęcia"); });
 }
 
 TEST_F(FileChooserTest, EscAnulujAndItsLetterGiveNothing)
@@ -432,6 +440,41 @@ TEST_F(FileChooserTest, TargetsAreLargeAndTheChooserLooksTidy)
     } else {
         ::unsetenv("XDG_CONFIG_HOME");
     }
+}
+
+TEST(ChooserPlaces, TakeTheUserDirsWhereSetAndTheUsualNamesElse)
+{
+    TempDir dir;
+    const tk::PlaceEnvironment env{dir / "dom", "ala", dir / "dom/.config", {dir / "media"}};
+    for (const char* folder : {"dom", "dom/.config", "dom/Zdjęcia", "dom/Pictures", "dom/Downloads", "media"}) {
+        ASSERT_TRUE(platform::CreateFolder(dir / folder));
+    }
+    const auto places = [&] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const tk::ChooserPlace& p : tk::FindPlaces(env)) {
+            found.emplace_back(p.caption, p.path);
+        }
+        return found;
+    };
+    using Places = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(places(), (Places{{"Folder &domowy", dir / "dom"},
+                                {"O&brazy", dir / "dom/Pictures"},
+                                {"&Pobrane", dir / "dom/Downloads"}}));
+    // The desktop's names win; one set to the home folder itself is off.
+    WriteFile(dir / "dom/.config/user-dirs.dirs", [] {
+        const std::string text =
+            "# written by xdg-user-dirs-update\n"
+            "XDG_PICTURES_DIR=\"$HOME/Zdjęcia\"\n"
+            "XDG_DOWNLOAD_DIR=\"$HOME/\"\n";
+        return std::vector<uint8_t>(text.begin(), text.end());
+    }());
+    EXPECT_EQ(places(), (Places{{"Folder &domowy", dir / "dom"},
+                                {"O&brazy", dir / "dom/Zdjęcia"},
+                                {"&Pobrane", dir / "dom/Downloads"}}));
+    // A folder under the media folder that is no mount point is no medium.
+    ASSERT_TRUE(platform::CreateFolder(dir / "media/ala"));
+    ASSERT_TRUE(platform::CreateFolder(dir / "media/ala/PENDRIVE"));
+    EXPECT_EQ(places().size(), 3u);
 }
 
 TEST_F(FileChooserTest, DroppedFilesReachTheFormTheyWereDroppedOn)

@@ -10,8 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <new>
+#include <string>
+#include <system_error>
 
 #include "common/OwnWord.h"
 #include "toolkit/BitmapOrientation.h"
@@ -43,13 +44,17 @@ Refusal Damaged(const std::string& detail)
 
 Refusal TooManyPixels()
 {
-    return {"Zdjęcie jest za duże: najwyżej 8192 piksele na bok i 50 milionów pikseli.",
-            "the picture is too large (at most 8192 pixels a side and 50 megapixels)"};
+    const std::string side = std::to_string(tk::kMaxPictureSide);
+    const std::string millions = std::to_string(tk::kMaxPicturePixels / 1000000);
+    return {"Zdjęcie jest za duże: najwyżej " + side + " px na bok i " + millions + " mln pikseli.",
+            "the picture is too large (at most " + side + " pixels a side and " + millions + " megapixels)"};
 }
 
 Refusal TooManyBytes()
 {
-    return {"Plik zdjęcia jest za duży: najwyżej 64 MB.", "the picture file is too large (at most 64 MB)"};
+    const std::string mb = std::to_string(kMaxPictureFileBytes >> 20);
+    return {"Plik zdjęcia jest za duży: najwyżej " + mb + " MB.",
+            "the picture file is too large (at most " + mb + " MB)"};
 }
 
 Refusal Unreadable(const std::string& why)
@@ -75,6 +80,12 @@ tk::Size WithinSide(tk::Size full, int side)
     return {shorter(full.cx, full.cy), side};
 }
 
+/// The last error's text (thread-safe: imports run on worker threads).
+std::string ErrnoText()
+{
+    return std::error_code(errno, std::generic_category()).message();
+}
+
 bool SameState(const struct stat& a, const struct stat& b)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
@@ -86,7 +97,7 @@ bool SameState(const struct stat& a, const struct stat& b)
 std::variant<std::vector<uint8_t>, Refusal> ReadOnce(int fd)
 {
     struct stat before {};
-    if (fstat(fd, &before) != 0) return Unreadable(std::strerror(errno));
+    if (fstat(fd, &before) != 0) return Unreadable(ErrnoText());
     if (!S_ISREG(before.st_mode)) return Unreadable("not a regular file");
     if (static_cast<uint64_t>(before.st_size) > kMaxPictureFileBytes) return TooManyBytes();
     std::vector<uint8_t> bytes(static_cast<size_t>(before.st_size) + 1);
@@ -94,12 +105,12 @@ std::variant<std::vector<uint8_t>, Refusal> ReadOnce(int fd)
     while (got < bytes.size()) {
         const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Unreadable(std::strerror(errno));
+        if (n < 0) return Unreadable(ErrnoText());
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
     struct stat after {};
-    if (fstat(fd, &after) != 0) return Unreadable(std::strerror(errno));
+    if (fstat(fd, &after) != 0) return Unreadable(ErrnoText());
     if (got != static_cast<size_t>(before.st_size) || !SameState(before, after)) return Changed();
     bytes.resize(got);
     return bytes;
@@ -137,11 +148,11 @@ PictureImport ImportPictureFile(const std::string& path)
 {
     // Not blocking: a named pipe in the place of a picture is refused, not waited on.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return Unreadable(std::strerror(errno));
-    auto read = ReadOnce(fd);
+    if (fd < 0) return Unreadable(ErrnoText());
+    auto contents = ReadOnce(fd);
     close(fd);
-    if (auto* refusal = std::get_if<Refusal>(&read)) return *refusal;
-    const auto& bytes = std::get<std::vector<uint8_t>>(read);
+    if (auto* refusal = std::get_if<Refusal>(&contents)) return *refusal;
+    const auto& bytes = std::get<std::vector<uint8_t>>(contents);
     if (bytes.empty()) return EmptyFile();
     return ImportPicture(bytes.data(), bytes.size());
 }
