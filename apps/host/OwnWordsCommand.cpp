@@ -1,6 +1,7 @@
 // A patient's own words from the command line.
 #include "OwnWordsCommand.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "common/AppDataFolder.h"
 #include "common/Json.h"
 #include "common/PatientIdentity.h"
+#include "common/PatientName.h"
 #include "module/PanelCategories.h"
 #include "results/StoreHistory.h"
 #include "words/AssociationSpeech.h"
@@ -46,7 +48,7 @@ std::optional<std::vector<std::string>> PanelCategories(const HostOptions& o, st
 
 std::string UnknownCategory(const std::string& given, const std::vector<std::string>& names)
 {
-    std::string text = "there is no category \"" + given + "\"; give a number from 1 to " +
+    std::string text = "there is no category \"" + PrintableName(given) + "\"; give a number from 1 to " +
                        std::to_string(names.size()) + " or one of these names:";
     for (size_t i = 0; i < names.size(); ++i) text += "\n  " + std::to_string(i + 1) + " " + names[i];
     return text;
@@ -76,10 +78,12 @@ std::string WordLine(const OwnWord& w, const std::vector<std::string>& categorie
     return line.Str();
 }
 
+/// The patient's word of that spelling, as the store tells words apart
+/// (letter case aside: "Burek" and "burek" are one word).
 const OwnWord* FindWord(const std::vector<OwnWord>& words, const std::string& word)
 {
     for (const OwnWord& w : words) {
-        if (w.word == word) return &w;
+        if (NameKey(w.word) == NameKey(word)) return &w;
     }
     return nullptr;
 }
@@ -147,8 +151,8 @@ int AddWord(const HostOptions& o, ResultsStore& store, const Patient& patient, c
 {
     const std::vector<OwnWord> words = store.OwnWords(patient.id);
     if (!store.LastReadComplete()) return Refuse("the own words cannot be read: " + store.LastError());
-    if (FindWord(words, w.word) != nullptr && !o.replace) {
-        return Refuse(patient.name + " has the word \"" + w.word +
+    if (const OwnWord* had = FindWord(words, w.word); had != nullptr && !o.replace) {
+        return Refuse(patient.name + " has the word \"" + had->word +
                       "\" already: give --replace to put this one in its place, or remove it first");
     }
     if (!store.SaveOwnWord(patient.id, w)) {
@@ -162,14 +166,13 @@ int ListWords(const HostOptions& o, ResultsStore& store, const Patient& patient)
 {
     const std::vector<OwnWord> words = store.OwnWords(patient.id);
     if (!store.LastReadComplete()) return Refuse("the own words cannot be read: " + store.LastError());
+    // The module is loaded for the categories' names only when a word has one.
     std::vector<std::string> categories;
-    for (const OwnWord& w : words) {
-        if (!w.category) continue;
+    if (std::any_of(words.begin(), words.end(), [](const OwnWord& w) { return w.category.has_value(); })) {
         std::string error;
         const auto names = PanelCategories(o, error);
         if (!names) return Refuse(error);
         categories = *names;
-        break;
     }
     for (const OwnWord& w : words) std::cout << WordLine(w, categories) << "\n";
     return 0;
@@ -180,10 +183,10 @@ int RemoveWord(const HostOptions& o, ResultsStore& store, const Patient& patient
     const std::vector<OwnWord> words = store.OwnWords(patient.id);
     if (!store.LastReadComplete()) return Refuse("the own words cannot be read: " + store.LastError());
     if (FindWord(words, *o.word) == nullptr) {
-        return Refuse(patient.name + " has no word \"" + *o.word + "\"");
+        return Refuse(patient.name + " has no word \"" + PrintableName(*o.word) + "\"");
     }
     if (!store.RemoveOwnWord(patient.id, *o.word)) {
-        return Refuse("the word \"" + *o.word + "\" was not removed: " + store.LastError());
+        return Refuse("the word \"" + PrintableName(*o.word) + "\" was not removed: " + store.LastError());
     }
     return 0;
 }

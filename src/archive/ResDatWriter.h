@@ -19,6 +19,9 @@ public:
     /// Adds an entry whose record points at the data of the entry at
     /// `position` (one recording under two names is stored once).
     void AddSharing(std::string name, size_t position, uint8_t kind = EntryDerived);
+    /// Adds an entry with `size` bytes at `data`, which are not copied: they
+    /// must stay unchanged until the last Build.
+    void AddUnowned(std::string name, const uint8_t* data, size_t size, uint8_t kind = EntryDerived);
     size_t Count() const { return items.size(); }
 
     /// Bytes the count and all records take.
@@ -32,8 +35,11 @@ public:
 private:
     struct Item {
         std::string name;
-        std::shared_ptr<const std::vector<uint8_t>> data;
+        const uint8_t* data = nullptr;
+        size_t size = 0;
         uint8_t kind = EntryDerived;
+        std::shared_ptr<const std::vector<uint8_t>> owned;  // what `data` points into, when the writer keeps it
+        size_t source = 0;  // the position of the entry whose data this one's record points at
     };
     std::vector<Item> items;
 };

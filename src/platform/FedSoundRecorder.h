@@ -1,5 +1,5 @@
-// A microphone that tests and scripts feed with samples: what they feed
-// while it records is its recording.
+// A microphone that tests feed with samples: what they feed while it
+// records is its recording.
 #pragma once
 
 #include <cstdint>

@@ -823,7 +823,8 @@ TEST_F(Window, ThePatientsIdentifierAndNoteAreReadAndWrittenThroughTheStore)
     ASSERT_TRUE(store.Open());
     const auto anna = store.AddPatient("Anna Żak");
     const auto jan = store.AddPatient("Jan Nowak");
-    ASSERT_TRUE(store.WritePatientDetails(*anna, {"K-17", "Ćwiczy w domu.\nDruga linia."}));
+    // The patient's choice of material stays as it is when the note is saved.
+    ASSERT_TRUE(store.WritePatientDetails(*anna, {"K-17", "Ćwiczy w domu.\nDruga linia.", host::MaterialChoice::Own}));
     host::MainWindow& w = Open();
     w.ChoosePatient(0);
     Settle();
@@ -838,7 +839,8 @@ TEST_F(Window, ThePatientsIdentifierAndNoteAreReadAndWrittenThroughTheStore)
     w.NoteField().SetCaption(platform::Utf8ToCp1250("Lepiej z długimi słowami."));
     w.ChoosePatient(1);  // leaving the patient saves what was typed
     Settle();
-    EXPECT_EQ(store.ReadPatientDetails(*anna), (host::PatientDetails{"K-17", "Lepiej z długimi słowami."}));
+    EXPECT_EQ(store.ReadPatientDetails(*anna),
+              (host::PatientDetails{"K-17", "Lepiej z długimi słowami.", host::MaterialChoice::Own}));
     EXPECT_EQ(store.ReadPatientDetails(*jan), host::PatientDetails{});
     EXPECT_EQ(w.NoteField().Text(), "");
     w.CodeField().SetCaption("J-2");

@@ -51,7 +51,6 @@ TEST_F(OwnWordsCommand, AreAddedListedReplacedAndRemoved)
     auto run = Words("add --patient 'Anna Żak' --word Burek --picture " + Quote(dir / "burek.jpg") +
                      " --association 'szczeka na listonosza' --recording " + Quote(dir / "burek.wav") +
                      " --level 2 --category 'rośliny i ZWIERZĘTA'");
-    if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.errors;
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.events.size(), 1u);
     EXPECT_EQ(run.events[0].Find("word")->text, "Burek");
@@ -76,11 +75,11 @@ TEST_F(OwnWordsCommand, AreAddedListedReplacedAndRemoved)
     EXPECT_EQ(mruczek.Find("picture")->Find("width")->Int(), 300);
     EXPECT_EQ(mruczek.Find("recordingSeconds")->type, host::JsonValue::Type::Null);
 
-    // A word the patient has is replaced only when asked.
+    // A word the patient has (in any letter case) is replaced only when asked.
     const std::string again = "add --patient 'Anna Żak' --word Mruczek --picture " + Quote(dir / "burek.jpg");
-    run = Words(again + " --level 7");
+    run = Words("add --patient 'Anna Żak' --word MRUCZEK --picture " + Quote(dir / "burek.jpg") + " --level 7");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("--replace"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("has the word \"Mruczek\" already: give --replace"), std::string::npos) << run.errors;
     EXPECT_EQ(List("Anna Żak")[1].Find("level")->Int(), 1);
     run = Words(again + " --level 7 --replace");
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -101,7 +100,6 @@ TEST_F(OwnWordsCommand, AnAssociationWithoutARecordingIsSpoken)
 {
     const auto run = Words("add --patient Ewa --word Burek --picture " + Quote(dir / "burek.jpg") +
                            " --association 'szczeka na listonosza'");
-    if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.errors;
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto words = List("Ewa");
     ASSERT_EQ(words.size(), 1u);
@@ -111,7 +109,6 @@ TEST_F(OwnWordsCommand, AnAssociationWithoutARecordingIsSpoken)
 TEST_F(OwnWordsCommand, RefusedInputStoresNothing)
 {
     const auto first = Words("add --patient Ewa --word Mruczek --picture " + Quote(dir / "mruczek.jpg"));
-    if (hosttest::WaitsForAPart(first)) GTEST_SKIP() << first.errors;
     ASSERT_EQ(first.status, 0) << first.errors;
 
     // A JPEG cut off after its first bytes, a text file named .png, a WAV

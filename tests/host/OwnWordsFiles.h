@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "HostProcess.h"
-
 namespace hosttest {
 
 /// A baseline JPEG of `width` x `height` pixels, all of colour `rgb`.
@@ -16,9 +14,5 @@ void WriteJpeg(const std::string& path, int width, int height, std::array<uint8_
 /// A PCM WAV of a 440 Hz tone, `ms` long (16 kHz, mono, 16-bit), whose
 /// header declares `lie` times the sound there is.
 void WriteWave(const std::string& path, int ms, int lie = 1);
-
-/// Whether the run met a part of own words that is not built yet (its
-/// placeholder answers "not available"): the test waits for that part.
-bool WaitsForAPart(const HostRun& run);
 
 }  // namespace hosttest

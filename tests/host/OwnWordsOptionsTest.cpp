@@ -160,16 +160,9 @@ TEST(RunMaterial, EachResultIsHandedOnMarkedWithItsMaterial)
     handler(record);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].Correct, 7);
-    const auto materialOf = [](const auto& r) -> std::optional<std::string> {
-        if constexpr (requires { r.Material; }) {
-            return std::string(r.Material);
-        } else {
-            return std::nullopt;
-        }
-    };
-    if (const auto material = materialOf(seen[0])) {
-        EXPECT_EQ(*material, "own");
-    }
+    EXPECT_EQ(seen[0].Material, "own");
+    // The module's record never says: the handler does.
+    EXPECT_EQ(record.Material, "standard");
 }
 
 }  // namespace

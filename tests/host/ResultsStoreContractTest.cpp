@@ -8,7 +8,9 @@
 // result the store refuses for good told apart from a failure that may pass
 // (and the import skipping it), the store's own identity, a patient's
 // identifier and note, and patients archived and restored with everything
-// kept, for every connection.
+// kept, for every connection; a patient's own words kept byte for byte,
+// one per spelling whatever its case, each saved whole or not at all, and
+// a store of the version before them migrated with the standard material.
 #include <sqlite3.h>
 
 #include <filesystem>

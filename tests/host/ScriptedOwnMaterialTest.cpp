@@ -4,7 +4,8 @@
 // colour of its own, looked for in a screenshot); with `mixed` a training
 // at a level draws every standard word of that level and every own word put
 // there (a training draws each word of its section once, then ends); `own`
-// for a patient without own words stops before the module starts.
+// for a patient without own words stops before the module starts; a run
+// with own words does not switch to another patient.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -85,7 +86,6 @@ protected:
                                                    Quote(picture) + " --level " + std::to_string(level) + " --data " +
                                                    Quote(dir / "data"),
                                                "APPDATA=" + Quote(dir / "appdata"));
-            if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.errors;
             ASSERT_EQ(run.status, 0) << word << ": " << run.errors;
         }
     }
@@ -98,7 +98,10 @@ protected:
             script += "until-state 0 60\ndump\nscreenshot " + dir / ("task" + std::to_string(i) + ".png") +
                       "\nanswer correct\nkey ENTER\nwait 8\n";
         }
-        script += "key ESC\nwait 30\nfinalize\n";
+        return Run(material, script + "key ESC\nwait 30\nfinalize\n");
+    }
+    hosttest::HostRun Run(const std::string& material, const std::string& script)
+    {
         platform::WriteWholeFile(dir / "script.txt", std::vector<uint8_t>(script.begin(), script.end()));
         return hosttest::RunHost("--headless --script " + Quote(dir / "script.txt") + " --program-dir " +
                                      Quote(dir.Path()) + " --clock 2026-03-02T09:00:00 --data " + Quote(dir / "data") +
@@ -112,13 +115,16 @@ protected:
 TEST_F(ScriptedOwnMaterial, OwnTrainsOnlyThePatientsWordsWithTheirPhotos)
 {
     AddOwnWords(12, 1);
-    if (HasFatalFailure() || IsSkipped()) return;
+    if (HasFatalFailure()) return;
     const auto run = Train("own", 3, 6);
-    if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.lines.back();
     ASSERT_EQ(run.status, 0) << run.errors << (run.Of("error").empty() ? "" : run.Of("error")[0].Find("text")->text);
     ASSERT_EQ(run.Of("material").size(), 1u);
     EXPECT_EQ(run.Of("material")[0].Find("material")->text, "own");
     EXPECT_EQ(run.Of("material")[0].Find("ownWords")->Int(), 12);
+    // The patient's own archive, composed beside the standard one's folder.
+    const std::string archive = run.Of("material")[0].Find("archive")->text;
+    EXPECT_NE(archive, dir / "kel_Brevanto.dat");
+    EXPECT_TRUE(platform::FileExists(archive)) << archive;
 
     std::set<std::string> own;
     for (const auto& [word, colour] : OwnWords()) own.insert(word);
@@ -135,14 +141,18 @@ TEST_F(ScriptedOwnMaterial, OwnTrainsOnlyThePatientsWordsWithTheirPhotos)
     ASSERT_EQ(results.size(), 1u);
     ASSERT_NE(results[0].Find("Material"), nullptr);
     EXPECT_EQ(results[0].Find("Material")->text, "own");
+    // Stored so: the export's row says it too.
+    const auto csv = hosttest::RunHost("--export-csv - --data " + Quote(dir / "data"));
+    ASSERT_EQ(csv.lines.size(), 2u) << csv.errors;
+    EXPECT_NE(csv.lines[0].find("Material"), std::string::npos);
+    EXPECT_NE(csv.lines[1].find("own"), std::string::npos) << csv.lines[1];
 }
 
 TEST_F(ScriptedOwnMaterial, MixedDrawsTheLevelsStandardAndOwnWords)
 {
     AddOwnWords(3, 2);
-    if (HasFatalFailure() || IsSkipped()) return;
+    if (HasFatalFailure()) return;
     const auto run = Train("mixed", 2, 5);
-    if (hosttest::WaitsForAPart(run)) GTEST_SKIP() << run.lines.back();
     ASSERT_EQ(run.status, 0) << run.errors << (run.Of("error").empty() ? "" : run.Of("error")[0].Find("text")->text);
     EXPECT_EQ(run.Of("material")[0].Find("material")->text, "mixed");
     std::multiset<std::string> drawn;
@@ -166,6 +176,18 @@ TEST_F(ScriptedOwnMaterial, OwnWithoutOwnWordsStopsBeforeTheModuleStarts)
     ASSERT_EQ(mixed.Of("material").size(), 1u);
     EXPECT_EQ(mixed.Of("material")[0].Find("material")->text, "standard");
     EXPECT_EQ(mixed.Of("material")[0].Find("archive")->text, dir / "kel_Brevanto.dat");
+}
+
+TEST_F(ScriptedOwnMaterial, ARunWithOwnWordsTrainsOnePatient)
+{
+    AddOwnWords(1, 1);
+    if (HasFatalFailure()) return;
+    const auto run = Run("own", "init\npatient Jan\n");
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.Of("error").size(), 1u);
+    EXPECT_NE(run.Of("error")[0].Find("text")->text.find("trains one patient's own words"), std::string::npos)
+        << run.Of("error")[0].Find("text")->text;
+    EXPECT_TRUE(run.Of("patient").empty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ public:
             .U16(formatTag)
             .U16(channels)
             .U32(static_cast<uint32_t>(rate))
-            .U32(static_cast<uint32_t>(rate * blockAlign))
+            .U32(static_cast<uint32_t>(rate) * static_cast<uint32_t>(blockAlign))
             .U16(blockAlign)
             .U16(bits);
     }

@@ -2,6 +2,7 @@
 #include "results/OwnWordBounds.h"
 
 #include "platform/SoundPlayer.h"
+#include "platform/Utf8.h"
 #include "tarnilo/module.h"
 
 namespace host {
@@ -12,18 +13,10 @@ namespace {
 bool IsCleanUtf8(const std::string& text)
 {
     for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const size_t length = b < 0x80             ? 1
-                              : (b & 0xE0) == 0xC0 ? 2
-                              : (b & 0xF0) == 0xE0 ? 3
-                              : (b & 0xF8) == 0xF0 ? 4
-                                                   : 0;
-        if (length == 0 || i + length > text.size() || (length == 2 && b < 0xC2)) return false;
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        if (length == 1 && (b < 0x20 || b == 0x7F)) return false;
-        i += length;
+        const size_t at = i;
+        const char32_t c = platform::DecodeUtf8(text, i);
+        const bool broken = c == platform::ReplacementCharacter && text.compare(at, i - at, "\xEF\xBF\xBD") != 0;
+        if (broken || c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
     }
     return true;
 }

@@ -951,8 +951,8 @@ void MainWindow::SaveDetails()
 {
     if (!detailsOf_) return;
     // A field left as it was shown keeps the stored text: its lines, and
-    // letters that CP1250 has not.
-    PatientDetails entered;
+    // letters that CP1250 has not; the rest of the details as they were.
+    PatientDetails entered = detailsShown_;
     entered.code = codeField_->Text() == ShownInField(detailsShown_.code) ? detailsShown_.code
                                                                           : platform::Cp1250ToUtf8(codeField_->Text());
     entered.note = noteField_->Text() == ShownInField(detailsShown_.note) ? detailsShown_.note

@@ -311,7 +311,8 @@ bool Compose(const std::string& standardArchive, const std::vector<OwnWord>& wor
 
     ResDatWriter writer;
     for (const FILEENTRY& e : standard.entries) {
-        if (!replaced(e.name)) writer.Add(e.name, standard.Data(e), e.kind);
+        if (!replaced(e.name))
+            writer.AddUnowned(e.name, standard.bytes.data() + e.offset, std::max<int32_t>(e.size, 0), e.kind);
     }
     writer.Add("kel_Brevanto.txt", std::vector<uint8_t>(text.begin(), text.end()), EntryText);
     for (const OwnNoun& noun : nouns) writer.Add("fot\\" + noun.picture + ".jpg", noun.source->picture, EntryJpeg);

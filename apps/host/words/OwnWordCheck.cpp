@@ -22,6 +22,7 @@
 
 #include "common/OwnWord.h"
 #include "platform/Cp1250.h"
+#include "platform/Utf8.h"
 #include "results/OwnWordBounds.h"
 #include "tarnilo/module.h"
 #include "words/RecordingImport.h"
@@ -43,24 +44,11 @@ std::optional<std::vector<Character>> Characters(std::string_view text)
 {
     std::vector<Character> out;
     for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const size_t length = b < 0x80             ? 1
-                              : (b & 0xE0) == 0xC0 ? 2
-                              : (b & 0xF0) == 0xE0 ? 3
-                              : (b & 0xF8) == 0xF0 ? 4
-                                                   : 0;
-        if (length == 0 || i + length > text.size()) return std::nullopt;
-        char32_t code = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and what lies beyond Unicode are no text.
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
-        out.push_back({code, text.substr(i, length)});
-        i += length;
+        const size_t at = i;
+        const char32_t code = platform::DecodeUtf8(text, i);
+        const std::string_view bytes = text.substr(at, i - at);
+        if (code == platform::ReplacementCharacter && bytes != "\xEF\xBF\xBD") return std::nullopt;
+        out.push_back({code, bytes});
     }
     return out;
 }

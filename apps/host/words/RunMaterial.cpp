@@ -8,14 +8,6 @@ namespace host {
 
 namespace {
 
-/// The record's material field, once the record has one; until then
-/// nothing is written.
-template <class Record>
-void WriteMaterialField(Record& record, const char* name)
-{
-    if constexpr (requires { record.Material = name; }) record.Material = name;
-}
-
 /// The file name of a path (the last part after a separator).
 std::string FileNameOf(const std::string& path)
 {
@@ -69,7 +61,7 @@ std::optional<RunMaterial> PrepareRunMaterial(const std::vector<OwnWord>& words,
 
 void MarkMaterial(TrainingRecord& record, MaterialChoice material)
 {
-    WriteMaterialField(record, MaterialName(material));
+    record.Material = MaterialName(material);
 }
 
 ModuleSession::ResultsHandler WithMaterial(MaterialChoice material, ModuleSession::ResultsHandler next)
