@@ -225,6 +225,7 @@ TEST_F(OwnWordsWindow, AWordRefusedSaysWhyInTheFormAndStoresNothing)
         {"kot", "", "44", true, host::texts::kLevelNeeded},
         {"kot", "", "1", false, host::texts::kPictureNeeded},
         {"kubek", "", "1", true, "Pacjent ma już słowo „kubek”. Zmień tamto słowo albo wpisz inne."},
+        {"Kubek", "", "1", true, "Pacjent ma już słowo „Kubek”. Zmień tamto słowo albo wpisz inne."},
     };
     for (const Case& c : cases) {
         host::OwnWordEditForm* edit = words->MakeEditForm(nullptr);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/PatientIdentity.h"
 #include "platform/Cp1250.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SoundRecorder.h"
@@ -430,8 +431,9 @@ void OwnWordEditForm::Save()
         Refuse(refusal->polish);
         return;
     }
-    const bool taken = std::find(editing_.otherWords.begin(), editing_.otherWords.end(), word.word) !=
-                       editing_.otherWords.end();
+    // The store holds a word whatever its letter case: "Burek" is "burek".
+    const bool taken = std::any_of(editing_.otherWords.begin(), editing_.otherWords.end(),
+                                   [&](const std::string& other) { return NameKey(other) == NameKey(word.word); });
     if (taken) {
         Refuse(FillIn(texts::kWordTaken, word.word));
         return;
