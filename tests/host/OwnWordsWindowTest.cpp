@@ -365,12 +365,17 @@ TEST_F(OwnWordsWindow, OwnWordsOnlyTrainsWithThemAndWithoutThemSaysSoAndDoesNotS
     Settle();
     EXPECT_TRUE(w.OwnMaterialInUse());
     EXPECT_TRUE(drawn == "babcia" || drawn == "kubek") << drawn;
+    // The result says which material it was trained with.
+    ASSERT_EQ(store.Trainings(ewa).size(), 1u);
+    EXPECT_EQ(store.Trainings(ewa)[0].record.Material, "own");
 
     // The next patient trains with the standard material again.
     Choose(jan);
     w.StartTraining();
     Settle();
     EXPECT_FALSE(w.OwnMaterialInUse());
+    ASSERT_EQ(store.Trainings(jan).size(), 1u);
+    EXPECT_EQ(store.Trainings(jan)[0].record.Material, "standard");
 }
 
 }  // namespace
