@@ -246,6 +246,13 @@ TEST_F(OwnWordsWindow, AWordRefusedSaysWhyInTheFormAndStoresNothing)
     }
     EXPECT_EQ(store.OwnWords(ewa).size(), 1u) << "nothing stored";
 
+    // A microphone that cannot be opened says why, and records nothing.
+    h.backend.FedMicrophone().SetAvailable(false);
+    host::OwnWordEditForm* silent = words->MakeEditForm(nullptr);
+    silent->RecordOrStop();
+    EXPECT_NE(silent->RecordingLine().find("mikrofon"), std::string::npos) << silent->RecordingLine();
+    EXPECT_TRUE(silent->Word().recording.empty());
+
     // A photo that is none is refused in Polish, and none is taken.
     platform::WriteWholeFile(dir / "photos/zepsute.jpg", std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0x00, 1, 2, 3});
     host::OwnWordEditForm* edit = words->MakeEditForm(nullptr);

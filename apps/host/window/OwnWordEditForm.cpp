@@ -2,6 +2,7 @@
 #include "window/OwnWordEditForm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "common/PatientIdentity.h"
@@ -263,6 +264,11 @@ void OwnWordEditForm::Refuse(const std::string& utf8)
 std::string OwnWordEditForm::Refusal() const
 {
     return platform::Cp1250ToUtf8(refusal_->Caption());
+}
+
+std::string OwnWordEditForm::RecordingLine() const
+{
+    return platform::Cp1250ToUtf8(recordingState_->Caption());
 }
 
 void OwnWordEditForm::ChoosePicture()

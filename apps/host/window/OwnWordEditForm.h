@@ -75,6 +75,8 @@ public:
     /// Why the word was not taken, as shown (UTF-8; empty: nothing shown).
     std::string Refusal() const;
     bool Saved() const { return saved_; }
+    /// What the line under the recording buttons says (UTF-8).
+    std::string RecordingLine() const;
     bool MicrophoneAvailable() const;
     /// Waits for the work beside the form (a photo, a recording, speech)
     /// and hands on its results. For tests, which drive no frames.
