@@ -1,7 +1,8 @@
 // The patient's own words in the therapist's window, headless with the real
 // module: a word added through its form with a photo dropped onto it and a
 // recording from the (fed) microphone, then listed with its thumbnail; a
-// word the checks refuse showing why and storing nothing; removing after a
+// word the checks refuse showing why and storing nothing; a word changed in
+// the old one's place; removing after a
 // question; the material kept per patient across a switch; and a training
 // with "tylko własne słowa" drawing own words only (none: a message, and no
 // training). Saved as PNGs when TARNILO_HOST_SCREENSHOTS names a folder.
@@ -262,7 +263,7 @@ TEST_F(OwnWordsWindow, AWordRefusedSaysWhyInTheFormAndStoresNothing)
     EXPECT_FALSE(edit->Refusal().empty());
 }
 
-TEST_F(OwnWordsWindow, RemovingAsksFirstAndNoKeepsTheWord)
+TEST_F(OwnWordsWindow, AChangedWordTakesThePlaceOfTheOldAndRemovingAsksFirst)
 {
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("kubek"), {}));
     ASSERT_TRUE(store.SaveOwnWord(ewa, Stored("ogród"), {}));
@@ -271,6 +272,26 @@ TEST_F(OwnWordsWindow, RemovingAsksFirstAndNoKeepsTheWord)
     host::OwnWordsForm* words = w.MakeOwnWordsForm();
     Settle();
     ASSERT_EQ(words->List().Rows().size(), 2u);
+
+    // Changed: its new spelling in the old one's place, the rest kept.
+    words->List().Select(0);
+    const host::OwnWord before = words->List().SelectedRow()->word;
+    host::OwnWordEditForm* edit = words->MakeEditForm(words->List().SelectedRow());
+    EXPECT_EQ(platform::Cp1250ToUtf8(edit->WordField().Text()), before.word);
+    edit->WordField().SetText("kubeczek");
+    edit->LevelField().SetText("7");
+    edit->Save();
+    ASSERT_TRUE(edit->WaitForWork());
+    Settle();
+    ASSERT_TRUE(edit->Saved()) << edit->Refusal();
+    auto kept = store.OwnWords(ewa);
+    ASSERT_EQ(kept.size(), 2u);
+    const auto changed = std::find_if(kept.begin(), kept.end(), [](const auto& w) { return w.word == "kubeczek"; });
+    ASSERT_NE(changed, kept.end());
+    EXPECT_EQ(changed->level, 7);
+    EXPECT_EQ(changed->picture, before.picture);
+    EXPECT_EQ(words->List().SelectedRow()->word.word, "kubeczek");
+
     words->List().Select(1);
     const std::string chosen = words->List().SelectedRow()->word.word;
 
