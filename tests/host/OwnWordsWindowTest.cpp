@@ -2,10 +2,10 @@
 // module: a word added through its form with a photo dropped onto it and a
 // recording from the (fed) microphone, then listed with its thumbnail; a
 // word the checks refuse showing why and storing nothing; a word changed in
-// the old one's place; removing after a
-// question; the material kept per patient across a switch; and a training
-// with "tylko własne słowa" drawing own words only (none: a message, and no
-// training). Saved as PNGs when TARNILO_HOST_SCREENSHOTS names a folder.
+// the old one's place; removing after a question; the material kept per
+// patient across a switch; and a training with "tylko własne słowa" drawing
+// own words only (none: a message, and no training), its result saying so.
+// Saved as PNGs when TARNILO_HOST_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
