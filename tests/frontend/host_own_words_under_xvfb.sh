@@ -4,7 +4,8 @@
 # pacjenta…" (Alt+W) opened, a word added (Alt+D) with its photo from the
 # file chooser (Alt+W there, End, Alt+O), saved (Alt+I); the word is then in
 # the store (read back with --own-words list). The material "tylko własne
-# słowa" is chosen and a training started with it. With
+# słowa" is chosen and a training started with it shows the photo, and its
+# result says it used the own words. With
 # TARNILO_HOST_SCREENSHOTS naming a folder, the screen is saved there at
 # each step (own-words-xvfb-*.png). Every step waits for a window or a line.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
@@ -105,7 +106,14 @@ training_gone() { ! training_shown; }
 xdotool key alt+r
 wait_until training_shown || give_up "Alt+R started no training"
 wait_until has_focus "$training" || give_up "the training did not get the keyboard"
-# The first task comes after the countdown: its word is the patient's.
+# The first task comes after the countdown: the patient's photo, its sun
+# (its yellow, near no other colour of the screen) in sight.
+photo_shown() {
+  import -window root "$work/screen.png" 2>/dev/null &&
+    convert "$work/screen.png" -fuzz 3% -fill '#ff00ff' -opaque '#ffd966' -format %c histogram:info:- 2>/dev/null |
+    grep -qi 'ff00ff'
+}
+wait_until photo_shown || give_up "the training did not show the patient's photo"
 shot training
 xdotool key Escape
 wait_until training_gone || give_up "Escape did not end the training"
