@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "common/PatientName.h"
+#include "module/ControlStateRestore.h"
+#include "module/PanelCategories.h"
 #include "platform/Cp1250.h"
 #include "report/ReportCollector.h"
 #include "report/SpreadsheetFile.h"
@@ -25,8 +27,11 @@
 #include "window/FootNotice.h"
 #include "window/HistoryChart.h"
 #include "window/HistoryTable.h"
+#include "window/OwnWordTexts.h"
+#include "window/OwnWordsForm.h"
 #include "window/WindowReport.h"
 #include "window/WindowTexts.h"
+#include "words/RunMaterial.h"
 
 namespace host {
 
@@ -166,6 +171,19 @@ void MainWindow::Build()
     saveNoteButton_ = Add<tk::Button>(*this, *this, "BZapiszUwagi");
     saveNoteButton_->SetCaption(Pl(texts::kSaveNote));
     saveNoteButton_->OnClick = [this](tk::Control&) { SaveDetails(); };
+    // The material the patient trains with, kept with their details, and
+    // their own words.
+    materialLabel_ = Add<tk::Label>(*this, *this, "LMaterial");
+    materialLabel_->SetCaption(Pl(texts::kMaterialLabel));
+    materialList_ = Add<tk::ComboBox>(*this, *this, "CBMaterial");
+    materialList_->SetStyle(tk::ComboStyle::DropDownList);
+    // In the order of MaterialChoice.
+    materialList_->SetItems({Pl(texts::kMaterialStandard), Pl(texts::kMaterialMixed), Pl(texts::kMaterialOwn)});
+    materialList_->SetItemIndex(0);
+    materialList_->OnChange = [this](tk::Control&) { SaveDetails(); };
+    ownWordsButton_ = Add<tk::Button>(*this, *this, "BSlowaPacjenta");
+    ownWordsButton_->SetCaption(Pl(texts::kOwnWordsButton));
+    ownWordsButton_->OnClick = [this](tk::Control&) { OpenOwnWords(); };
     codeField_->OnExit = [this](tk::Control&) { SaveDetails(); };
     noteField_->OnExit = [this](tk::Control&) { SaveDetails(); };
     table_ = Add<HistoryTable>(*this, *this, "Historia");
@@ -238,6 +256,8 @@ int MainWindow::Start()
     title_->SetCaption(Pl(texts::kWindowTitle) + " - " + platform::Utf8ToCp1250(info.shortName));
     subtitle_->SetCaption(platform::Utf8ToCp1250(info.title));
     session_.SetResultsHandler([this](const TrainingRecord& record) { ReceiveResults(record); });
+    programPath_ = App().ExeName();
+    modulePath_ = programPath_;
     const int result = session_.Initialize(*panelHost_);
     moduleReady_ = result == 0;
     if (session_.Panel() != nullptr) {
@@ -452,6 +472,7 @@ void MainWindow::ChoosePatient(int index)
         archiveButton_->SetEnabled(false);
         reportButton_->SetEnabled(false);
         spreadsheetButton_->SetEnabled(false);
+        ownWordsButton_->SetEnabled(false);
         SaveDetails();
         ShowDetails(std::nullopt);
         ShowHistory({}, true);
@@ -469,6 +490,8 @@ void MainWindow::ChoosePatient(int index)
     archiveButton_->SetCaption(Pl(chosen.archived ? texts::kRestorePatient : texts::kArchivePatient));
     reportButton_->SetEnabled(true);
     spreadsheetButton_->SetEnabled(true);
+    // Own words belong to a stored patient.
+    ownWordsButton_->SetEnabled(chosen.id != 0);
     if (changed) {
         // What was typed about the patient before goes to that patient.
         SaveDetails();
@@ -677,10 +700,54 @@ void MainWindow::StartTraining()
         Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
         return;
     }
+    // The material as shown: standard while the patient's details are not
+    // read (a server that does not answer), as the exercise never waits.
+    const MaterialChoice material = Material();
+    if (material == MaterialChoice::Standard || current_->id == 0) {
+        if (material == MaterialChoice::Own) {
+            Message(texts::kNoOwnWords, tk::MB_OK | tk::MB_ICONWARNING);
+            return;
+        }
+        // Back to the standard material when the module has another.
+        if (modulePath_ != programPath_ && !UseMaterial(programPath_)) return;
+        Train(MaterialChoice::Standard);
+        return;
+    }
+    // The patient's words, and the material composed from them, beside the
+    // window: composing touches only the cache's files.
+    const Patient patient = *current_;
+    Ask([this, patient, material, programPath = programPath_](ResultsStore& store) -> StoreWorker::Answer {
+        const std::vector<OwnWord> words = store.OwnWords(patient.id);
+        const bool read = store.LastReadComplete();
+        std::string error;
+        std::optional<RunMaterial> run;
+        if (read && !(words.empty() && material == MaterialChoice::Own)) {
+            run = PrepareRunMaterial(words, patient.name, patient.uid, material, programPath, error);
+        }
+        return [this, patient, material, read, none = words.empty(), run, error] {
+            if (!current_ || current_->uid != patient.uid) return;
+            if (!read) {
+                Message(texts::kOwnWordsUnread, tk::MB_OK | tk::MB_ICONERROR);
+            } else if (none && material == MaterialChoice::Own) {
+                Message(texts::kNoOwnWords, tk::MB_OK | tk::MB_ICONWARNING);
+            } else if (!run) {
+                Message(std::string(texts::kMaterialNotComposed) + Formatted(texts::kDetails, error),
+                        tk::MB_OK | tk::MB_ICONERROR);
+            } else if (run->programPath == modulePath_ || UseMaterial(run->programPath)) {
+                Train(run->choice);
+            }
+        };
+    });
+}
+
+void MainWindow::Train(MaterialChoice material)
+{
+    if (!current_ || !moduleReady_) return;
     // The two host values: the patient's number in the store and the number
     // of this training among the patient's trainings (those waiting too).
     const auto done = static_cast<size_t>(table_->RowCount());
     training_ = true;
+    trainingMaterial_ = material;
     session_.Show(static_cast<int>(current_->id), static_cast<int>(done + 1));
     training_ = false;
     if (!storeFailure_.empty()) {
@@ -691,6 +758,65 @@ void MainWindow::StartTraining()
     // The new result at once, the store's answer after it.
     ShowHistory({}, false);
     ReloadPatients(current_->uid);
+}
+
+bool MainWindow::UseMaterial(const std::string& programPath)
+{
+    // The settings as the therapist left them go into the new panel, as
+    // after a patient switch.
+    std::optional<std::string> states;
+    if (const tk::Panel* panel = session_.Panel()) states = CurrentControlStates(*panel);
+    session_.Finalize();
+    // The module reads the archive beside the program path it is told of.
+    App().SetExeName(programPath);
+    modulePath_ = programPath;
+    moduleReady_ = session_.Initialize(*panelHost_) == 0;
+    if (session_.Panel() != nullptr) {
+        patientPanel_.TakeDefaults(*session_.Panel());
+        patientPanel_.SwitchTo(*session_.Panel(), states);
+    }
+    Layout();
+    if (moduleReady_) return true;
+    Message(texts::kModuleCannotRun, tk::MB_OK | tk::MB_ICONERROR);
+    // A composed material the module cannot run: the standard one again.
+    if (programPath != programPath_) UseMaterial(programPath_);
+    return false;
+}
+
+MaterialChoice MainWindow::Material() const
+{
+    const int index = materialList_->ItemIndex();
+    return index == static_cast<int>(MaterialChoice::Mixed) ? MaterialChoice::Mixed
+           : index == static_cast<int>(MaterialChoice::Own) ? MaterialChoice::Own
+                                                            : MaterialChoice::Standard;
+}
+
+void MainWindow::ChooseMaterial(MaterialChoice material)
+{
+    materialList_->Choose(static_cast<int>(material));
+}
+
+OwnWordsForm* MainWindow::MakeOwnWordsForm()
+{
+    if (!current_ || current_->id == 0) return nullptr;
+    OwnWordsAccess access;
+    access.patientId = current_->id;
+    access.patientName = current_->name;
+    if (session_.Panel() != nullptr) access.categories = PanelCategoryNames(*session_.Panel());
+    access.ask = [this](StoreWorker::Request request) { Ask(std::move(request)); };
+    return Make<OwnWordsForm>(std::move(access));
+}
+
+void MainWindow::OpenOwnWords()
+{
+    OwnWordsForm* form = MakeOwnWordsForm();
+    if (form == nullptr) {
+        Message(texts::kChoosePatient, tk::MB_OK | tk::MB_ICONWARNING);
+        return;
+    }
+    form->ShowModal();
+    form->Free();
+    SetActiveControl(ownWordsButton_);
 }
 
 void MainWindow::Quit()
@@ -817,6 +943,8 @@ void MainWindow::ShowDetails(const std::optional<PatientDetails>& details)
     codeField_->SetReadOnly(!details);
     noteField_->SetReadOnly(!details);
     saveNoteButton_->SetEnabled(details.has_value());
+    materialList_->SetItemIndex(static_cast<int>(detailsShown_.material));
+    materialList_->SetEnabled(details.has_value());
 }
 
 void MainWindow::SaveDetails()
@@ -829,13 +957,17 @@ void MainWindow::SaveDetails()
                                                                           : platform::Cp1250ToUtf8(codeField_->Text());
     entered.note = noteField_->Text() == ShownInField(detailsShown_.note) ? detailsShown_.note
                                                                           : platform::Cp1250ToUtf8(noteField_->Text());
+    entered.material = Material();
     if (entered == detailsShown_) return;
     const int64_t id = *detailsOf_;
+    const bool notes = entered.code != detailsShown_.code || entered.note != detailsShown_.note;
     detailsShown_ = entered;
-    Ask([this, id, entered](ResultsStore& store) -> StoreWorker::Answer {
+    Ask([this, id, entered, notes](ResultsStore& store) -> StoreWorker::Answer {
         if (store.WritePatientDetails(id, entered)) return [] {};
         const std::string why = store.LastError();
-        return [this, why] { Message(Formatted(texts::kNoteFailed, why), tk::MB_OK | tk::MB_ICONERROR); };
+        return [this, why, notes] {
+            Message(Formatted(notes ? texts::kNoteFailed : texts::kMaterialFailed, why), tk::MB_OK | tk::MB_ICONERROR);
+        };
     });
 }
 
@@ -845,7 +977,9 @@ void MainWindow::ReceiveResults(const TrainingRecord& record)
         return;
     }
     settingsShown_ = record.Props;  // the panel as the training left it
-    switch (keeper_.Submit(PendingResult::Of(record, {current_->uid, current_->name}, moduleId_))) {
+    TrainingRecord noted = record;
+    MarkMaterial(noted, trainingMaterial_);
+    switch (keeper_.Submit(PendingResult::Of(noted, {current_->uid, current_->name}, moduleId_))) {
     case KeptIn::Store: return;
     case KeptIn::Journal:
         // With a sender the journal is the way to the server; the foot line

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/HistoryRow.h"
+#include "common/OwnWord.h"
 #include "module/ModuleSession.h"
 #include "module/PatientPanel.h"
 #include "results/ResultsKeeper.h"
@@ -39,6 +40,7 @@ namespace host {
 
 class HistoryChart;
 class HistoryTable;
+class OwnWordsForm;
 class ReportCollector;
 class StoreCheck;
 
@@ -75,8 +77,21 @@ public:
     void ShowArchived(bool show);
     /// The chooser's items as shown (CP1250).
     const std::vector<std::string>& PatientItems() const;
-    /// Runs one training for the chosen patient.
+    /// Runs one training for the chosen patient, with the material chosen
+    /// for them: with their own words, the module is initialised again on
+    /// the material composed from them (and on the standard one again when
+    /// a patient trains with that next).
     void StartTraining();
+    /// Opens the chosen patient's own words ("Słowa pacjenta…"), modally.
+    void OpenOwnWords();
+    /// That form, not shown yet (null when no stored patient is chosen).
+    OwnWordsForm* MakeOwnWordsForm();
+    /// The material chosen for the patient shown; choosing one keeps it
+    /// with the patient.
+    MaterialChoice Material() const;
+    void ChooseMaterial(MaterialChoice material);
+    /// Whether the module was last initialised with a patient's own material.
+    bool OwnMaterialInUse() const { return modulePath_ != programPath_; }
     /// Asks whether to leave the program, and closes the window on yes
     /// ("Zakończ", Ctrl+Q).
     void Quit();
@@ -160,6 +175,12 @@ private:
     void ReloadPatients(std::string chooseUid, bool open = false);
     void ShowPatients(std::vector<Patient> read, std::optional<int64_t> last, std::string chooseUid);
     void ApplySettings(bool changed, const std::optional<std::string>& props);
+    /// The training itself, with the material the module has now.
+    void Train(MaterialChoice material);
+    /// Initialises the module again on the material beside `programPath`
+    /// (the program's own for the standard one), the panel embedded again
+    /// with the settings it had.
+    bool UseMaterial(const std::string& programPath);
     /// The identifier and the note of the chosen patient, as read.
     void ShowDetails(const std::optional<PatientDetails>& details);
     /// The stored part of a patient's history as the window reads it: the
@@ -214,6 +235,9 @@ private:
     tk::Label* noteLabel_ = nullptr;
     tk::Edit* noteField_ = nullptr;
     tk::Button* saveNoteButton_ = nullptr;
+    tk::Label* materialLabel_ = nullptr;
+    tk::ComboBox* materialList_ = nullptr;
+    tk::Button* ownWordsButton_ = nullptr;
     tk::Label* chartTitle_ = nullptr;
     HistoryTable* table_ = nullptr;
     HistoryChart* chart_ = nullptr;
@@ -250,6 +274,12 @@ private:
     bool shown_ = false;
     bool training_ = false;  // a training's screen is in front
     bool moduleReady_ = false;
+    // The program's path as the host started, the one the module was last
+    // initialised with (in a composed material's folder for own words), and
+    // the material of the training in front.
+    std::string programPath_;
+    std::string modulePath_;
+    MaterialChoice trainingMaterial_ = MaterialChoice::Standard;
     // The panel as the module built it: where every patient starts.
     PatientPanel patientPanel_;
     std::function<bool(const std::string&)> openDocument_;

@@ -4,7 +4,9 @@
 // the chart stand beside the panel, the history growing with the window's
 // height; narrower (down to what a 1024 × 768 screen leaves), the chart and
 // the start button stand beside the panel and the history takes the whole
-// width below. The foot keeps two lines: the store's and the notices'.
+// width below. The patient's details (identifier, note, material, own
+// words) stand at the top of the right. The foot keeps two lines: the
+// store's and the notices'.
 #include <algorithm>
 
 #include "toolkit/Button.h"
@@ -97,6 +99,14 @@ void MainWindow::Layout()
             .Right(*saveNoteButton_, 106, kButtonHeight)
             .Place(left, top, rowWidth);
     };
+    // The material the patient trains with, and their own words.
+    auto materialRow = [&](int left, int top, int rowWidth) {
+        return RowLayout()
+            .Fixed(*materialLabel_, 62, 20)
+            .Fill(*materialList_, 180, 24)
+            .Right(*ownWordsButton_, 150, kButtonHeight)
+            .Place(left, top, rowWidth);
+    };
     auto historyRow = [&](int left, int top, int rowWidth) {
         return RowLayout()
             .Fill(*historyTitle_, 150, 20)
@@ -108,7 +118,8 @@ void MainWindow::Layout()
         // Beside the panel: the patient's details and the history above the
         // chart, both to the foot; the start button under the panel.
         startButton_->SetBounds(kMargin, panelBottom + 16, panelWidth, kStartHeight);
-        const int tableTop = historyRow(rightLeft, detailsRow(rightLeft, 71, rightWidth) + 8, rightWidth) + 4;
+        const int details = materialRow(rightLeft, detailsRow(rightLeft, 71, rightWidth) + 6, rightWidth);
+        const int tableTop = historyRow(rightLeft, details + 8, rightWidth) + 4;
         const int chartBottom = foot - 4;
         const int room = chartBottom - tableTop;
         const int chartHeight = std::clamp(room * 2 / 5, 150, 320);
@@ -121,7 +132,7 @@ void MainWindow::Layout()
         // beside the panel, the history across the window below them, down
         // to the foot.
         startButton_->SetBounds(rightLeft, panelBottom - kStartHeight, rightWidth, kStartHeight);
-        const int chartTitleTop = detailsRow(rightLeft, 74, rightWidth) + 8;
+        const int chartTitleTop = materialRow(rightLeft, detailsRow(rightLeft, 74, rightWidth) + 6, rightWidth) + 8;
         chartTitle_->SetBounds(rightLeft, chartTitleTop, rightWidth, 20);
         chart_->SetBounds(rightLeft, chartTitleTop + 24, rightWidth, startButton_->Top() - 16 - chartTitleTop - 24);
         const int tableTop = historyRow(kMargin, panelBottom + 12, inner) + 4;
