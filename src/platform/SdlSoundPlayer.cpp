@@ -9,26 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SdlErrorText.h"
+
 namespace platform {
-
-namespace {
-
-// SDL's last error as one line (`what` failed when SDL says nothing).
-std::string Reason(const char* what)
-{
-    std::string text = SDL_GetError();
-    if (text.empty()) {
-        text = what;
-    }
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 SdlSoundPlayer::SdlSoundPlayer(Clock& clock, int64_t closeAfterSilenceMs)
     : clock_(clock), closeAfterSilenceMs_(closeAfterSilenceMs)
@@ -56,7 +39,7 @@ bool SdlSoundPlayer::OpenDevice()
         triedOpen_ = true;
         SDL_ClearError();  // what is said on failure is about this
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            deviceProblem_ = Reason("SDL audio could not start");
+            deviceProblem_ = SdlErrorText("SDL audio could not start");
             return false;
         }
         audioInitialised_ = true;
@@ -75,7 +58,7 @@ bool SdlSoundPlayer::OpenDevice()
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
         available_ = false;
-        deviceProblem_ = Reason("no sound device could be opened");
+        deviceProblem_ = SdlErrorText("no sound device could be opened");
         return false;
     }
     available_ = true;

@@ -3,26 +3,9 @@
 
 #include <SDL.h>
 
+#include "platform/SdlErrorText.h"
+
 namespace platform {
-
-namespace {
-
-// SDL's last error as one line (`what` when SDL says nothing).
-std::string Reason(const char* what)
-{
-    std::string text = SDL_GetError();
-    if (text.empty()) {
-        text = what;
-    }
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 SdlSoundRecorder::SdlSoundRecorder() = default;
 
@@ -46,7 +29,8 @@ bool SdlSoundRecorder::Start(std::string& error)
     // independent.
     if (!audioInitialised_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = "Nie można włączyć mikrofonu: dźwięk nie działa (" + Reason("SDL audio could not start") + ").";
+            error = "Nie można włączyć mikrofonu: dźwięk nie działa (" + SdlErrorText("SDL audio could not start") +
+                    ").";
             return false;
         }
         audioInitialised_ = true;
@@ -62,8 +46,8 @@ bool SdlSoundRecorder::Start(std::string& error)
     // No changes allowed: SDL converts the device's own format to this one.
     device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
     if (device_ == 0) {
-        error = "Nie można włączyć mikrofonu: nie znaleziono urządzenia do nagrywania (" + Reason("no capture device") +
-                ").";
+        error = "Nie można włączyć mikrofonu: nie znaleziono urządzenia do nagrywania (" +
+                SdlErrorText("no capture device") + ").";
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
