@@ -232,8 +232,8 @@ const Choice* FontEngine::Impl::Use(const Font& font)
     }
     const Choice& choice = it->second;
     if (!choice.face) return nullptr;
-    // Both calls drop the face's kept glyphs, so they are made only on a
-    // change: texts are drawn once and kept, so changes are few.
+    // Both calls drop the face's kept glyphs (SDL_ttf's cache of rendered
+    // glyphs), so they are made only on a change.
     Face& face = *choice.face;
     if (face.points != choice.points) {
         if (TTF_SetFontSizeDPI(face.font, choice.points, 96, 96) != 0) return nullptr;
