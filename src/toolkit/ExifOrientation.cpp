@@ -2,7 +2,7 @@
 // length checked against what is left; libexif reads the block.
 #include "toolkit/ExifOrientation.h"
 
-#include <libexif/exif-data.h>
+#include "toolkit/ExifLibrary.h"
 
 #include <cstring>
 #include <vector>
@@ -29,20 +29,22 @@ uint32_t BigEndian32(const uint8_t* p)
 /// The orientation in a block that starts with the Exif header.
 ExifOrientation FromExifData(const uint8_t* block, size_t size)
 {
-    ExifData* exif = exif_data_new();
+    const ExifLibrary* lib = ExifLibrary::Get();
+    if (lib == nullptr) return ExifOrientation::Upright;
+    ExifData* exif = lib->dataNew();
     if (exif == nullptr) return ExifOrientation::Upright;
     // Read only: libexif would otherwise add the tags the standard asks for.
-    exif_data_unset_option(exif, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
-    exif_data_load_data(exif, block, static_cast<unsigned>(size));
+    lib->dataUnsetOption(exif, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    lib->dataLoadData(exif, block, static_cast<unsigned>(size));
     ExifOrientation orientation = ExifOrientation::Upright;
     // The main picture's tag; the thumbnail's (IFD 1) is not the picture's.
-    const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+    const ExifEntry* entry = lib->contentGetEntry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
     if (entry != nullptr && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->size >= 2 &&
         entry->data != nullptr) {
-        const ExifShort value = exif_get_short(entry->data, exif_data_get_byte_order(exif));
+        const ExifShort value = lib->getShort(entry->data, lib->dataGetByteOrder(exif));
         if (value >= 1 && value <= 8) orientation = static_cast<ExifOrientation>(value);
     }
-    exif_data_unref(exif);
+    lib->dataUnref(exif);
     return orientation;
 }
 

@@ -3,6 +3,7 @@
 // opened with SDL2_ttf at 96 dpi. Texts are CP1250 byte strings.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,9 +29,12 @@ public:
     int TextWidth(const Font& font, std::string_view cp1250Text) { return TextExtent(font, cp1250Text).cx; }
     int TextHeight(const Font& font, std::string_view cp1250Text) { return TextExtent(font, cp1250Text).cy; }
 
-    /// The opened font for drawing (cached by file, size and style); never null
-    /// once the engine found any font file.
+    /// The opened font for drawing, set to the font's size and style until the
+    /// next call; never null once the engine found any font file.
     _TTF_Font* Open(const Font& font);
+    /// The font files opened so far: one face per file serves all its sizes
+    /// and styles, set to each as it is used.
+    size_t OpenFaces() const;
     /// Starts the set-up of fontconfig (once per process) on a thread, beside
     /// whatever the caller does next: a program that will show text calls it
     /// first thing to have its fonts ready sooner. Every engine waits for it

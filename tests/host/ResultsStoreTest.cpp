@@ -257,6 +257,28 @@ TEST_F(Store, BackupsKeepAFewGenerations)
     EXPECT_EQ(newest.Trainings(std::nullopt).size(), 4u);
 }
 
+TEST_F(Store, AStoreLeftAloneGivesBackThePagesItRead)
+{
+    {
+        host::SqliteResultsStore writer(Path());
+        ASSERT_TRUE(writer.Open());
+        const auto anna = writer.AddPatient("Anna");
+        for (int i = 0; i < 300; ++i) {
+            ASSERT_TRUE(writer.AddTraining(Record(i, std::string(300, 'x')), anna, "B"));
+        }
+    }
+    host::SqliteResultsStore store(Path());
+    ASSERT_TRUE(store.Open());
+    const sqlite3_int64 opened = sqlite3_memory_used();
+    ASSERT_EQ(store.Trainings(std::nullopt).size(), 300u);
+    const sqlite3_int64 read = sqlite3_memory_used();
+    ASSERT_GT(read - opened, 64 * 1024) << "the history's pages are kept after the read";
+    store.ReleaseMemory();
+    EXPECT_LT(sqlite3_memory_used() - opened, (read - opened) / 4);
+    // Reading again reads the file.
+    EXPECT_EQ(store.Trainings(std::nullopt).size(), 300u);
+}
+
 TEST_F(Store, AStoreAndJournalThatCannotBeWrittenKeepTheResultInMemory)
 {
     // The data folder is a file: nothing can be created in it.

@@ -1,10 +1,15 @@
 // Fonts: family names resolve through fontconfig to the expected files, text
 // is measured for real (wider with a larger size, bold wider than regular),
 // point sizes map to pixel heights at 96 dpi, a measurement kept by an engine
-// is the one a fresh engine makes, and engines may overlap in time.
+// is the one a fresh engine makes, one face serves every size and style of a
+// file with the pixels of a font opened for it alone, and engines may overlap
+// in time.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -116,6 +121,51 @@ TEST(GraphicsFonts, KeptMeasurementsAreTheOnesAFreshEngineMakes)
             }
         }
     }
+}
+
+// The text drawn in the font, as its pixels row by row (empty if nothing drew).
+std::vector<unsigned char> Drawn(tk::FontEngine& fonts, const tk::Font& f, const char* utf8)
+{
+    std::vector<unsigned char> pixels;
+    TTF_Font* opened = fonts.Open(f);
+    if (!opened) return pixels;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(opened, utf8, SDL_Color{0, 0, 0, 255});
+    if (!s) return pixels;
+    const int rowBytes = s->w * s->format->BytesPerPixel;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
+        pixels.insert(pixels.end(), row, row + rowBytes);
+    }
+    pixels.push_back(static_cast<unsigned char>(s->w));
+    SDL_FreeSurface(s);
+    return pixels;
+}
+
+TEST(GraphicsFonts, OneFaceServesEverySizeAndStyleOfAFileWithTheSamePixels)
+{
+    // Sizes and styles in turn on one engine, back and forth, against an
+    // engine that opens only that font. The math family has one file, which
+    // its bold and italic resolve to as well.
+    const std::string math = "DejaVu Math TeX Gyre";
+    std::vector<tk::Font> fonts = {Make("Verdana", 9), Make("Verdana", 16),  Make("Verdana", 9, true),
+                                   Make(math, 12),     Make(math, 12, true), Make("Arial", 14),
+                                   Make(math, 10),     Make("Verdana", 9)};
+    fonts.push_back(Make(math, 12));
+    fonts.back().italic = true;
+    fonts.push_back(Make(math, 12));
+    tk::FontEngine shared;
+    std::set<std::string> files;
+    for (const tk::Font& f : fonts) {
+        tk::FontEngine alone;
+        const std::vector<unsigned char> expected = Drawn(alone, f, "Historia trening\xC3\xB3w");
+        ASSERT_FALSE(expected.empty()) << f.name << " " << f.size;
+        EXPECT_EQ(Drawn(shared, f, "Historia trening\xC3\xB3w"), expected)
+            << f.name << " " << f.size << (f.bold ? " bold" : "") << (f.italic ? " italic" : "");
+        EXPECT_EQ(TTF_FontHeight(shared.Open(f)), TTF_FontHeight(alone.Open(f))) << f.name << " " << f.size;
+        files.insert(shared.ResolveFamily(f.name, f.bold, f.italic));
+    }
+    EXPECT_LT(files.size(), fonts.size());
+    EXPECT_EQ(shared.OpenFaces(), files.size());
 }
 
 TEST(GraphicsFonts, AnEngineKeepsWorkingAfterAnotherIsDestroyed)

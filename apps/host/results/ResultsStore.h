@@ -178,6 +178,10 @@ public:
     /// Takes the verdict of a check of the same store on another connection
     /// (StoreCheck). A server's store has nothing to take.
     virtual void FollowCheck(std::shared_ptr<StoreCheck>) {}
+    /// Gives back what the connection keeps of pages it has read (reading
+    /// them again reads the file); for a store left alone between requests.
+    /// A server's store keeps no pages here.
+    virtual void ReleaseMemory() {}
 };
 
 /// Where a stored training stands in the history's order.

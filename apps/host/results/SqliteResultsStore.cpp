@@ -462,6 +462,11 @@ bool SqliteResultsStore::CheckWhole()
     return true;
 }
 
+void SqliteResultsStore::ReleaseMemory()
+{
+    if (db_ != nullptr) sqlite3_db_release_memory(db_);
+}
+
 void SqliteResultsStore::TakeDamage(const std::string& why)
 {
     // Read-only: what can be read is shown, nothing is written into it.

@@ -88,6 +88,9 @@ public:
     /// (StoreCheck): a write waits for it, and damage it finds makes this
     /// store damaged too.
     void FollowCheck(std::shared_ptr<StoreCheck> check) override { check_ = std::move(check); }
+    /// Empties the connection's page cache: with years of results the pages
+    /// of one history read fill it (about 2 MB), kept for no later read.
+    void ReleaseMemory() override;
 
     /// Copies the open store into its backup with SQLite's online backup,
     /// keeping the older generations. True when the copy is complete.

@@ -1,6 +1,8 @@
 // The window's store on a thread of its own.
 #include "results/StoreWorker.h"
 
+#include <malloc.h>
+
 namespace host {
 
 StoreWorker::StoreWorker(StoreFactory makeStore) : makeStore_(std::move(makeStore))
@@ -42,6 +44,16 @@ void StoreWorker::Run()
         asked_.pop_front();
         answers_.push_back(std::move(answer));
         changed_.notify_all();
+        if (asked_.empty() && store) {
+            // Nothing more to do: the window rests, and what its reads
+            // brought into the connection's cache is given back, to the
+            // system too (freed memory otherwise stays with the thread's
+            // allocator arena).
+            lock.unlock();
+            store->ReleaseMemory();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
     lock.unlock();
     // The connection is closed on the thread that used it.
