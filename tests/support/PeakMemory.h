@@ -11,4 +11,13 @@ namespace testsupport {
 /// the child failed.
 int PeakMbOf(const std::function<void()>& work);
 
+/// What the address sanitizer's allocator adds to a small piece of work's
+/// peak (red zones, shadow pages, freed blocks held back from reuse): a
+/// bound of a few MB is raised by it in a sanitizer build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSanitizerSlackMb = 3;
+#else
+constexpr int kSanitizerSlackMb = 0;
+#endif
+
 }  // namespace testsupport

@@ -118,7 +118,7 @@ TEST(GraphicsPictures, AJpegShownSmallNeverNeedsItsFullSize)
     const int boxedMb = testsupport::PeakMbOf([&] { tk::DecodeJpeg(jpeg.data(), jpeg.size(), box); });
     const int wholeMb = testsupport::PeakMbOf([&] { tk::DecodeJpeg(jpeg.data(), jpeg.size()); });
     EXPECT_GE(boxedMb, 0);
-    EXPECT_LT(boxedMb, 4);
+    EXPECT_LT(boxedMb, 4 + testsupport::kSanitizerSlackMb);
     EXPECT_GE(wholeMb, 12);  // the measure sees a full-size decoding
 }
 

@@ -192,7 +192,7 @@ TEST(PngDecoder, BrokenAndLyingPicturesAreRefused)
                   } catch (const tk::PictureError&) {
                   }
               }),
-              2);
+              2 + testsupport::kSanitizerSlackMb);
 }
 
 }  // namespace
