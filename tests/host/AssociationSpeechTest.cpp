@@ -105,7 +105,9 @@ TEST(AssociationSpeechTest, WhatCannotBeSpokenIsRefused)
         {"no program", "pies", "no-such-speech-program", 10000, "not installed"},
         {"the program fails", "pies", Script(dir, "fails", "echo 'Error: no such voice' >&2\nexit 1\n"), 10000,
          "failed (exit status 1): Error: no such voice"},
-        {"the program hangs", "pies", Script(dir, "hangs", "exec sleep 60\n"), 300, "did not finish"},
+        // Hangs opening a pipe that nobody writes to: for ever, and on no clock.
+        {"the program hangs", "pies", Script(dir, "hangs", "mkfifo \"$0.fifo\" && exec cat \"$0.fifo\"\n"), 300,
+         "did not finish"},
         {"the program writes too much", "pies", Script(dir, "floods", "exec cat /dev/zero\n"), 60000,
          "wrote more than 16 MB"},
         {"no recording made", "pies", Script(dir, "mute", "exit 0\n"), 10000, "made no recording"},

@@ -32,8 +32,11 @@ protected:
                "host=$!\n"
                "exec 3>script\n"
                "printf '%s' \"$3\" >&3\n"
-               // Waits for the event (at most 60 s), never longer than it takes.
-               "for _ in $(seq 600); do grep -q \"\\\"event\\\":\\\"$4\\\"\" out.txt && break; sleep 0.1; done\n"
+               // Waits for the event as the host writes it (tail follows the
+               // file on its changes), at most 60 s.
+               "exec 4< <(exec timeout 60 tail -n +1 -f out.txt); follower=$!\n"
+               "grep -q -m 1 \"\\\"event\\\":\\\"$4\\\"\" <&4\n"
+               "kill $follower 2>/dev/null; exec 4<&-\n"
                "kill -\"$5\" $host\n"
                "wait $host; status=$?\n"
                "exec 3>&-\n"

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "StoreBackends.h"
 #include "results/SqliteResultsStore.h"
@@ -42,9 +41,7 @@ TEST(StoreWorker, AStoreWithNothingLeftToDoGivesBackThePagesItRead)
         0);
     ASSERT_TRUE(worker.WaitUntilAnswered(std::chrono::seconds(60)));
     ASSERT_GT(read - opened, 64 * 1024) << "the history's pages are kept after the read";
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (sqlite3_memory_used() - opened >= (read - opened) / 4 && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(worker.WaitUntilRested(std::chrono::seconds(60)));
     EXPECT_LT(sqlite3_memory_used() - opened, (read - opened) / 4);
 }
 

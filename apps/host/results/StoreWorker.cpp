@@ -49,10 +49,13 @@ void StoreWorker::Run()
             // brought into the connection's cache is given back, to the
             // system too (freed memory otherwise stays with the thread's
             // allocator arena).
+            const size_t answered = made_;
             lock.unlock();
             store->ReleaseMemory();
             malloc_trim(0);
             lock.lock();
+            restedAfter_ = answered;
+            changed_.notify_all();
         }
     }
     lock.unlock();
@@ -97,6 +100,12 @@ bool StoreWorker::WaitUntilAnswered(std::chrono::milliseconds limit) const
 {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, limit, [this] { return asked_.empty(); });
+}
+
+bool StoreWorker::WaitUntilRested(std::chrono::milliseconds limit) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return asked_.empty() && restedAfter_ == made_; });
 }
 
 }  // namespace host

@@ -52,6 +52,9 @@ public:
     /// Waits until every request made so far is answered; false after
     /// `limit`. For tests, which then take the answers.
     bool WaitUntilAnswered(std::chrono::milliseconds limit) const;
+    /// Waits until every request made so far is answered and the store has
+    /// then given back what its reads held; false after `limit`. For tests.
+    bool WaitUntilRested(std::chrono::milliseconds limit) const;
 
 private:
     void Run();
@@ -67,6 +70,7 @@ private:
     std::deque<Asked> asked_;  // not yet answered, the first perhaps under way
     std::deque<Answer> answers_;
     size_t taken_ = 0, made_ = 0;  // answers taken, requests made
+    size_t restedAfter_ = 0;       // requests made when the store last gave its memory back
     bool stop_ = false;
     std::thread thread_;
 };
