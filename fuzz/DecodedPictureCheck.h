@@ -2,11 +2,13 @@
 // more pixels than the limit, as many pixels as it says, and scaling works.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/BitmapScaling.h"
+#include "toolkit/JpegDecoder.h"
 #include "toolkit/PictureLimits.h"
 
 namespace fuzzcheck {
@@ -27,6 +29,16 @@ inline void CheckDecodedPicture(const tk::Bitmap& picture)
         const tk::Bitmap smaller = tk::ScalePart(picture, 17, 9, tk::Rect{0, 0, 17, 9});
         Check(smaller.Width() == 17 && smaller.Height() == 9);
     }
+}
+
+/// A box of 100 x 75 that keeps the picture's proportions, for the decoders'
+/// reduced decoding.
+inline tk::Size SmallBox(tk::Size full)
+{
+    const int width = std::min(full.cx, 100);
+    const int height = std::min(full.cy, 75);
+    return full.cx * height > full.cy * width ? tk::Size{width, std::max(1, full.cy * width / full.cx)}
+                                              : tk::Size{std::max(1, full.cx * height / full.cy), height};
 }
 
 }  // namespace fuzzcheck

@@ -3,7 +3,6 @@
 // exact step after them), and, for what decodes, scaling a part as a picture
 // control does. A broken picture must raise PictureError and nothing else; a
 // decoded one must have as many pixels as it says.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,13 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // A box of 100 x 75 that keeps the picture's proportions.
-    const tk::PictureFit fit = [](tk::Size full) {
-        const int width = std::min(full.cx, 100);
-        const int height = std::min(full.cy, 75);
-        return full.cx * height > full.cy * width ? tk::Size{width, std::max(1, full.cy * width / full.cx)}
-                                                  : tk::Size{std::max(1, full.cx * height / full.cy), height};
-    };
+    const tk::PictureFit fit = fuzzcheck::SmallBox;
     try {
         const tk::Bitmap boxed = tk::DecodeJpeg(data, size, fit);
         fuzzcheck::CheckDecodedPicture(boxed);

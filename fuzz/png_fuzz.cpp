@@ -3,7 +3,6 @@
 // exact step), and scaling what decodes. A broken picture must raise
 // PictureError and nothing else; a decoded one must have as many pixels as
 // it says, all of them opaque.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,13 +20,7 @@ void CheckOpaque(const tk::Bitmap& picture)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // A box of 100 x 75 that keeps the picture's proportions.
-    const tk::PictureFit fit = [](tk::Size full) {
-        const int width = std::min(full.cx, 100);
-        const int height = std::min(full.cy, 75);
-        return full.cx * height > full.cy * width ? tk::Size{width, std::max(1, full.cy * width / full.cx)}
-                                                  : tk::Size{std::max(1, full.cx * height / full.cy), height};
-    };
+    const tk::PictureFit fit = fuzzcheck::SmallBox;
     try {
         const tk::Bitmap boxed = tk::DecodePng(data, size, fit);
         fuzzcheck::CheckDecodedPicture(boxed);

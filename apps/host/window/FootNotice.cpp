@@ -3,6 +3,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "window/FormParts.h"
 #include "window/WindowTexts.h"
 
 namespace host {
@@ -34,8 +35,7 @@ tk::Label* ShowFootNotice(tk::Form& window, const std::string& pattern, const st
         notice->SetFont(font);
         PlaceFootNotice(window);
     }
-    const size_t at = pattern.find("%s");
-    notice->SetCaption(Pl(at == std::string::npos ? pattern : pattern.substr(0, at) + value + pattern.substr(at + 2)));
+    notice->SetCaption(Pl(Formatted(pattern, value)));
     return notice;
 }
 

@@ -25,6 +25,7 @@
 #include "toolkit/VirtualKeys.h"
 #include "window/DesktopOpener.h"
 #include "window/FootNotice.h"
+#include "window/FormParts.h"
 #include "window/HistoryChart.h"
 #include "window/HistoryTable.h"
 #include "window/OwnWordTexts.h"
@@ -46,26 +47,6 @@ std::vector<HistoryRow> PageRows(std::vector<StoredTraining> page)
     return rows;
 }
 
-constexpr tk::TColor kBackground = tk::RGB(236, 240, 246);
-
-std::string Formatted(std::string pattern, const std::string& value)
-{
-    std::string out = std::move(pattern);
-    const size_t at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, value);
-    return out;
-}
-
-// A control of the window; Layout() gives it its place.
-template <class T>
-T* Add(tk::Form& form, tk::Control& parent, const char* name)
-{
-    T* c = form.Make<T>();
-    c->SetName(name);
-    c->SetParent(&parent);
-    return c;
-}
-
 tk::Font WindowFont(int size, bool bold = false)
 {
     tk::Font f;
@@ -85,7 +66,7 @@ MainWindow::MainWindow(tk::Component& owner, ModuleSession& session, StoreWorker
     SetName("TarniloMainWindow");
     SetCaption(Pl(texts::kWindowTitle));
     SetBorderStyle(tk::BorderStyle::Sizeable);
-    SetColor(kBackground);
+    SetColor(kWindowBackground);
     SetFont(WindowFont(9));
     SetAccelerators(true);
     const tk::Size size = OpeningSize(App().GetScreen().Width(), App().GetScreen().Height());
@@ -137,7 +118,7 @@ void MainWindow::Build()
     // Where the module's panel goes.
     panelHost_ = Add<tk::Panel>(*this, *this, "PUstawienia");
     panelHost_->SetBevelOuter(tk::Bevel::None);
-    panelHost_->SetColor(kBackground);
+    panelHost_->SetColor(kWindowBackground);
 
     startButton_ = Add<tk::Button>(*this, *this, "BRozpocznij");
     startButton_->SetCaption(Pl(texts::kStart));

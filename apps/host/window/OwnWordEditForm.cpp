@@ -18,6 +18,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/UpDown.h"
+#include "window/FormParts.h"
 #include "window/LevelMeter.h"
 #include "window/OwnWordFormParts.h"
 #include "window/OwnWordTexts.h"
@@ -26,8 +27,6 @@
 
 namespace host {
 
-using ownwords::Add;
-using ownwords::FillIn;
 using ownwords::FormFont;
 using platform::Pl;
 
@@ -38,7 +37,6 @@ constexpr int kClientHeight = 600;
 constexpr int kPictureWidth = 360;
 constexpr int kPictureHeight = 270;
 constexpr int kMeterMs = 50;
-constexpr tk::TColor kBackground = tk::RGB(236, 240, 246);
 
 bool EndsWith(std::string text, const std::string& end)
 {
@@ -59,7 +57,7 @@ OwnWordEditForm::OwnWordEditForm(tk::Component& owner, OwnWordEditing editing, s
     SetCaption(Pl(replacing_.empty() ? texts::kNewWordTitle : texts::kEditWordTitle));
     SetBorderStyle(tk::BorderStyle::Dialog);
     SetPosition(tk::FormPosition::ScreenCenter);
-    SetColor(kBackground);
+    SetColor(kWindowBackground);
     SetFont(FormFont(11));
     SetAccelerators(true);
     SetClientSize(kClientWidth, kClientHeight);
@@ -243,11 +241,11 @@ void OwnWordEditForm::ShowRecordingState()
     saveButton_->SetEnabled(!saving_ && !recording_);
     std::string line;
     if (recording_) {
-        line = FillIn(texts::kRecordingNow, ownwords::Seconds(App().Clock().TickMs() - recordingSince_));
+        line = Formatted(texts::kRecordingNow, ownwords::Seconds(App().Clock().TickMs() - recordingSince_));
     } else if (busy) {
         line = texts::kPreparingRecording;
     } else if (has) {
-        line = FillIn(texts::kRecordingLength, ownwords::Seconds(word_.recordingMs));
+        line = Formatted(texts::kRecordingLength, ownwords::Seconds(word_.recordingMs));
     } else {
         line = associationField_->Text().empty() ? texts::kNoRecordingNoText : texts::kNoRecording;
     }
@@ -441,7 +439,7 @@ void OwnWordEditForm::Save()
     const bool taken = std::any_of(editing_.otherWords.begin(), editing_.otherWords.end(),
                                    [&](const std::string& other) { return NameKey(other) == NameKey(word.word); });
     if (taken) {
-        Refuse(FillIn(texts::kWordTaken, word.word));
+        Refuse(Formatted(texts::kWordTaken, word.word));
         return;
     }
     if (word.picture.empty()) {
@@ -479,7 +477,7 @@ void OwnWordEditForm::Store(OwnWord word)
         if (alive.expired()) return;  // the form has gone meanwhile
         saving_ = false;
         if (failure) {
-            Refuse(FillIn(texts::kSaveFailed, *failure));
+            Refuse(Formatted(texts::kSaveFailed, *failure));
             ShowRecordingState();
             return;
         }

@@ -31,13 +31,6 @@ tk::Bitmap DecodedWithin(const std::vector<uint8_t>& jpeg, int width, int height
     }
 }
 
-std::string FillIn(std::string pattern, const std::string& value)
-{
-    const size_t at = pattern.find("%s");
-    if (at != std::string::npos) pattern.replace(at, 2, value);
-    return pattern;
-}
-
 std::string Seconds(int64_t ms)
 {
     const int64_t tenths = (ms + 50) / 100;

@@ -6,6 +6,7 @@
 #include "platform/Cp1250.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/VirtualKeys.h"
+#include "window/FormParts.h"
 #include "window/OwnWordFormParts.h"
 #include "window/OwnWordTexts.h"
 
@@ -158,11 +159,11 @@ void OwnWordList::Paint(tk::Canvas& canvas)
         canvas.TextOut(textLeft, y + 8, platform::Utf8ToCp1250(row.word.word));
         canvas.font.bold = false;
         canvas.font.size = 9;
-        std::string line = ownwords::FillIn(texts::kLevelShort, std::to_string(row.word.level)) + "  ·  " +
+        std::string line = Formatted(texts::kLevelShort, std::to_string(row.word.level)) + "  ·  " +
                            (row.category.empty() ? std::string(texts::kNoCategory) : row.category) + "  ·  " +
                            (row.word.recording.empty()
                                 ? std::string(texts::kWithoutRecording)
-                                : ownwords::FillIn(texts::kWithRecording, ownwords::Seconds(row.word.recordingMs)));
+                                : Formatted(texts::kWithRecording, ownwords::Seconds(row.word.recordingMs)));
         canvas.font.color = tk::RGB(60, 60, 60);
         canvas.TextOut(textLeft, y + 36, platform::Pl(line));
         if (!row.word.association.empty()) {

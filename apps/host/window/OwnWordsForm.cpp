@@ -7,6 +7,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Label.h"
 #include "toolkit/MessagePresenter.h"
+#include "window/FormParts.h"
 #include "window/OwnWordEditForm.h"
 #include "window/OwnWordFormParts.h"
 #include "window/OwnWordList.h"
@@ -16,8 +17,6 @@
 
 namespace host {
 
-using ownwords::Add;
-using ownwords::FillIn;
 using ownwords::FormFont;
 
 namespace {
@@ -26,17 +25,16 @@ constexpr int kClientWidth = 860;
 constexpr int kClientHeight = 620;
 constexpr int kButtonWidth = 180;
 constexpr int kButtonHeight = 48;
-constexpr tk::TColor kBackground = tk::RGB(236, 240, 246);
 
 }  // namespace
 
 OwnWordsForm::OwnWordsForm(tk::Component& owner, OwnWordsAccess access) : tk::Form(owner), access_(std::move(access))
 {
     SetName("FSlowaPacjenta");
-    SetCaption(Pl(FillIn(texts::kOwnWordsTitle, access_.patientName)));
+    SetCaption(Pl(Formatted(texts::kOwnWordsTitle, access_.patientName)));
     SetBorderStyle(tk::BorderStyle::Dialog);
     SetPosition(tk::FormPosition::ScreenCenter);
-    SetColor(kBackground);
+    SetColor(kWindowBackground);
     SetFont(FormFont(11));
     SetAccelerators(true);
     SetClientSize(kClientWidth, kClientHeight);
@@ -48,7 +46,7 @@ void OwnWordsForm::Build()
 {
     auto* title = Add<tk::Label>(*this, *this, "LSlowaPacjenta");
     title->SetFont(FormFont(15, true));
-    title->SetCaption(Pl(FillIn(texts::kOwnWordsTitle, access_.patientName)));
+    title->SetCaption(Pl(Formatted(texts::kOwnWordsTitle, access_.patientName)));
     title->SetBounds(20, 14, kClientWidth - 40, 28);
     auto* hint = Add<tk::Label>(*this, *this, "LOpis");
     hint->SetFont(FormFont(9));
@@ -112,7 +110,7 @@ void OwnWordsForm::Reload(const std::string& chooseWord)
         }
         return [this, rows = std::move(rows), complete, error, chooseWord]() mutable {
             list_->SetRows(std::move(rows), chooseWord);
-            if (!complete) Message(FillIn(texts::kWordsUnread, error), tk::MB_OK | tk::MB_ICONERROR);
+            if (!complete) Message(Formatted(texts::kWordsUnread, error), tk::MB_OK | tk::MB_ICONERROR);
         };
     });
 }
@@ -187,7 +185,7 @@ void OwnWordsForm::Listen()
                   [this](RecordingImport spoken) {
                       ShowButtons();
                       if (auto* refusal = std::get_if<Refusal>(&spoken)) {
-                          Message(FillIn(texts::kCannotHear, refusal->polish), tk::MB_OK | tk::MB_ICONWARNING);
+                          Message(Formatted(texts::kCannotHear, refusal->polish), tk::MB_OK | tk::MB_ICONWARNING);
                           return;
                       }
                       const auto& made = std::get<ImportedRecording>(spoken);
@@ -201,7 +199,7 @@ void OwnWordsForm::RemoveWord()
     const OwnWordRow* row = list_->SelectedRow();
     if (row == nullptr) return;
     const std::string word = row->word.word;
-    if (App().MessageBox(Pl(FillIn(texts::kRemoveQuestion, word)), Pl(texts::kCaption),
+    if (App().MessageBox(Pl(Formatted(texts::kRemoveQuestion, word)), Pl(texts::kCaption),
                          tk::MB_YESNO | tk::MB_ICONQUESTION) != tk::IDYES) {
         return;
     }
@@ -210,7 +208,7 @@ void OwnWordsForm::RemoveWord()
         const bool removed = store.RemoveOwnWord(patient, word);
         const std::string error = store.LastError();
         return [this, removed, error] {
-            if (!removed) Message(FillIn(texts::kRemoveFailed, error), tk::MB_OK | tk::MB_ICONERROR);
+            if (!removed) Message(Formatted(texts::kRemoveFailed, error), tk::MB_OK | tk::MB_ICONERROR);
             Reload();
         };
     });
