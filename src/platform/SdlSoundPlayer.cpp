@@ -19,6 +19,7 @@ SdlSoundPlayer::SdlSoundPlayer(Clock& clock, int64_t closeAfterSilenceMs)
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
+    FinishClosing();
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
     }
@@ -27,11 +28,19 @@ SdlSoundPlayer::~SdlSoundPlayer()
     }
 }
 
+void SdlSoundPlayer::FinishClosing()
+{
+    if (closer_.joinable()) {
+        closer_.join();
+    }
+}
+
 bool SdlSoundPlayer::OpenDevice()
 {
     if (device_ != 0) {
         return true;
     }
+    FinishClosing();  // one device at a time
     if (triedOpen_ && !available_) {
         return false;
     }
@@ -178,9 +187,14 @@ void SdlSoundPlayer::CloseIfSilent()
         silentFromMs_ = now;
         return;
     }
-    SDL_CloseAudioDevice(device_);
+    // Paused first, so that the audio thread no longer calls FeedDevice:
+    // the feed is this thread's alone while the device closes.
+    const uint32_t closing = device_;
+    SDL_PauseAudioDevice(closing, 1);
     device_ = 0;
     SetFeed({});
+    FinishClosing();
+    closer_ = std::thread([closing] { SDL_CloseAudioDevice(closing); });
 }
 
 bool SdlSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, std::string_view /*label*/)

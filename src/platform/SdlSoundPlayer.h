@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -62,6 +63,8 @@ public:
 
 private:
     bool OpenDevice();
+    /// Waits for a device handed to `closer_` to be closed.
+    void FinishClosing();
     /// The audio callback: the sound's next bytes, then silence.
     static void FeedDevice(void* player, uint8_t* out, int length);
     /// The sound's samples converted to the device's format (empty when SDL
@@ -73,6 +76,10 @@ private:
     Clock& clock_;
     int64_t closeAfterSilenceMs_;
     uint32_t device_ = 0;
+    // Closes a device silent long enough: closing waits for SDL's audio
+    // thread to end its current buffer (about 0.1 s), which the caller's
+    // thread (the window's) must not wait for.
+    std::thread closer_;
     bool triedOpen_ = false;
     bool available_ = false;  // a device opened the last time one was asked for
     bool audioInitialised_ = false;
