@@ -19,7 +19,7 @@
 #include "tarnilo/Version.h"
 #include "toolkit/Application.h"
 #include "toolkit/ComposeCache.h"
-#include "toolkit/FontEngine.h"
+#include "toolkit/FontFinder.h"
 #include "toolkit/SdlBackend.h"
 #include "toolkit/SdlVideoDriverCheck.h"
 #include "window/MainWindow.h"
@@ -40,7 +40,7 @@ int RunWindow(const HostOptions& o)
     if (const std::string cache = XdgCacheHome(); !cache.empty()) {
         tk::UseComposeCache(cache + "/Velmor/Tarnilo/compose");
     }
-    tk::FontEngine::PrepareFontconfig();  // goes on while the module and the store open
+    tk::FontFinder::Prepare();  // goes on while the module and the store open
     std::string moduleError;
     const std::unique_ptr<ModuleLibrary> module = LoadModule(o, moduleError);
     if (!module) {

@@ -1,24 +1,21 @@
-// Fonts by family name through fontconfig, opened with SDL2_ttf at 96 dpi:
+// Fonts by family name (FontFinder), opened with SDL2_ttf at 96 dpi:
 // one opened face per font file, set to the size and style asked for each
 // time; text measured after conversion from CP1250, and each measurement kept.
 #include "toolkit/FontEngine.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <future>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "platform/Cp1250.h"
 #include "platform/MappedFile.h"
+#include "toolkit/FontFinder.h"
 
 namespace tk {
 
@@ -33,39 +30,6 @@ constexpr int kMaxPoints = 1000;
 // the texts of all screens, so that only a long run of new task words and
 // fitted notice sizes ever refills it.
 constexpr size_t kMaxKeptExtents = 8192;
-
-/// fontconfig reads all of its configuration once per process, most of a
-/// start-up's font work. A program may have it begun on a thread of its own
-/// (FontEngine::PrepareFontconfig), so that the rest of its start-up goes on
-/// beside it; every lookup then waits for it first. Otherwise the first
-/// lookup sets fontconfig up itself.
-struct FontconfigStart {
-    std::mutex mutex;
-    std::shared_future<void> ready;
-};
-
-FontconfigStart& TheFontconfigStart()
-{
-    static FontconfigStart start;
-    return start;
-}
-
-void WaitForFontconfig()
-{
-    FontconfigStart& start = TheFontconfigStart();
-    std::shared_future<void> ready;
-    {
-        const std::lock_guard<std::mutex> lock(start.mutex);
-        ready = start.ready;
-    }
-    if (ready.valid()) ready.wait();
-}
-
-struct Resolved {
-    std::string file;
-    bool boldFace = false;    // the file itself is a bold face
-    bool italicFace = false;  // the file itself is an italic or oblique face
-};
 
 /// A font file opened once, and the size and style it is set to now.
 struct Face {
@@ -86,7 +50,6 @@ struct Choice {
 
 struct FontEngine::Impl {
     bool ttfReady = false;
-    std::map<std::tuple<std::string, bool, bool>, Resolved> families;
     // One face per font file, whatever sizes and styles are drawn with it:
     // each opened face holds its own copy of the file's tables and its own
     // shaping data (over 100 kB for a face with kerning and ligatures), the
@@ -103,7 +66,6 @@ struct FontEngine::Impl {
     // text, so each is measured (shaped and laid out) once.
     std::map<std::tuple<TTF_Font*, int, int, std::string>, Size, std::less<>> extents;
 
-    Resolved Resolve(const std::string& family, bool bold, bool italic);
     TTF_Font* OpenFile(const std::string& file, int points);
     Face* FaceOf(const std::string& file, int points);
     /// The choice for the font, its face set to the size and style; null
@@ -133,41 +95,6 @@ TTF_Font* FontEngine::Impl::OpenFile(const std::string& file, int points)
     return rw != nullptr ? TTF_OpenFontIndexDPIRW(rw, 1, points, 0, 96, 96) : nullptr;
 }
 
-Resolved FontEngine::Impl::Resolve(const std::string& family, bool bold, bool italic)
-{
-    const auto key = std::make_tuple(family, bold, italic);
-    if (auto it = families.find(key); it != families.end()) return it->second;
-    WaitForFontconfig();
-
-    Resolved result;
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
-                                        reinterpret_cast<const FcChar8*>(family.c_str()), FC_WEIGHT, FcTypeInteger,
-                                        bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
-                                        italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN, FC_SCALABLE, FcTypeBool, FcTrue,
-                                        static_cast<char*>(nullptr));
-    if (pattern) {
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult res = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &res);
-        if (match) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-                result.file = reinterpret_cast<const char*>(file);
-            int weight = FC_WEIGHT_REGULAR;
-            if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
-                result.boldFace = weight >= FC_WEIGHT_DEMIBOLD;
-            int slant = FC_SLANT_ROMAN;
-            if (FcPatternGetInteger(match, FC_SLANT, 0, &slant) == FcResultMatch)
-                result.italicFace = slant != FC_SLANT_ROMAN;
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
-    families.emplace(key, result);
-    return result;
-}
-
 FontEngine::FontEngine() : impl_(std::make_unique<Impl>())
 {
     // SDL_ttf counts its initialisations, so every engine takes one of its
@@ -185,26 +112,9 @@ FontEngine::~FontEngine()
     if (impl_->ttfReady) TTF_Quit();
 }
 
-void FontEngine::PrepareFontconfig()
-{
-    FontconfigStart& start = TheFontconfigStart();
-    const std::lock_guard<std::mutex> lock(start.mutex);
-    if (start.ready.valid()) return;
-    try {
-        start.ready = std::async(std::launch::async, [] { FcInit(); }).share();
-    } catch (const std::system_error&) {
-        // No thread to spare: the first lookup sets fontconfig up.
-    }
-}
-
 size_t FontEngine::OpenFaces() const
 {
     return impl_->faces.size();
-}
-
-std::string FontEngine::ResolveFamily(const std::string& family, bool bold, bool italic)
-{
-    return impl_->Resolve(family, bold, italic).file;
 }
 
 const Choice* FontEngine::Impl::Use(const Font& font)
@@ -216,14 +126,14 @@ const Choice* FontEngine::Impl::Use(const Font& font)
     if (it == opened.end()) {
         Choice choice;
         choice.points = points;
-        Resolved resolved = Resolve(font.name, font.bold, font.italic);
-        if (!resolved.file.empty()) choice.face = FaceOf(resolved.file, points);
+        FontFile resolved = FontFinder::Find(font.name, font.bold, font.italic);
+        if (!resolved.path.empty()) choice.face = FaceOf(resolved.path, points);
         if (!choice.face) {
             // A family that resolves to nothing usable falls back to
             // fontconfig's default sans face, so that text is still measured
             // and drawn.
-            resolved = Resolve("sans-serif", font.bold, font.italic);
-            if (!resolved.file.empty()) choice.face = FaceOf(resolved.file, points);
+            resolved = FontFinder::Find("sans-serif", font.bold, font.italic);
+            if (!resolved.path.empty()) choice.face = FaceOf(resolved.path, points);
         }
         // Bold or italic asked of a family without such a face is synthesised.
         if (font.bold && !resolved.boldFace) choice.style |= TTF_STYLE_BOLD;

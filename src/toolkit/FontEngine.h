@@ -1,5 +1,4 @@
-// Text measurement and text drawing sources: fonts by family name resolved
-// through fontconfig (Arial -> Liberation Sans, Verdana -> DejaVu Sans),
+// Text measurement and text drawing sources: fonts by family name (FontFinder),
 // opened with SDL2_ttf at 96 dpi. Texts are CP1250 byte strings.
 #pragma once
 
@@ -35,15 +34,6 @@ public:
     /// The font files opened so far: one face per file serves all its sizes
     /// and styles, set to each as it is used.
     size_t OpenFaces() const;
-    /// Starts the set-up of fontconfig (once per process) on a thread, beside
-    /// whatever the caller does next: a program that will show text calls it
-    /// first thing to have its fonts ready sooner. Every engine waits for it
-    /// before its first lookup.
-    static void PrepareFontconfig();
-
-    /// The font file that a family name resolves to (looked up once per
-    /// family and style, then kept).
-    std::string ResolveFamily(const std::string& family, bool bold, bool italic);
 
 private:
     struct Impl;

@@ -15,6 +15,7 @@
 
 #include "toolkit/Font.h"
 #include "toolkit/FontEngine.h"
+#include "toolkit/FontFinder.h"
 
 namespace {
 
@@ -34,12 +35,11 @@ tk::Font Make(const std::string& name, int size, bool bold = false)
 
 TEST(GraphicsFonts, FamiliesResolveToTheirMetricCompatibleFiles)
 {
-    tk::FontEngine fonts;
-    EXPECT_EQ(FileName(fonts.ResolveFamily("Arial", false, false)).rfind("LiberationSans-Regular", 0), 0u);
-    EXPECT_EQ(FileName(fonts.ResolveFamily("Arial", true, false)).rfind("LiberationSans-Bold", 0), 0u);
-    EXPECT_EQ(FileName(fonts.ResolveFamily("Verdana", false, false)).rfind("DejaVuSans", 0), 0u);
+    EXPECT_EQ(FileName(tk::FontFinder::Find("Arial", false, false).path).rfind("LiberationSans-Regular", 0), 0u);
+    EXPECT_EQ(FileName(tk::FontFinder::Find("Arial", true, false).path).rfind("LiberationSans-Bold", 0), 0u);
+    EXPECT_EQ(FileName(tk::FontFinder::Find("Verdana", false, false).path).rfind("DejaVuSans", 0), 0u);
     // Whatever fontconfig answers for a family it does not know, it is a file.
-    EXPECT_FALSE(fonts.ResolveFamily("MS Sans Serif", false, false).empty());
+    EXPECT_FALSE(tk::FontFinder::Find("MS Sans Serif", false, false).path.empty());
 }
 
 TEST(GraphicsFonts, PointSizesAreCharacterHeightsAt96Dpi)
@@ -162,7 +162,7 @@ TEST(GraphicsFonts, OneFaceServesEverySizeAndStyleOfAFileWithTheSamePixels)
         EXPECT_EQ(Drawn(shared, f, "Historia trening\xC3\xB3w"), expected)
             << f.name << " " << f.size << (f.bold ? " bold" : "") << (f.italic ? " italic" : "");
         EXPECT_EQ(TTF_FontHeight(shared.Open(f)), TTF_FontHeight(alone.Open(f))) << f.name << " " << f.size;
-        files.insert(shared.ResolveFamily(f.name, f.bold, f.italic));
+        files.insert(tk::FontFinder::Find(f.name, f.bold, f.italic).path);
     }
     EXPECT_LT(files.size(), fonts.size());
     EXPECT_EQ(shared.OpenFaces(), files.size());
