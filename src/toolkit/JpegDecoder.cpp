@@ -14,9 +14,9 @@
 #include <new>
 #include <utility>
 
-// jpeglib.h needs size_t and FILE declared first.
+#include "toolkit/JpegLibrary.h"
+// After jpeglib.h, which JpegLibrary.h brings.
 #include <jerror.h>
-#include <jpeglib.h>
 
 #include "toolkit/BitmapScaling.h"
 #include "toolkit/PictureLimits.h"
@@ -70,7 +70,7 @@ struct HeaderProblem {
 };
 
 /// What the header declares, against the bounds; no text when within them.
-HeaderProblem CheckHeader(const jpeg_decompress_struct& cinfo, size_t size)
+HeaderProblem CheckHeader(const JpegLibrary& jpeg, const jpeg_decompress_struct& cinfo, size_t size)
 {
     if (cinfo.image_width == 0 || cinfo.image_height == 0) return {"the picture has no pixels"};
     if (cinfo.image_width > static_cast<unsigned>(kMaxPictureSide) ||
@@ -82,7 +82,7 @@ HeaderProblem CheckHeader(const jpeg_decompress_struct& cinfo, size_t size)
         blocks += uint64_t{cinfo.comp_info[c].width_in_blocks} * cinfo.comp_info[c].height_in_blocks;
     if (blocks > kMaxJpegBlocksPerByte * size) return {"the data is too short for the picture's size"};
     // Several scans: libjpeg keeps every coefficient (2 bytes each) until the end.
-    if (jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&cinfo)) &&
+    if (jpeg.hasMultipleScans(const_cast<j_decompress_ptr>(&cinfo)) &&
         blocks * DCTSIZE2 * sizeof(JCOEF) > kMaxJpegCoefficientBytes)
         return {"picture too large for its number of scans", true};
     return {};
@@ -129,12 +129,12 @@ struct Target {
 /// full size: libjpeg-turbo has fast (SIMD) inverse transforms for these,
 /// while the other eighths take its plain ones, which cost more than decoding
 /// the full size does.
-void ChooseScale(jpeg_decompress_struct& cinfo, Size wanted)
+void ChooseScale(const JpegLibrary& jpeg, jpeg_decompress_struct& cinfo, Size wanted)
 {
     cinfo.scale_denom = 8;
     for (unsigned num = 1; num <= 8; num *= 2) {
         cinfo.scale_num = num;
-        jpeg_calc_output_dimensions(&cinfo);
+        jpeg.calcOutputDimensions(&cinfo);
         if (cinfo.output_width >= static_cast<JDIMENSION>(wanted.cx) &&
             cinfo.output_height >= static_cast<JDIMENSION>(wanted.cy))
             return;
@@ -163,12 +163,18 @@ void CmykToArgb(uint32_t* pixels, size_t count, bool inverted)
 /// filled in on failure.
 bool Decompress(const uint8_t* data, size_t size, Target& target, char* message, size_t messageSize)
 {
+    const JpegLibrary* const lib = JpegLibrary::Get();
+    if (lib == nullptr) {
+        std::snprintf(message, messageSize, "JPEG: libjpeg.so.62 cannot be opened");
+        return false;
+    }
+    const JpegLibrary& jpeg = *lib;
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     jpeg_progress_mgr progress;
     std::memset(&cinfo, 0, sizeof cinfo);
     std::memset(&progress, 0, sizeof progress);
-    cinfo.err = jpeg_std_error(&err.base);
+    cinfo.err = jpeg.stdError(&err.base);
     err.base.error_exit = OnError;
     err.base.emit_message = OnMessage;
     err.base.output_message = OutputMessage;
@@ -177,26 +183,26 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, char* message,
 
     if (setjmp(err.jump)) {
         std::snprintf(message, messageSize, "JPEG: %s", err.message);
-        jpeg_destroy_decompress(&cinfo);
+        jpeg.destroyDecompress(&cinfo);
         return false;
     }
 
-    jpeg_create_decompress(&cinfo);
+    jpeg.createDecompress(&cinfo, JPEG_LIB_VERSION, sizeof cinfo);
     cinfo.progress = &progress;
-    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&cinfo, TRUE);
-    if (const HeaderProblem problem = CheckHeader(cinfo, size); problem.text != nullptr) {
+    jpeg.memSrc(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg.readHeader(&cinfo, TRUE);
+    if (const HeaderProblem problem = CheckHeader(jpeg, cinfo, size); problem.text != nullptr) {
         std::snprintf(message, messageSize, "JPEG: %s (%ux%u)", problem.text, cinfo.image_width, cinfo.image_height);
         target.tooLarge = problem.tooLarge;
-        jpeg_destroy_decompress(&cinfo);
+        jpeg.destroyDecompress(&cinfo);
         return false;
     }
 
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : kBitmapOrder;
     target.wanted = target.Wanted({static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)});
-    ChooseScale(cinfo, target.wanted);
-    jpeg_start_decompress(&cinfo);
+    ChooseScale(jpeg, cinfo, target.wanted);
+    jpeg.startDecompress(&cinfo);
 
     const int width = static_cast<int>(cinfo.output_width);
     const int height = static_cast<int>(cinfo.output_height);
@@ -204,7 +210,7 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, char* message,
     if (out == nullptr) {
         std::snprintf(message, messageSize, "JPEG: cannot decode a picture of %dx%d with %d components", width, height,
                       cinfo.output_components);
-        jpeg_destroy_decompress(&cinfo);
+        jpeg.destroyDecompress(&cinfo);
         return false;
     }
 
@@ -214,16 +220,16 @@ bool Decompress(const uint8_t* data, size_t size, Target& target, char* message,
         const unsigned count = std::min<unsigned>(8, cinfo.output_height - y);
         for (unsigned i = 0; i < count; ++i)
             rows[i] = reinterpret_cast<JSAMPROW>(out + static_cast<size_t>(y + i) * width);
-        if (jpeg_read_scanlines(&cinfo, rows, count) == 0) {
+        if (jpeg.readScanlines(&cinfo, rows, count) == 0) {
             std::snprintf(message, messageSize, "JPEG: scan line %u missing", y);
-            jpeg_destroy_decompress(&cinfo);
+            jpeg.destroyDecompress(&cinfo);
             return false;
         }
     }
     // Adobe writes CMYK inverted; that is what nearly every CMYK file holds.
     if (cmyk) CmykToArgb(out, static_cast<size_t>(width) * height, cinfo.saw_Adobe_marker);
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
+    jpeg.finishDecompress(&cinfo);
+    jpeg.destroyDecompress(&cinfo);
     return true;
 }
 

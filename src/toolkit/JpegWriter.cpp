@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
+#include "toolkit/JpegLibrary.h"
 
 namespace tk {
 
@@ -35,35 +34,38 @@ void OutputMessage(j_common_ptr) {}
 /// failure); false on failure.
 bool Compress(const Bitmap& bitmap, int quality, unsigned char** out, unsigned long* outSize)
 {
+    const JpegLibrary* const lib = JpegLibrary::Get();
+    if (lib == nullptr) return false;
+    const JpegLibrary& jpeg = *lib;
     jpeg_compress_struct cinfo;
     ErrorManager err;
     std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = jpeg_std_error(&err.base);
+    cinfo.err = jpeg.stdError(&err.base);
     err.base.error_exit = OnError;
     err.base.output_message = OutputMessage;
     if (setjmp(err.jump)) {
-        jpeg_destroy_compress(&cinfo);
+        jpeg.destroyCompress(&cinfo);
         return false;
     }
-    jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, out, outSize);
+    jpeg.createCompress(&cinfo, JPEG_LIB_VERSION, sizeof cinfo);
+    jpeg.memDest(&cinfo, out, outSize);
     cinfo.image_width = static_cast<JDIMENSION>(bitmap.Width());
     cinfo.image_height = static_cast<JDIMENSION>(bitmap.Height());
     cinfo.input_components = 4;
     cinfo.in_color_space = kBitmapOrder;
-    jpeg_set_defaults(&cinfo);
+    jpeg.setDefaults(&cinfo);
     // Baseline tables; optimised Huffman tables are still baseline, and smaller.
-    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg.setQuality(&cinfo, quality, TRUE);
     cinfo.optimize_coding = TRUE;
-    jpeg_start_compress(&cinfo, TRUE);
+    jpeg.startCompress(&cinfo, TRUE);
     const uint32_t* pixels = bitmap.Pixels().data();
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row[1] = {reinterpret_cast<JSAMPROW>(
             const_cast<uint32_t*>(pixels + static_cast<size_t>(cinfo.next_scanline) * bitmap.Width()))};
-        jpeg_write_scanlines(&cinfo, row, 1);
+        jpeg.writeScanlines(&cinfo, row, 1);
     }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
+    jpeg.finishCompress(&cinfo);
+    jpeg.destroyCompress(&cinfo);
     return true;
 }
 
