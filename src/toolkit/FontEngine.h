@@ -1,5 +1,5 @@
-// Text measurement and text drawing sources: fonts by family name (FontFinder),
-// opened with SDL2_ttf at 96 dpi. Texts are CP1250 byte strings.
+// Text measurement and text drawing: fonts by family name (FontFinder), drawn
+// with FreeType at 96 dpi. Texts are CP1250 byte strings.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +10,15 @@
 #include "toolkit/Font.h"
 #include "toolkit/Types.h"
 
-struct _TTF_Font;
+struct SDL_Surface;
 
 namespace tk {
+
+/// Frees a surface the engine made.
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const;
+};
+using TextSurface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 class FontEngine {
 public:
@@ -22,17 +28,23 @@ public:
     FontEngine& operator=(const FontEngine&) = delete;
 
     /// Width and height in pixels of the text drawn in the font; the height
-    /// is the font's line height also for an empty text. Each text is
-    /// measured once per font and the answer kept.
+    /// is the font's line height also for an empty text, more when a glyph
+    /// reaches above or below the line. Each text is measured once per font
+    /// and the answer kept.
     Size TextExtent(const Font& font, std::string_view cp1250Text);
     int TextWidth(const Font& font, std::string_view cp1250Text) { return TextExtent(font, cp1250Text).cx; }
     int TextHeight(const Font& font, std::string_view cp1250Text) { return TextExtent(font, cp1250Text).cy; }
 
-    /// The opened font for drawing, set to the font's size and style until the
-    /// next call; never null once the engine found any font file.
-    _TTF_Font* Open(const Font& font);
+    /// The font's line height in pixels (0 when no font file opens).
+    int LineHeight(const Font& font);
+
+    /// The text drawn in the font's colour on a new ARGB8888 surface of
+    /// exactly its extent, the alpha of each pixel being the glyphs' coverage;
+    /// null for a text of no width or when no font file opens.
+    TextSurface RenderText(const Font& font, std::string_view cp1250Text);
+
     /// The font files opened so far: one face per file serves all its sizes
-    /// and styles, set to each as it is used.
+    /// and styles.
     size_t OpenFaces() const;
 
 private:

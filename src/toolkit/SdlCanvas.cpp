@@ -5,14 +5,12 @@
 #include "toolkit/SdlCanvas.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "platform/Cp1250.h"
 #include "toolkit/BitmapScaling.h"
 #include "toolkit/FontEngine.h"
 #include "toolkit/TextCache.h"
@@ -249,15 +247,9 @@ void SdlCanvas::TextOut(int x, int y, std::string_view cp1250Text)
         }
         return;
     }
-    TTF_Font* f = fonts_.Open(font);
-    if (!f || !ApplyClip()) return;
-    const std::string utf8 = platform::Cp1250ToUtf8(cp1250Text);
-    const SDL_Color color{static_cast<Uint8>(RedOf(font.color)), static_cast<Uint8>(GreenOf(font.color)),
-                          static_cast<Uint8>(BlueOf(font.color)), 255};
-    SDL_Surface* text = TTF_RenderUTF8_Blended(f, utf8.c_str(), color);
-    if (!text) return;
-    CopyPixels(text, x + origin_.x, y + origin_.y);
-    SDL_FreeSurface(text);
+    if (!ApplyClip()) return;
+    const TextSurface text = fonts_.RenderText(font, cp1250Text);
+    if (text) CopyPixels(text.get(), x + origin_.x, y + origin_.y);
 }
 
 void SdlCanvas::CopyPixels(SDL_Surface* pixels, int x, int y)

@@ -3,9 +3,7 @@
 #include "toolkit/TextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
-#include "platform/Cp1250.h"
 #include "toolkit/FontEngine.h"
 
 namespace tk {
@@ -51,17 +49,11 @@ TextCache::Drawn TextCache::Get(FontEngine& fonts, const Font& font, std::string
         return it->second->drawn;
     }
     Drawn drawn;
-    TTF_Font* f = fonts.Open(font);
-    if (!f) return drawn;
-    const std::string utf8 = platform::Cp1250ToUtf8(cp1250Text);
-    const SDL_Color color{static_cast<Uint8>(RedOf(font.color)), static_cast<Uint8>(GreenOf(font.color)),
-                          static_cast<Uint8>(BlueOf(font.color)), 255};
-    SDL_Surface* text = TTF_RenderUTF8_Blended(f, utf8.c_str(), color);
+    const TextSurface text = fonts.RenderText(font, cp1250Text);
     if (!text) return drawn;
-    drawn.texture = SDL_CreateTextureFromSurface(renderer_, text);
+    drawn.texture = SDL_CreateTextureFromSurface(renderer_, text.get());
     drawn.width = text->w;
     drawn.height = text->h;
-    SDL_FreeSurface(text);
     if (!drawn.texture) return {};
     SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
     entries_.push_front({std::move(key), drawn});

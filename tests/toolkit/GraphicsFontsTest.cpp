@@ -4,7 +4,7 @@
 // is the one a fresh engine makes, one face serves every size and style of a
 // file with the pixels of a font opened for it alone, and engines may overlap
 // in time.
-#include <SDL_ttf.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -124,12 +124,10 @@ TEST(GraphicsFonts, KeptMeasurementsAreTheOnesAFreshEngineMakes)
 }
 
 // The text drawn in the font, as its pixels row by row (empty if nothing drew).
-std::vector<unsigned char> Drawn(tk::FontEngine& fonts, const tk::Font& f, const char* utf8)
+std::vector<unsigned char> Drawn(tk::FontEngine& fonts, const tk::Font& f, const char* cp1250)
 {
     std::vector<unsigned char> pixels;
-    TTF_Font* opened = fonts.Open(f);
-    if (!opened) return pixels;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(opened, utf8, SDL_Color{0, 0, 0, 255});
+    const tk::TextSurface s = fonts.RenderText(f, cp1250);
     if (!s) return pixels;
     const int rowBytes = s->w * s->format->BytesPerPixel;
     for (int y = 0; y < s->h; ++y) {
@@ -137,7 +135,6 @@ std::vector<unsigned char> Drawn(tk::FontEngine& fonts, const tk::Font& f, const
         pixels.insert(pixels.end(), row, row + rowBytes);
     }
     pixels.push_back(static_cast<unsigned char>(s->w));
-    SDL_FreeSurface(s);
     return pixels;
 }
 
@@ -157,11 +154,11 @@ TEST(GraphicsFonts, OneFaceServesEverySizeAndStyleOfAFileWithTheSamePixels)
     std::set<std::string> files;
     for (const tk::Font& f : fonts) {
         tk::FontEngine alone;
-        const std::vector<unsigned char> expected = Drawn(alone, f, "Historia trening\xC3\xB3w");
+        const std::vector<unsigned char> expected = Drawn(alone, f, "Historia trening\xF3w");
         ASSERT_FALSE(expected.empty()) << f.name << " " << f.size;
-        EXPECT_EQ(Drawn(shared, f, "Historia trening\xC3\xB3w"), expected)
+        EXPECT_EQ(Drawn(shared, f, "Historia trening\xF3w"), expected)
             << f.name << " " << f.size << (f.bold ? " bold" : "") << (f.italic ? " italic" : "");
-        EXPECT_EQ(TTF_FontHeight(shared.Open(f)), TTF_FontHeight(alone.Open(f))) << f.name << " " << f.size;
+        EXPECT_EQ(shared.LineHeight(f), alone.LineHeight(f)) << f.name << " " << f.size;
         files.insert(tk::FontFinder::Find(f.name, f.bold, f.italic).path);
     }
     EXPECT_LT(files.size(), fonts.size());
