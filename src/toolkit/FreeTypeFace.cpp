@@ -1,4 +1,4 @@
-// A FreeType face over a stream that reads the font file with pread, a scaled
+// A FreeType face over a stream that reads the font file (FontFileReader), a scaled
 // size per point size (least recently used dropped beyond a bound), and the
 // glyphs of each size and synthesis kept once loaded.
 #include "toolkit/FreeTypeFace.h"
@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <utility>
 
+#include "toolkit/FontFileReader.h"
 #include "toolkit/LatinKerning.h"
 
 namespace tk {
@@ -36,15 +36,7 @@ int Ceil(FT_Pos value)
 unsigned long ReadFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
 {
     if (count == 0) return offset <= stream->size ? 0 : 1;
-    const int descriptor = static_cast<int>(stream->descriptor.value);
-    unsigned long done = 0;
-    while (done < count) {
-        const ssize_t n = pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<unsigned long>(n);
-    }
-    return done;
+    return static_cast<FontFileReader*>(stream->descriptor.pointer)->Read(offset, buffer, count);
 }
 
 /// The coverage of a rendered glyph's bitmap, one byte a pixel; an unknown
@@ -70,10 +62,10 @@ std::vector<unsigned char> CoverageOf(const FT_Bitmap& bitmap)
 
 }  // namespace
 
-FreeTypeFace::FreeTypeFace(int descriptor, unsigned long fileSize) : descriptor_(descriptor)
+FreeTypeFace::FreeTypeFace(int descriptor, unsigned long fileSize) : reader_(descriptor, fileSize)
 {
     stream_.size = fileSize;
-    stream_.descriptor.value = descriptor;
+    stream_.descriptor.pointer = &reader_;
     stream_.read = ReadFile;
 }
 
@@ -81,7 +73,6 @@ FreeTypeFace::~FreeTypeFace()
 {
     // Closing the face also drops its sizes.
     if (face_) FT_Done_Face(face_);
-    close(descriptor_);
 }
 
 std::unique_ptr<FreeTypeFace> FreeTypeFace::Open(FT_Library library, const std::string& path)

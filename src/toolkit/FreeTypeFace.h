@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/FontFileReader.h"
 #include "toolkit/GlyphCache.h"
 
 namespace tk {
@@ -63,7 +64,7 @@ private:
 
     FreeTypeFace(int descriptor, unsigned long fileSize);
 
-    int descriptor_;
+    FontFileReader reader_;
     FT_StreamRec stream_{};
     FT_Face face_ = nullptr;
     bool kerns_ = false;
