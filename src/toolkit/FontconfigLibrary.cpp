@@ -1,43 +1,36 @@
 // Opening libfontconfig by its soname and taking its calls by name.
 #include "toolkit/FontconfigLibrary.h"
 
-#include <dlfcn.h>
-
 #include <optional>
+
+#include "toolkit/LibraryCalls.h"
 
 namespace tk {
 
 namespace {
 
-template <typename Call>
-bool Take(void* library, const char* name, Call& call)
-{
-    call = reinterpret_cast<Call>(dlsym(library, name));
-    return call != nullptr;
-}
-
 std::optional<FontconfigLibrary> Open()
 {
     // The soname the package depends on (libfontconfig1); kept loaded for
     // the rest of the process, as its configuration is.
-    void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* library = OpenLibraryForGood("libfontconfig.so.1");
     if (library == nullptr) return std::nullopt;
     FontconfigLibrary calls{};
-    const bool complete = Take(library, "FcInit", calls.init) &&
-                          Take(library, "FcConfigGetConfigFiles", calls.configGetConfigFiles) &&
-                          Take(library, "FcConfigGetFontDirs", calls.configGetFontDirs) &&
-                          Take(library, "FcStrListNext", calls.strListNext) &&
-                          Take(library, "FcStrListDone", calls.strListDone) &&
-                          Take(library, "FcPatternCreate", calls.patternCreate) &&
-                          Take(library, "FcPatternAddString", calls.patternAddString) &&
-                          Take(library, "FcPatternAddInteger", calls.patternAddInteger) &&
-                          Take(library, "FcPatternAddBool", calls.patternAddBool) &&
-                          Take(library, "FcConfigSubstitute", calls.configSubstitute) &&
-                          Take(library, "FcDefaultSubstitute", calls.defaultSubstitute) &&
-                          Take(library, "FcFontMatch", calls.fontMatch) &&
-                          Take(library, "FcPatternGetString", calls.patternGetString) &&
-                          Take(library, "FcPatternGetInteger", calls.patternGetInteger) &&
-                          Take(library, "FcPatternDestroy", calls.patternDestroy);
+    const bool complete = TakeCall(library, "FcInit", calls.init) &&
+                          TakeCall(library, "FcConfigGetConfigFiles", calls.configGetConfigFiles) &&
+                          TakeCall(library, "FcConfigGetFontDirs", calls.configGetFontDirs) &&
+                          TakeCall(library, "FcStrListNext", calls.strListNext) &&
+                          TakeCall(library, "FcStrListDone", calls.strListDone) &&
+                          TakeCall(library, "FcPatternCreate", calls.patternCreate) &&
+                          TakeCall(library, "FcPatternAddString", calls.patternAddString) &&
+                          TakeCall(library, "FcPatternAddInteger", calls.patternAddInteger) &&
+                          TakeCall(library, "FcPatternAddBool", calls.patternAddBool) &&
+                          TakeCall(library, "FcConfigSubstitute", calls.configSubstitute) &&
+                          TakeCall(library, "FcDefaultSubstitute", calls.defaultSubstitute) &&
+                          TakeCall(library, "FcFontMatch", calls.fontMatch) &&
+                          TakeCall(library, "FcPatternGetString", calls.patternGetString) &&
+                          TakeCall(library, "FcPatternGetInteger", calls.patternGetInteger) &&
+                          TakeCall(library, "FcPatternDestroy", calls.patternDestroy);
     if (!complete) return std::nullopt;
     return calls;
 }

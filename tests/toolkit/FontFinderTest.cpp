@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/Files.h"
 #include "support/EnvironmentFor.h"
 #include "support/FileModes.h"
 #include "support/TempDir.h"
@@ -39,10 +39,8 @@ constexpr Question kQuestions[] = {{"Arial", false, false}, {"Arial", true, fals
 
 std::string Read(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const auto bytes = platform::ReadWholeFile(path);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 void Write(const std::string& path, const std::string& text)
