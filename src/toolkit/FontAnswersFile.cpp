@@ -140,30 +140,27 @@ std::optional<FontAnswers> Parse(std::string_view text)
 }
 
 /// The file's bytes when it is a regular file of ours, writable by us alone
-/// and within the bound.
+/// and within the bound; a file that grows while it is read is not taken.
 std::optional<std::string> ReadOwnFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::optional<std::string> bytes;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && st.st_size >= 0 &&
-        static_cast<size_t>(st.st_size) <= FontAnswersFile::kMaxBytes) {
-        std::string read(FontAnswersFile::kMaxBytes + 1, '\0');
-        size_t got = 0;
-        for (;;) {
-            const ssize_t n = ::read(fd, read.data() + got, read.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (n == 0 && got <= FontAnswersFile::kMaxBytes) bytes = read.substr(0, got);
-                break;
-            }
-            got += static_cast<size_t>(n);
-            if (got == read.size()) break;  // grew past the bound while read
-        }
+    const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                     (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && st.st_size >= 0 &&
+                     static_cast<size_t>(st.st_size) <= FontAnswersFile::kMaxBytes;
+    std::string bytes(own ? static_cast<size_t>(st.st_size) + 1 : 0, '\0');
+    size_t got = 0;
+    bool failed = !own;
+    while (!failed && got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n == 0) break;
+        if (n > 0) got += static_cast<size_t>(n);
+        else failed = errno != EINTR;
     }
     ::close(fd);
+    if (failed || got == bytes.size()) return std::nullopt;
+    bytes.resize(got);
     return bytes;
 }
 

@@ -64,8 +64,6 @@ FontFile Match(const FontconfigLibrary& fc, const std::string& family, bool bold
 
 }  // namespace
 
-FontLookup::~FontLookup() = default;
-
 FontLookup::FontconfigSetUp FontLookup::SetUpFontconfig()
 {
     // fontconfig reads all of its configuration and scans its font folders

@@ -22,7 +22,6 @@ struct FontconfigLibrary;
 class FontLookup {
 public:
     FontLookup() = default;
-    ~FontLookup();
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
 
