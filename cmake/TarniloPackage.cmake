@@ -118,11 +118,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/bin)
-# The screens' fonts come through fontconfig, which libfontconfig brings;
-# these are the families they are drawn with. libexif is opened by name when
-# a photograph's orientation is read, and libjpeg when a picture is first
-# decoded, so no linked library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libexif12, libjpeg62-turbo")
+# The screens' fonts come through fontconfig; these are the families they
+# are drawn with. libfontconfig is opened by name when a font lookup needs
+# it, libexif when a photograph's orientation is read and libjpeg when a
+# picture is first decoded, so no linked library names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libexif12, libfontconfig1, libjpeg62-turbo")
 # "Raport PDF" opens the report with xdg-open, in whatever opens PDFs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pdf-viewer")

@@ -1,4 +1,5 @@
 // Starting the host with its window on the SDL front end.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -40,7 +41,10 @@ int RunWindow(const HostOptions& o)
     if (const std::string cache = XdgCacheHome(); !cache.empty()) {
         tk::UseComposeCache(cache + "/Velmor/Tarnilo/compose");
     }
-    tk::FontFinder::Prepare();  // goes on while the module and the store open
+    // The fonts' answers of the last start, or fontconfig's set-up going on
+    // while the module and the store open.
+    const std::string hostCache = HostCacheFolder();
+    tk::FontFinder::Prepare(hostCache.empty() ? std::filesystem::path() : std::filesystem::path(hostCache) / "fonts");
     std::string moduleError;
     const std::unique_ptr<ModuleLibrary> module = LoadModule(o, moduleError);
     if (!module) {

@@ -13,7 +13,7 @@ std::optional<ExifLibrary> Open()
 {
     // The soname the package depends on (libexif12); kept loaded for the
     // rest of the process.
-    void* library = dlopen("libexif.so.12", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* library = OpenLibraryForGood("libexif.so.12");
     if (library == nullptr) return std::nullopt;
     ExifLibrary calls{};
     const bool complete = TakeCall(library, "exif_data_new", calls.dataNew) &&

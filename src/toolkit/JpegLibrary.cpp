@@ -14,7 +14,7 @@ std::optional<JpegLibrary> Open()
     // The soname of the interface the header describes (JPEG_LIB_VERSION 62),
     // which the package depends on; kept loaded for the rest of the process.
     static_assert(JPEG_LIB_VERSION == 62, "libjpeg.so.62 is opened by name");
-    void* library = dlopen("libjpeg.so.62", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* library = OpenLibraryForGood("libjpeg.so.62");
     if (library == nullptr) return std::nullopt;
     JpegLibrary calls{};
     const bool complete = TakeCall(library, "jpeg_std_error", calls.stdError) &&

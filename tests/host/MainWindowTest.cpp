@@ -50,6 +50,7 @@
 #include "results/SqliteResultsStore.h"
 #include "results/StoreCheck.h"
 #include "results/StoreTexts.h"
+#include "support/EnvironmentFor.h"
 #include "support/FileModes.h"
 #include "support/HeadlessApp.h"
 #include "support/TempDir.h"
@@ -718,30 +719,10 @@ TEST_F(Window, DrawsThePanelTheHistoryOfTwoTrainingsAndTheChart)
     Shot("main-window.png");
 }
 
-/// Sets environment variables for one test and puts them back after it.
-class EnvironmentFor {
-public:
-    void Set(const std::string& name, const std::string& value)
-    {
-        saved_.emplace_back(name, platform::GetEnv(name));
-        platform::SetEnv(name, value);
-    }
-    ~EnvironmentFor()
-    {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) platform::SetEnv(it->first, *it->second);
-            else unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
 {
     testsupport::UmaskFor mask(022);
-    EnvironmentFor env;
+    testsupport::EnvironmentFor env;
     env.Set("HOME", dir / "home");
     env.Set("XDG_CONFIG_HOME", dir / "config");
     std::filesystem::create_directories(dir / "config");
@@ -787,7 +768,7 @@ TEST_F(Window, TheReportButtonWritesTheReportIntoTheDocumentsFolderAndOpensIt)
 
 TEST_F(Window, TheSpreadsheetButtonWritesThePatientsTrainingsIntoTheDocumentsFolderAndOpensThem)
 {
-    EnvironmentFor env;
+    testsupport::EnvironmentFor env;
     env.Set("HOME", dir / "home");
     env.Set("XDG_CONFIG_HOME", dir / "config");
     std::filesystem::create_directories(dir / "home");
@@ -882,7 +863,7 @@ TEST_F(Window, TheChartNumbersTrainingsAsTheReportDoes)
 
 TEST_F(Window, WhenNothingOpensTheReportTheFootSaysWhereItIsAndWhatToInstall)
 {
-    EnvironmentFor env;
+    testsupport::EnvironmentFor env;
     env.Set("HOME", dir / "home");
     env.Set("XDG_CONFIG_HOME", dir / "config");
     std::filesystem::create_directories(dir / "home");

@@ -37,6 +37,12 @@ std::string XdgCacheHome()
     return XdgFolder("XDG_CACHE_HOME", "/.cache");
 }
 
+std::string HostCacheFolder()
+{
+    const std::string cache = XdgCacheHome();
+    return cache.empty() ? cache : platform::JoinPath(cache, "tarnilo");
+}
+
 std::string EnsureAppData()
 {
     const auto appData = platform::GetEnv("APPDATA");

@@ -14,6 +14,10 @@ std::string XdgDataHome();
 /// $HOME/.cache (empty when neither is known).
 std::string XdgCacheHome();
 
+/// The host's own folder in the XDG cache folder ("tarnilo" in it; empty
+/// when that is not known): the composed own material and the fonts' answers.
+std::string HostCacheFolder();
+
 /// When "APPDATA" is not set, sets it for this process to the XDG data folder
 /// and creates "Velmor/Tarnilo" under it (or tightens it) for its owner
 /// only. Returns the folder in use.

@@ -102,13 +102,12 @@ std::optional<std::string> PrepareOwnMaterial(const std::string& standardArchive
         error = "the patient's identity \"" + patientUid + "\" cannot name a folder";
         return std::nullopt;
     }
-    const std::string cache = XdgCacheHome();
+    const std::string cache = HostCacheFolder();
     if (cache.empty()) {
         error = "no cache folder: neither XDG_CACHE_HOME nor HOME is set";
         return std::nullopt;
     }
-    const std::string folder = platform::JoinPath(platform::JoinPath(platform::JoinPath(cache, "tarnilo"), "material"),
-                                                  patientUid);
+    const std::string folder = platform::JoinPath(platform::JoinPath(cache, "material"), patientUid);
     if (!platform::CreatePrivateFolders(folder) || platform::IsSymbolicLink(folder)) {
         error = folder + ": cannot be made as a folder of its own";
         return std::nullopt;
