@@ -16,8 +16,8 @@
 #              then its resident memory (VmRSS); RESTS runs of each
 #
 # Each program is given as NAME=PATH; a PATH ending in tarnilo-host is run as
-# the host (--windowed 1024x768, the program folder, a store with one
-# patient), any other with the argument 1024x768. Prints
+# the host (--windowed 1024x768, its own folder as the program folder, a store
+# with one patient), any other with the argument 1024x768. Prints
 # "NAME start: N ms", "NAME libraries: N", "NAME idle CPU: N ms" (per
 # SECONDS) and "NAME memory at rest: N MB" (10^6 bytes), or one line with
 # "skipped" without Xvfb. As root the programs run as nobody (see
@@ -68,7 +68,9 @@ startProgram() {
   local name=$1 path=${paths[$1]} start frame
   local args=(1024x768)
   case $path in
-    *tarnilo-host) args=(--windowed 1024x768 --program-dir "$programDir" --data "$work/data") ;;
+    # Each host with the module and material beside it, so that a build
+    # before a change can run in turn with the one after.
+    *tarnilo-host) args=(--windowed 1024x768 --program-dir "$(dirname "$path")" --data "$work/data") ;;
   esac
   : >"$work/stderr"
   start=$(nowNs)
@@ -83,10 +85,17 @@ startProgram() {
   frameMs=
   [ -n "$frame" ] && frameMs=$(( (frame - start) / 1000000 ))
 }
+# After each stop the display is left alone for a moment before the next
+# start. A start right after another program's end was 8 to 15 ms faster or
+# slower depending on which program had ended (measured with two copies of
+# each program in turn), which favoured whichever program came after the
+# host; with the pause each program starts as after any other.
+settleSeconds=0.5
 stopProgram() {
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   pid=
+  sleep "$settleSeconds"
 }
 record() { echo "$3" >>"$work/$1.$2"; }  # NAME FIGURE VALUE
 median() { [ -s "$1" ] && sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }' || echo "none"; }
