@@ -190,10 +190,11 @@ faults BM_KeyLetter/manual_time "Handling one key, the window's frame: page faul
 # --- The start of a sound on SDL's dummy device (bench/sound_start_run.cpp).
 if [ -x "$bin/sound-start-run" ]; then
   sounds=$("$bin/sound-start-run" 25 2>&1 || true)
-  for kind in "device open" "after silence"; do
+  for kind in "device open" "after silence" "while the device closes"; do
     line=$(grep "^start of a sound.*$kind" <<<"$sounds" || true)
-    row "Start of a sound ($kind), request to first sample" "${line:+${line#*: median }}" \
-        "sound-start-run, median of 25 (and max), SDL_AUDIODRIVER=dummy: 2048 frames a buffer"
+    how="sound-start-run, median of 25 (and max), SDL_AUDIODRIVER=dummy: 2048 frames a buffer"
+    [ "$kind" = "while the device closes" ] && how="$how; the dummy driver gives one device at a time, so the sound waits for the close (a desktop's sound server opens another at once)"
+    row "Start of a sound ($kind), request to first sample" "${line:+${line#*: median }}" "$how"
   done
 fi
 

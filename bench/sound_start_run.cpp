@@ -7,7 +7,12 @@
 //                last one);
 //   after silence the device closed for silence, as the event loop closes it
 //                (here after 100 ms instead of seconds), and opened again by
-//                the sound.
+//                the sound once it is closed;
+//   while closing the sound asked for at the moment the device is closed for
+//                silence, while SDL still plays out its last buffers: a
+//                system that gives a program more than one device (PulseAudio,
+//                ALSA's default device) opens another at once; SDL's dummy
+//                driver gives one, so there the sound waits for the close.
 // Prints "NAME: median MS ms, max MS ms" for each.
 // Usage: sound-start-run [REPETITIONS]
 #include <algorithm>
@@ -95,6 +100,7 @@ int main(int argc, char** argv)
     const std::vector<uint8_t> sound = Tone(200);
     std::vector<double> open;
     std::vector<double> afterSilence;
+    std::vector<double> whileClosing;
     for (int i = 0; i < repetitions; ++i) {
         // Gaps of 7 to 53 ms spread the request over the device's period.
         const auto gap = std::chrono::milliseconds(7 + (i * 17) % 47);
@@ -105,10 +111,17 @@ int main(int argc, char** argv)
         player.Stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(kSilence + 20) + gap);
         player.CloseIfSilent();  // as the event loop does once it is due
+        while (player.DeviceClosing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(gap);
         afterSilence.push_back(StartOfSound(player, sound));
+        player.Stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSilence + 20) + gap);
+        player.CloseIfSilent();
+        whileClosing.push_back(StartOfSound(player, sound));
         player.Stop();
     }
     Print("start of a sound, device open", open);
     Print("start of a sound after silence", afterSilence);
+    Print("start of a sound while the device closes", whileClosing);
     return 0;
 }

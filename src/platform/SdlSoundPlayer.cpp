@@ -40,7 +40,6 @@ bool SdlSoundPlayer::OpenDevice()
     if (device_ != 0) {
         return true;
     }
-    FinishClosing();  // one device at a time
     if (triedOpen_ && !available_) {
         return false;
     }
@@ -63,8 +62,20 @@ bool SdlSoundPlayer::OpenDevice()
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // Opened paused: the caller gives the sound first, then lets it run.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    const auto open = [&] {
+        return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    };
+    // A device still closing after silence is not waited for: the sound's
+    // start would wait out its last buffer. Where the system has one device
+    // for one program at a time, the open fails while the other closes, and
+    // then the closing is waited for.
+    device_ = open();
+    if (device_ == 0 && closer_.joinable()) {
+        FinishClosing();
+        SDL_ClearError();
+        device_ = open();
+    }
     if (device_ == 0) {
         available_ = false;
         deviceProblem_ = SdlErrorText("no sound device could be opened");
@@ -194,7 +205,11 @@ void SdlSoundPlayer::CloseIfSilent()
     device_ = 0;
     SetFeed({});
     FinishClosing();
-    closer_ = std::thread([closing] { SDL_CloseAudioDevice(closing); });
+    closing_ = true;
+    closer_ = std::thread([this, closing] {
+        SDL_CloseAudioDevice(closing);
+        closing_ = false;
+    });
 }
 
 bool SdlSoundPlayer::Play(const uint8_t* data, size_t size, SoundWait wait, std::string_view /*label*/)

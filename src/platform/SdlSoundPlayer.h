@@ -12,6 +12,7 @@
 // then calls CloseIfSilent().
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -54,6 +55,9 @@ public:
     void CloseIfSilent();
     /// Whether the device is open now.
     bool DeviceOpen() const { return device_ != 0; }
+    /// Whether a device closed for silence is still being closed (SDL lets
+    /// its last buffers play out first, about 0.1 s).
+    bool DeviceClosing() const { return closing_.load(); }
 
     /// Called on the audio thread with each run of a sound's bytes (in the
     /// device's format) as it is handed to the device: what the device
@@ -80,6 +84,7 @@ private:
     // thread to end its current buffer (about 0.1 s), which the caller's
     // thread (the window's) must not wait for.
     std::thread closer_;
+    std::atomic<bool> closing_{false};
     bool triedOpen_ = false;
     bool available_ = false;  // a device opened the last time one was asked for
     bool audioInitialised_ = false;
