@@ -61,6 +61,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# The programs start in a UTF-8 locale, as on any desktop: there libX11 reads
+# the locale's compose table (thousands of lines) when a window program opens
+# its input method, which the host keeps a cache of and the bare program reads
+# each time. In the C locale (make bench sets LC_ALL=C) there is next to no
+# table, and the bare program starts 4 to 6 ms sooner.
+export LC_ALL=C.UTF-8
 
 nowNs() { date +%s%N; }
 # Starts NAME, waits for its first frame; sets frameMs and libraries.

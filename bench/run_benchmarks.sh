@@ -193,9 +193,15 @@ if [ -x "$bin/sound-start-run" ]; then
   for kind in "device open" "after silence" "while the device closes"; do
     line=$(grep "^start of a sound.*$kind" <<<"$sounds" || true)
     how="sound-start-run, median of 25 (and max), SDL_AUDIODRIVER=dummy: 2048 frames a buffer"
-    [ "$kind" = "while the device closes" ] && how="$how; the dummy driver gives one device at a time, so the sound waits for the close (a desktop's sound server opens another at once)"
+    [ "$kind" = "while the device closes" ] && how="$how; the dummy driver gives one device at a time, so the sound waits for the close"
     row "Start of a sound ($kind), request to first sample" "${line:+${line#*: median }}" "$how"
   done
+  # SDL's disk driver gives a program more than one device, as a desktop's
+  # sound server does, and takes its buffers at the same pace.
+  sounds=$(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$bin/sound-start-run" 25 2>/dev/null || true)
+  line=$(grep "^start of a sound while the device closes" <<<"$sounds" || true)
+  row "Start of a sound (while the device closes, more than one device)" "${line:+${line#*: median }}" \
+      "sound-start-run, median of 25 (and max), SDL_AUDIODRIVER=disk: another device opens beside the closing one"
 fi
 
 # --- The floor: the host's therapist window and a bare SDL2 window started in
