@@ -22,7 +22,4 @@ inline constexpr const char* kReportEntryPoint = "tarnilo_report_pdf_1";
 /// reason in `error`.
 using ReportEntryFn = bool (*)(const ReportInput* input, std::string* pdf, std::string* error);
 
-/// Where the host looks for the library: the folder of the running program.
-std::string ReportLibraryPath();
-
 }  // namespace host

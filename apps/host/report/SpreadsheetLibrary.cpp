@@ -1,11 +1,9 @@
 // Opening the spreadsheet library when a spreadsheet is written.
 #include "report/SpreadsheetLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 
-#include "platform/Environment.h"
+#include "common/ProgramLibrary.h"
 
 namespace host {
 
@@ -18,21 +16,10 @@ struct Opened {
 
 Opened Open()
 {
-    const std::string path = platform::FolderOf(platform::ExecutablePath()) + "/" + kSpreadsheetLibraryFile;
-    // Kept loaded for good: a workbook's code lives in it, and a second
-    // export finds it open already.
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (library == nullptr) {
-        const char* why = dlerror();
-        return {nullptr, "the spreadsheet library could not be loaded (" + std::string(why != nullptr ? why : path) +
-                             "); the program's installation is incomplete"};
-    }
-    const auto start = reinterpret_cast<SpreadsheetEntryFn>(dlsym(library, kSpreadsheetEntryPoint));
-    if (start == nullptr) {
-        return {nullptr, "the spreadsheet library " + path + " is of another version of the program (it has no " +
-                             kSpreadsheetEntryPoint + ")"};
-    }
-    return {start, {}};
+    Opened opened;
+    opened.start = reinterpret_cast<SpreadsheetEntryFn>(
+        ProgramLibraryEntry(kSpreadsheetLibraryFile, "the spreadsheet library", kSpreadsheetEntryPoint, opened.error));
+    return opened;
 }
 
 }  // namespace

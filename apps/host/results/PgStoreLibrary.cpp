@@ -1,12 +1,10 @@
 // Opening the server store's library when a server store is used.
 #include "results/PgStoreLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <stdexcept>
 
-#include "platform/Environment.h"
+#include "common/ProgramLibrary.h"
 
 namespace host {
 
@@ -19,21 +17,11 @@ struct Opened {
 
 Opened Open()
 {
-    const std::string path = platform::FolderOf(platform::ExecutablePath()) + "/" + kPgStoreLibraryFile;
-    // Kept loaded for good: its stores may live until the program ends, and
-    // libpq's TLS libraries do not expect to be unloaded.
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (library == nullptr) {
-        const char* why = dlerror();
-        return {nullptr, "the server store's library could not be loaded (" + std::string(why != nullptr ? why : path) +
-                             "); the program's installation is incomplete"};
-    }
-    const auto entry = reinterpret_cast<PgStoreEntryFn>(dlsym(library, kPgStoreEntryPoint));
-    if (entry == nullptr) {
-        return {nullptr, "the server store's library " + path + " is of another version of the program (it has no " +
-                             kPgStoreEntryPoint + ")"};
-    }
-    return {entry(), {}};
+    Opened opened;
+    const auto entry = reinterpret_cast<PgStoreEntryFn>(
+        ProgramLibraryEntry(kPgStoreLibraryFile, "the server store's library", kPgStoreEntryPoint, opened.error));
+    if (entry != nullptr) opened.calls = entry();
+    return opened;
 }
 
 }  // namespace
